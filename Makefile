@@ -1,0 +1,43 @@
+# make play   builds the player with the sample quiz and opens it (under Wine)
+# make test   runs every test: native, fuzz, Win32 in Wine, end to end
+# make build  builds every tree
+# make bench  runs the benchmarks
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+ROOT := $(CURDIR)
+CMAKE_QUIET := -DCMAKE_RULE_MESSAGES=OFF -Wno-dev --log-level=WARNING
+
+.PHONY: play test build bench setup native fuzz i686 x86_64 bench-tree clean
+
+setup:
+	@./scripts/setup.sh
+
+native: setup
+	@cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Debug $(CMAKE_QUIET) >/dev/null
+	@cmake --build build/native -j$(JOBS) -- --no-print-directory -s
+
+fuzz: setup
+	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DFOBBA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_QUIET) >/dev/null
+	@cmake --build build/fuzz -j$(JOBS) -- --no-print-directory -s
+
+i686 x86_64: setup
+	@cmake -S . -B build/$@ -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-$@.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_QUIET) >/dev/null
+	@cmake --build build/$@ -j$(JOBS) -- --no-print-directory -s
+
+bench-tree: setup
+	@cmake -S . -B build/bench -DFOBBA_SANITIZE=OFF -DCMAKE_BUILD_TYPE=Release $(CMAKE_QUIET) >/dev/null
+	@cmake --build build/bench -j$(JOBS) -- --no-print-directory -s
+
+build: native fuzz i686 x86_64
+
+test: build
+	@./scripts/run-tests.sh
+
+bench: bench-tree i686
+	@./scripts/run-benchmarks.sh
+
+play: i686
+	@./scripts/play.sh
+
+clean:
+	rm -rf build/native build/fuzz build/i686 build/x86_64 build/bench

@@ -1,0 +1,52 @@
+# Native trees (host compiler):
+#   build/native  g++, unit tests with address and undefined-behaviour sanitizers;
+#   build/fuzz    clang, libFuzzer targets (FOBBA_FUZZ=ON), each run briefly as a test;
+#   build/bench   g++ optimised, Google Benchmark programs (FOBBA_SANITIZE=OFF).
+option(FOBBA_SANITIZE "Build with address and undefined-behaviour sanitizers" ON)
+option(FOBBA_FUZZ "Build the libFuzzer targets (clang) instead of the unit tests" OFF)
+set(FOBBA_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzz target runs in the test suite")
+
+add_compile_options(-Wall -Wextra)
+
+if(FOBBA_FUZZ)
+  # fobba_portable itself is instrumented for coverage, so the fuzzer sees inside it.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  fobba_add_portable_library()
+  file(GLOB FOBBA_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
+  foreach(source ${FOBBA_FUZZ_SOURCES})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE fobba_portable)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    add_test(NAME fuzz.${name}
+      COMMAND ${name} -max_total_time=${FOBBA_FUZZ_SECONDS} -rss_limit_mb=2048 -print_final_stats=1)
+    set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz)
+  endforeach()
+  return()
+endif()
+
+if(FOBBA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+fobba_add_portable_library()
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# Native unit tests: one executable, one CTest test per test case.
+file(GLOB FOBBA_UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
+add_executable(unit_tests ${FOBBA_UNIT_TESTS})
+target_link_libraries(unit_tests PRIVATE fobba_portable GTest::gtest_main)
+gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS native)
+
+# Benchmarks: one program per bench/*_bench.cpp, only in the unsanitised tree.
+if(NOT FOBBA_SANITIZE)
+  find_package(benchmark REQUIRED)
+  file(GLOB FOBBA_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*_bench.cpp)
+  foreach(source ${FOBBA_BENCH_SOURCES})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE fobba_portable benchmark::benchmark_main)
+  endforeach()
+endif()

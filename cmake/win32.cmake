@@ -1,0 +1,62 @@
+# Cross trees (mingw-w64, i686 and x86_64): the player, the authoring tool and
+# the Win32 tests, all linked statically so that each .exe needs only Windows.
+enable_language(RC)
+add_compile_options(-Wall -Wextra)
+add_link_options(-static -static-libgcc -static-libstdc++)
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX FOBBA_WEBSITE="${FOBBA_WEBSITE}")
+fobba_add_portable_library()
+
+# The icons and the cursor are drawn by a small host program.
+find_program(FOBBA_HOST_CXX NAMES g++ c++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(FOBBA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+set(FOBBA_ICONS ${FOBBA_ICON_DIR}/fobba.ico ${FOBBA_ICON_DIR}/play.ico ${FOBBA_ICON_DIR}/stop.ico
+                ${FOBBA_ICON_DIR}/hand.cur)
+add_custom_command(
+  OUTPUT ${FOBBA_ICONS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${FOBBA_ICON_DIR}
+  COMMAND ${FOBBA_HOST_CXX} -std=c++17 -O1 -o ${FOBBA_ICON_DIR}/draw_icons ${CMAKE_SOURCE_DIR}/scripts/draw_icons.cpp
+  COMMAND ${FOBBA_ICON_DIR}/draw_icons ${FOBBA_ICON_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/draw_icons.cpp
+  COMMENT "Drawing the icons and the cursor")
+add_custom_target(fobba_icons DEPENDS ${FOBBA_ICONS})
+set(FOBBA_RC ${CMAKE_SOURCE_DIR}/src/resources/fobba.rc)
+set_source_files_properties(${FOBBA_RC} PROPERTIES OBJECT_DEPENDS "${FOBBA_ICONS}")
+
+# Everything of the player except WinMain, so the Win32 tests can drive it.
+add_library(fobba_win32 STATIC
+  src/app/main_window.cpp
+  src/app/media_runtime.cpp
+  src/app/player.cpp
+  src/checking/results_file.cpp
+  src/quiz/quiz.cpp
+  src/quiz/quiz_loader.cpp
+  src/quiz/quiz_resources.cpp
+  src/ui/header/header_panel.cpp
+  src/ui/questions/question_panel.cpp
+  src/ui/questions/scrolling.cpp
+)
+target_link_libraries(fobba_win32 PUBLIC fobba_portable user32 gdi32 shell32 ole32 oleaut32 uuid)
+
+# fobba_resources(<target>) puts the player's resources into an executable.
+function(fobba_resources target)
+  target_sources(${target} PRIVATE ${FOBBA_RC})
+  target_include_directories(${target} PRIVATE ${FOBBA_ICON_DIR})
+  add_dependencies(${target} fobba_icons)
+endfunction()
+
+add_executable(fobba WIN32 src/app/main.cpp)
+target_link_libraries(fobba PRIVATE fobba_win32)
+fobba_resources(fobba)
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/quizpack/CMakeLists.txt)
+  add_subdirectory(tools/quizpack)
+endif()
+
+# GoogleTest, compiled here from the sources Debian installs.
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+include(${CMAKE_SOURCE_DIR}/tests/win32/tests.cmake)
+include(${CMAKE_SOURCE_DIR}/tests/e2e/tests.cmake)

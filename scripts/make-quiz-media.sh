@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# Lays out the fixture quizzes and the examples, each in a folder of its own with
+# a copy of its source and the media files it names, made here:
+#   OUT/fixtures/NAME/NAME.quiz   from tests/fixtures/NAME.quiz
+#   OUT/examples/NAME/NAME.quiz   from examples/NAME/NAME.quiz
+# Pictures come from ImageMagick, sounds from sox or espeak-ng encoded by lame,
+# videos are uncompressed AVI files written below. quizpack then builds each
+# folder's source as it would an author's.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:?usage: make-quiz-media.sh OUT-DIR}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# --- pictures -----------------------------------------------------------------
+
+# picture FILE WIDTHxHEIGHT COLOUR1 COLOUR2 [DRAW...]: a gradient with shapes on it.
+# BMP files are written in the classic version 3 form that every picture loader reads.
+picture() {
+  local file=$1 size=$2 from=$3 to=$4
+  shift 4
+  local format=""
+  [[ $file == *.bmp ]] && format="BMP3:"
+  convert -size "$size" "gradient:$from-$to" "$@" -strip -quality 85 "$format$file"
+}
+
+# flag FILE ORIENTATION COLOUR COLOUR COLOUR [check]: a three-band flag, 150x100,
+# with a green tick in a white disc for the answer picture.
+flag() {
+  local file=$1 orientation=$2 a=$3 b=$4 c=$5 tick=${6:-}
+  local bands
+  if [[ $orientation == vertical ]]; then
+    bands=(-fill "$a" -draw "rectangle 0,0 49,99" -fill "$b" -draw "rectangle 50,0 99,99"
+           -fill "$c" -draw "rectangle 100,0 149,99")
+  else
+    bands=(-fill "$a" -draw "rectangle 0,0 149,32" -fill "$b" -draw "rectangle 0,33 149,66"
+           -fill "$c" -draw "rectangle 0,67 149,99")
+  fi
+  local mark=()
+  if [[ -n $tick ]]; then
+    mark=(-fill white -stroke '#1A7F1A' -strokewidth 3 -draw "circle 120,74 120,96"
+          -fill none -stroke '#1A7F1A' -strokewidth 6 -draw "polyline 108,75 117,85 133,63")
+  fi
+  convert -size 150x100 xc:white "${bands[@]}" "${mark[@]}" -strip "$file"
+}
+
+# shape FILE KIND COLOUR: a 200x200 picture of one plain shape.
+shape() {
+  local file=$1 kind=$2 colour=$3 draw
+  case $kind in
+    square) draw="rectangle 40,40 160,160" ;;
+    disc) draw="circle 100,100 100,35" ;;
+    triangle) draw="polygon 100,30 170,165 30,165" ;;
+    star) draw="polygon 100,20 120,75 180,75 132,110 150,170 100,135 50,170 68,110 20,75 80,75" ;;
+    diamond) draw="polygon 100,20 165,100 100,180 35,100" ;;
+    rectangle) draw="rectangle 25,60 175,140" ;;
+  esac
+  local format=""
+  [[ $file == *.bmp ]] && format="BMP3:"
+  convert -size 200x200 xc:'#F4F0E6' -fill "$colour" -stroke '#333333' -strokewidth 3 -draw "$draw" -strip \
+    -quality 85 "$format$file"
+}
+
+# --- sounds -------------------------------------------------------------------
+
+encode_mp3() { lame --quiet -m m -b 32 "$1" "$2"; }
+
+# tone FILE HERTZ: half a second of a sine tone.
+tone() {
+  sox -n -r 22050 -c 1 -b 16 "$work/tone.wav" synth 0.5 sine "$2" fade 0.02 0.5 0.05
+  encode_mp3 "$work/tone.wav" "$1"
+}
+
+# speech FILE WORDS: French speech.
+speech() {
+  espeak-ng -v fr -s 120 -w "$work/speech.wav" "$2"
+  encode_mp3 "$work/speech.wav" "$1"
+}
+
+# --- videos -------------------------------------------------------------------
+
+# Little-endian binary integers for the AVI headers.
+u32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))\\x$(printf %02x $((($1 >> 16) & 255)))\\x$(printf %02x $((($1 >> 24) & 255)))"; }
+u16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
+
+# ball_video FILE COLOUR [WIDTH HEIGHT FRAMES]: an uncompressed 24-bit AVI at 8
+# frames a second (160x120, 16 frames unless told) of a ball of that colour
+# rolling across. Frames are stored bottom-up, as device-independent bitmaps are.
+ball_video() {
+  local file=$1 colour=$2 width=${3:-160} height=${4:-120} frames=${5:-16} rate=8
+  local frame_size=$((width * height * 3))
+  local movi="$work/movi" index="$work/index"
+  local radius=$((height / 7)) ground=$((height * 5 / 6))
+  : >"$movi"
+  : >"$index"
+  local i offset=4 x
+  for ((i = 0; i < frames; i++)); do
+    x=$((radius + i * (width - 2 * radius) / (frames - 1)))
+    { printf '00db'; u32 "$frame_size"; } >>"$movi"
+    convert -size "${width}x${height}" xc:'#203040' -fill '#406080' \
+      -draw "rectangle 0,$ground $((width - 1)),$((height - 1))" \
+      -fill "$colour" -draw "circle $x,$((ground - radius)) $((x + radius)),$((ground - radius))" \
+      -flip -depth 8 "bgr:-" >>"$movi"
+    { printf '00db'; u32 16; u32 "$offset"; u32 "$frame_size"; } >>"$index"
+    offset=$((offset + 8 + frame_size))
+  done
+  local movi_size=$(($(stat -c %s "$movi") + 4))
+  local strl_size=$((4 + 8 + 56 + 8 + 40))
+  local hdrl_size=$((4 + 8 + 56 + 8 + strl_size))
+  local riff_size=$((4 + 8 + hdrl_size + 8 + movi_size + 8 + 16 * frames))
+  {
+    printf 'RIFF'; u32 $riff_size; printf 'AVI '
+    printf 'LIST'; u32 $hdrl_size; printf 'hdrl'
+    printf 'avih'; u32 56
+    u32 $((1000000 / rate)); u32 $((frame_size * rate)); u32 0; u32 16  # AVIF_HASINDEX
+    u32 $frames; u32 0; u32 1; u32 $frame_size; u32 $width; u32 $height; u32 0; u32 0; u32 0; u32 0
+    printf 'LIST'; u32 $strl_size; printf 'strl'
+    printf 'strh'; u32 56
+    printf 'vids'; printf 'DIB '; u32 0; u16 0; u16 0; u32 0; u32 1; u32 $rate; u32 0; u32 $frames
+    u32 $frame_size; u32 4294967295; u32 0; u16 0; u16 0; u16 $width; u16 $height
+    printf 'strf'; u32 40
+    u32 40; u32 $width; u32 $height; u16 1; u16 24; u32 0; u32 $frame_size; u32 0; u32 0; u32 0; u32 0
+    printf 'LIST'; u32 $movi_size; printf 'movi'
+    cat "$movi"
+    printf 'idx1'; u32 $((16 * frames))
+    cat "$index"
+  } >"$file"
+}
+
+# --- the quizzes --------------------------------------------------------------
+
+# place KIND NAME SOURCE: a fresh folder OUT/KIND/NAME holding the source.
+place() {
+  dir="$out/$1/$2"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  cp "$3" "$dir/$2.quiz"
+}
+
+fixtures() {
+  local f="$root/tests/fixtures"
+  for name in text text-two-answers empty; do place fixtures "$name" "$f/$name.quiz"; done
+
+  place fixtures pictures "$f/pictures.quiz"
+  picture "$dir/q01.bmp" 45x100 '#FFD080' '#C06000' -fill '#3050A0' -draw "rectangle 8,15 36,85"
+  picture "$dir/q01-answer.gif" 45x100 '#A0FFA0' '#208020'
+  picture "$dir/q02.gif" 520x260 '#80C0FF' '#003080' -fill '#FFFFFF' -draw "rectangle 40,110 480,150"
+  picture "$dir/q02-answer.jpg" 520x260 '#A0FFA0' '#208020'
+  picture "$dir/q04.jpg" 100x50 '#FFFFFF' '#909090' -fill '#C02020' -draw "circle 50,25 50,8"
+  picture "$dir/q04-answer.bmp" 100x50 '#A0FFA0' '#208020'
+  picture "$dir/q05.jpg" 640x480 '#202020' '#6060C0' -fill '#E0E0E0' -draw "rectangle 60,60 580,400"
+  picture "$dir/q05-answer.jpg" 640x480 '#A0FFA0' '#208020'
+
+  place fixtures sound "$f/sound.quiz"
+  tone "$dir/q01.mp3" 440
+  tone "$dir/q02.mp3" 262
+  tone "$dir/q03.mp3" 330
+
+  place fixtures video "$f/video.quiz"
+  ball_video "$dir/q01.avi" '#E02020' 64 48 8
+  ball_video "$dir/q02.avi" '#2040E0' 64 48 8
+  ball_video "$dir/q03.avi" '#20B020' 64 48 8
+
+  place fixtures pictures-two-answers "$f/pictures-two-answers.quiz"
+  shape "$dir/q01.gif" square '#D02020'
+  shape "$dir/q02.jpg" disc '#2050D0'
+  shape "$dir/q03.bmp" triangle '#20A040'
+  shape "$dir/q04.gif" star '#F0C000'
+}
+
+examples() {
+  local e="$root/examples"
+  place examples capitales "$e/capitales/capitales.quiz"
+
+  place examples drapeaux "$e/drapeaux/drapeaux.quiz"
+  local country orientation colours
+  while read -r country orientation colours; do
+    # shellcheck disable=SC2086  # the three colours are meant to split
+    flag "$dir/$country.gif" "$orientation" $colours
+    # shellcheck disable=SC2086
+    flag "$dir/$country-bravo.gif" "$orientation" $colours tick
+  done <<'FLAGS'
+france vertical #0055A4 #FFFFFF #EF4135
+italie vertical #009246 #FFFFFF #CE2B37
+belgique vertical #000000 #FDDA24 #EF3340
+allemagne horizontal #000000 #DD0000 #FFCE00
+irlande vertical #169B62 #FFFFFF #FF883E
+pays-bas horizontal #AE1C28 #FFFFFF #21468B
+FLAGS
+
+  place examples dictee "$e/dictee/dictee.quiz"
+  speech "$dir/maison.mp3" "maison"
+  speech "$dir/jardin.mp3" "jardin"
+  speech "$dir/ecole.mp3" "école"
+  speech "$dir/oiseau.mp3" "oiseau"
+  speech "$dir/hiver.mp3" "hiver"
+  speech "$dir/bibliotheque.mp3" "bibliothèque"
+
+  place examples balles "$e/balles/balles.quiz"
+  ball_video "$dir/rouge.avi" '#E02020'
+  ball_video "$dir/bleu.avi" '#2040E0'
+  ball_video "$dir/jaune.avi" '#F0D020'
+
+  place examples formes "$e/formes/formes.quiz"
+  shape "$dir/carre-rouge.gif" square '#D02020'
+  shape "$dir/rond-bleu.gif" disc '#2050D0'
+  shape "$dir/triangle-vert.gif" triangle '#20A040'
+  shape "$dir/etoile-jaune.gif" star '#F0C000'
+  shape "$dir/losange-orange.gif" diamond '#F07810'
+  shape "$dir/rectangle-violet.gif" rectangle '#8030B0'
+}
+
+fixtures
+examples

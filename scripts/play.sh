@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Opens the player with the sample quiz. With a display, on that display under
+# Wine; without one, under a private Xvfb: a screenshot goes to
+# build/screens/play.png and the player is closed again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+quiz=${FOBBA_PLAY_QUIZ:-$root/build/i686/examples/capitales.exe}
+[ -f "$quiz" ] || quiz=$root/build/i686/fobba.exe
+work=$root/build/play
+mkdir -p "$work"
+cp "$quiz" "$work/"
+exe=$work/$(basename "$quiz")
+source scripts/wine-env.sh
+scripts/wine-prefix.sh
+
+if [ -n "${DISPLAY:-}" ]; then
+  echo "play: opening $exe under Wine"
+  cd "$work" && exec wine "$exe"
+fi
+
+echo "play: no display here, running the player under Xvfb"
+scripts/with-wine-display.sh scripts/screenshot.sh "$exe" "$root/build/i686/window_tool.exe" \
+  "$root/build/screens/play.png" "$work"
+echo "play: the picture of the player is build/screens/play.png"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Takes a screenshot of a player in a Wine desktop window (which draws the frame
+# and caption) on the current X display, then closes the player.
+# Usage: screenshot.sh PLAYER.exe window_tool.exe OUTPUT.png [WORK-FOLDER]
+set -euo pipefail
+player=$1 tool=$2 output=$3 work=${4:-$(dirname "$player")}
+source "$(dirname "$0")/wine-env.sh"
+mkdir -p "$(dirname "$output")"
+desktop="fobba-shot-$$"
+cd "$work"
+timeout 60 wine explorer /desktop="$desktop,800x600" "$player" >/dev/null 2>&1 &
+runner=$!
+# The tool runs on the same Wine desktop, so it sees the player's windows; it
+# starts once the desktop exists, or it would make a second one of that name.
+sleep 2
+if ! timeout 30 wine explorer /desktop="$desktop,800x600" "$tool" wait 20 >/dev/null 2>&1; then
+  echo "screenshot: the player's window did not appear" >&2
+  kill "$runner" 2>/dev/null || true
+  exit 1
+fi
+sleep 1.5
+import -window root -crop 800x600+0+0 +repage "$output"
+timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" close >/dev/null 2>&1 || true
+wait "$runner" || true
+echo "screenshot: $output"

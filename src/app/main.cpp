@@ -1,0 +1,14 @@
+#include <windows.h>
+
+#include "app/player.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  HWND mainWindow = startPlayer(instance);
+  if (mainWindow == nullptr) {
+    shutDownPlayer(nullptr);
+    return 1;
+  }
+  int exitCode = runMessageLoop();
+  shutDownPlayer(mainWindow);
+  return exitCode;
+}

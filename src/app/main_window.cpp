@@ -1,0 +1,98 @@
+#include "app/main_window.h"
+
+#include "app/ids.h"
+#include "app/texts.h"
+#include "checking/results_file.h"
+#include "ui/questions/scrolling.h"
+
+HWND headerPanel = nullptr;
+HWND questionPanel = nullptr;
+HBRUSH labelBrush = nullptr;
+
+namespace {
+
+LRESULT onCreate(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  createLabel(window, versionText, 725, client.bottom - 16, 130, 15, versionLabelId);
+  SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconA(nullptr, IDI_QUESTION)));
+  return 0;
+}
+
+// Lays the panels and the label out in the client area; a window that does
+// not exist yet is skipped.
+LRESULT onSize(HWND window, WPARAM kind) {
+  if (kind == SIZE_MINIMIZED) return 0;
+  RECT client;
+  GetClientRect(window, &client);
+  if (questionPanel != nullptr)
+    SetWindowPos(questionPanel, nullptr, 5, 50, client.right - 11, client.bottom - 68, SWP_NOZORDER);
+  if (headerPanel != nullptr)
+    SetWindowPos(headerPanel, nullptr, 5, 2, client.right - 11, 49, SWP_NOZORDER);
+  SetWindowPos(GetDlgItem(window, versionLabelId), nullptr, client.right - 145, client.bottom - 16, 140, 15,
+               SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+  return 0;
+}
+
+LRESULT onClose() {
+  if (questionPanel != nullptr) saveResults(questionPanel);
+  DeleteFileA(leftoverSoundFile);
+  PostQuitMessage(0);
+  return 0;
+}
+
+LRESULT onCtlColorStatic(HDC context, HWND control) {
+  if (GetWindowLongA(control, GWL_ID) != versionLabelId) return 0;
+  SetTextColor(context, RGB(0, 0, 0));
+  return reinterpret_cast<LRESULT>(labelBrush);
+}
+
+}  // namespace
+
+bool registerMainWindowClass(HINSTANCE instance) {
+  WNDCLASSEXA windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = mainWindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  windowClass.hIconSm = LoadIconA(nullptr, IDI_APPLICATION);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1);
+  windowClass.lpszClassName = mainWindowClass;
+  return RegisterClassExA(&windowClass) != 0;
+}
+
+HWND createMainWindow(HINSTANCE instance, const char* caption) {
+  return CreateWindowExA(0, mainWindowClass, caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 544, 375,
+                         nullptr, nullptr, instance, nullptr);
+}
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE: return onCreate(window);
+    case WM_SIZE: return onSize(window, wParam);
+    case WM_CLOSE: return onClose();
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_CTLCOLORSTATIC: return onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_MOUSEWHEEL: postWheelScroll(questionPanel, wParam); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+HWND createLabel(HWND parent, const char* text, int x, int y, int width, int height, int id) {
+  HWND label = CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+  return label;
+}
+
+void centreWindow(HWND window, HWND reference) {
+  RECT outer, own;
+  GetWindowRect(reference, &outer);
+  GetWindowRect(window, &own);
+  int x = outer.left + ((outer.right - outer.left) - (own.right - own.left)) / 2;
+  int y = outer.top + ((outer.bottom - outer.top) - (own.bottom - own.top)) / 2;
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+}

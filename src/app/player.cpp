@@ -1,0 +1,80 @@
+#include "app/player.h"
+
+#include "app/ids.h"
+#include "app/main_window.h"
+#include "app/media_runtime.h"
+#include "app/texts.h"
+#include "quiz/quiz.h"
+#include "quiz/quiz_loader.h"
+#include "ui/header/header_panel.h"
+#include "ui/questions/question_panel.h"
+
+namespace {
+
+void showWindowError() {
+  MessageBoxA(nullptr, mainWindowError, informationCaption, MB_ICONINFORMATION);
+}
+
+HWND createPanel(HINSTANCE instance, int templateId, HWND parent, DLGPROC procedure) {
+  return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), parent, procedure, 0);
+}
+
+}  // namespace
+
+HWND startPlayer(HINSTANCE instance) {
+  if (!registerMainWindowClass(instance)) {
+    showWindowError();
+    return nullptr;
+  }
+  labelBrush = CreateSolidBrush(RGB(212, 208, 200));
+  currentQuiz = new Quiz();
+  loadQuiz(*currentQuiz);
+  startMediaRuntime();
+
+  HWND mainWindow = createMainWindow(instance, currentQuiz->title);
+  if (mainWindow == nullptr) {
+    showWindowError();
+    return nullptr;
+  }
+  centreWindow(mainWindow, GetDesktopWindow());
+
+  headerPanel = createPanel(instance, headerPanelTemplate, mainWindow, headerPanelProc);
+  if (headerPanel == nullptr) {
+    showWindowError();
+    return nullptr;
+  }
+  ShowWindow(headerPanel, SW_SHOWNORMAL);
+  currentQuiz->headerPanelWindow = headerPanel;
+
+  questionPanel = createPanel(instance, questionPanelTemplate, mainWindow, questionPanelProc);
+  if (questionPanel == nullptr) {
+    showWindowError();
+    return nullptr;
+  }
+  ShowWindow(mainWindow, SW_SHOWNORMAL);
+  ShowWindow(questionPanel, SW_SHOWNORMAL);
+  SendMessageA(questionPanel, WM_VSCROLL, SB_TOP, 0);
+  return mainWindow;
+}
+
+int runMessageLoop() {
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageA(questionPanel, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+void shutDownPlayer(HWND mainWindow) {
+  if (questionPanel != nullptr) EndDialog(questionPanel, 0);
+  if (headerPanel != nullptr) DestroyWindow(headerPanel);
+  if (currentQuiz != nullptr) stopMediaRuntime(mainWindow);
+  DeleteObject(labelBrush);
+  labelBrush = nullptr;
+  delete currentQuiz;
+  currentQuiz = nullptr;
+  headerPanel = nullptr;
+  questionPanel = nullptr;
+}

@@ -1,0 +1,18 @@
+// The player's own texts, in code page 1252 (accented letters as escapes).
+#pragma once
+
+constexpr const char* defaultTitle = "nom du fobba";
+constexpr const char* mainWindowClass = "WindowsApp";
+constexpr const char* versionText = "R\xE9" "alis\xE9 avec la version 2.1.4  ";
+constexpr const char* mainWindowError = "Erreur dans la cr\xE9" "ation de la fen\xEAtre principale";
+constexpr const char* informationCaption = "Fobba information";
+constexpr const char* fobbaCaption = "Fobba";
+constexpr const char* quizTextError = "Erreur dans le d\xE9" "cryptage des reponses";
+constexpr const char* codesTextError = "Erreur dans le d\xE9" "cryptage des codes";
+constexpr const char* memoryError = "Impossible d'allouer la memoire";
+constexpr const char* memoryErrorCaption = "information";
+constexpr const char* playerMissingText = "WindowMediaplayer non d\xE9tect\xE9.";
+constexpr const char* mediaCaption = "Information";
+constexpr const char* soundLoadError = "Impossible de charger le fichier audio.";
+constexpr const char* videoLoadError = "Impossible de charger le fichier vid\xE9o.";
+constexpr const char* leftoverSoundFile = "fobba.mp3";

@@ -1,0 +1,160 @@
+#include "checking/answer_comparison.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr int comparedTextSize = 260;
+constexpr int maxTextLength = comparedTextSize - 1;
+
+// The distance table of every judgement, at module level rather than on the
+// stack: 260 x 260 x 4 bytes is over a quarter of a thread's default 1 MB
+// stack, and a judgement allocates nothing on the heap. The player judges on
+// its one user-interface thread only, so this single table is never shared.
+int32_t distanceTable[comparedTextSize][comparedTextSize];
+
+// Texts are at most 259 bytes; anything longer is read as its first 259, so
+// the table and the copy buffers are never left.
+int boundedLength(const char* text) {
+  int length = 0;
+  while (length < maxTextLength && text[length] != '\0') ++length;
+  return length;
+}
+
+void copyBounded(char* out, const char* text) {
+  const int length = boundedLength(text);
+  std::memcpy(out, text, static_cast<size_t>(length));
+  out[length] = '\0';
+}
+
+int smallestOf(int a, int b, int c) {
+  int smallest = a < b ? a : b;
+  return smallest < c ? smallest : c;
+}
+
+bool occursIn(const char* shorter, int shorterLength, const char* longer, int longerLength) {
+  for (int start = 0; start + shorterLength <= longerLength; ++start) {
+    if (std::memcmp(longer + start, shorter, static_cast<size_t>(shorterLength)) == 0) return true;
+  }
+  return false;
+}
+
+// Identical once both are sorted: the same bytes in another order.
+bool sameLetters(const char* a, const char* b) {
+  char sortedA[comparedTextSize];
+  char sortedB[comparedTextSize];
+  copyBounded(sortedA, a);
+  copyBounded(sortedB, b);
+  sortLetters(sortedA);
+  sortLetters(sortedB);
+  return std::strcmp(sortedA, sortedB) == 0;
+}
+
+// The typed text lies inside a longer expected text. The thresholds are the
+// integer forms of "ratio above 70 %" and "above 50 %", exact for these lengths.
+const char* verdictForShorterPart(int expectedLength, int typedLength) {
+  if (expectedLength <= 9) return verdictFaux;
+  if (10 * typedLength > 7 * expectedLength) return verdictTropCourt;
+  if (2 * typedLength > expectedLength) return verdictPasLoin;
+  return verdictFaux;
+}
+
+// Similarity 100 * (L - d) / L above 80 %, in integers.
+const char* verdictForSimilarity(int expectedLength, int typedLength, int distance) {
+  const int longer = expectedLength > typedLength ? expectedLength : typedLength;
+  if (5 * (longer - distance) > 4 * longer) return verdictIdee;
+  return verdictFaux;
+}
+
+}  // namespace
+
+void trimSpaces(char* text) {
+  size_t end = std::strlen(text);
+  while (end > 0 && text[end - 1] == ' ') --end;
+  text[end] = '\0';
+  size_t start = 0;
+  while (text[start] == ' ') ++start;
+  if (start > 0) std::memmove(text, text + start, end - start + 1);
+}
+
+void upperCaseAscii(char* text) {
+  for (char* c = text; *c != '\0'; ++c) {
+    if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 0x20);
+  }
+}
+
+int editDistance(const char* a, const char* b) {
+  const int lengthA = boundedLength(a);
+  const int lengthB = boundedLength(b);
+  if (lengthA == 0) return lengthB;
+  if (lengthB == 0) return lengthA;
+  for (int i = 0; i <= lengthA; ++i) distanceTable[i][0] = i;
+  for (int j = 0; j <= lengthB; ++j) distanceTable[0][j] = j;
+  for (int i = 1; i <= lengthA; ++i) {
+    for (int j = 1; j <= lengthB; ++j) {
+      const int substitution = a[i - 1] == b[j - 1] ? 0 : 1;
+      distanceTable[i][j] = smallestOf(distanceTable[i - 1][j] + 1, distanceTable[i][j - 1] + 1,
+                                       distanceTable[i - 1][j - 1] + substitution);
+    }
+  }
+  return distanceTable[lengthA][lengthB];
+}
+
+// A counting sort over the 256 byte values, walked from -128 up to 127. Equal
+// bytes are indistinguishable, so this gives exactly what an exchange sort gives.
+void sortLetters(char* text) {
+  int counts[256] = {};
+  size_t length = 0;
+  for (; text[length] != '\0'; ++length) ++counts[static_cast<signed char>(text[length]) + 128];
+  size_t position = 0;
+  for (int value = -128; value <= 127; ++value) {
+    for (int n = counts[value + 128]; n > 0; --n) text[position++] = static_cast<char>(value);
+  }
+  text[length] = '\0';
+}
+
+// The shorter text is looked for at every position of the longer one, so an
+// occurrence that overlaps a partial match (abac in ababacxy) is found too.
+int containmentScan(const char* expected, const char* typed) {
+  const char* shorter = expected;
+  const char* longer = typed;
+  int shorterLength = boundedLength(expected);
+  int longerLength = boundedLength(typed);
+  int sign = 1;
+  if (longerLength < shorterLength) {
+    shorter = typed;
+    longer = expected;
+    shorterLength = longerLength;
+    longerLength = boundedLength(expected);
+    sign = -1;
+  }
+  if (shorterLength == 0) return sign;
+  return occursIn(shorter, shorterLength, longer, longerLength) ? 2 * sign : 0;
+}
+
+// The expected text is compared as stored (never trimmed); only the typed one
+// loses its surrounding spaces. The first rule that applies gives the verdict.
+const char* verdictFor(const char* expected, const char* typed) {
+  char normalExpected[comparedTextSize];
+  char normalTyped[comparedTextSize];
+  copyBounded(normalExpected, expected);
+  upperCaseAscii(normalExpected);
+  copyBounded(normalTyped, typed);
+  trimSpaces(normalTyped);
+  upperCaseAscii(normalTyped);
+
+  if (normalTyped[0] == '\0') return verdictUnanswered;
+  const int distance = editDistance(normalExpected, normalTyped);
+  if (distance == 0) return verdictBravo;
+  if (sameLetters(normalExpected, normalTyped)) return verdictAnagramme;
+  if (distance == 1) return verdictQuasiment;
+  if (distance == 2) return verdictPresque;
+
+  const int expectedLength = boundedLength(normalExpected);
+  const int typedLength = boundedLength(normalTyped);
+  const int containment = containmentScan(normalExpected, normalTyped);
+  if (containment == 2) return verdictTropLong;
+  if (containment == -2) return verdictForShorterPart(expectedLength, typedLength);
+  return verdictForSimilarity(expectedLength, typedLength, distance);
+}

@@ -1,0 +1,43 @@
+// The tolerant comparison of a typed answer with the expected one. Pure byte
+// logic on zero-terminated CP1252 texts held in 260-byte buffers (at most 259
+// characters); no window, file or heap is involved.
+#pragma once
+
+// The ten verdicts. verdictFor returns one of these very pointers; the feedback
+// boxes show the text, and score and colours read it back and compare it.
+inline constexpr char verdictUnanswered[] = "?";
+inline constexpr char verdictBravo[] = "BRAVO";
+inline constexpr char verdictFaux[] = "FAUX";
+inline constexpr char verdictAnagramme[] = "Anagramme";
+inline constexpr char verdictQuasiment[] = "Quasiment";
+inline constexpr char verdictPresque[] = "Presque";
+inline constexpr char verdictTropLong[] = "Trop long";
+inline constexpr char verdictTropCourt[] = "Trop court";
+inline constexpr char verdictPasLoin[] = "pas loin";
+inline constexpr char verdictIdee[] = "y a de l'id\xE9" "e";
+
+// Removes the space bytes (0x20) at both ends, in place. Tabs, 0xA0 and every
+// other byte stay.
+void trimSpaces(char* text);
+
+// Upper-cases the bytes a to z in place; accented letters and all other bytes stay.
+void upperCaseAscii(char* text);
+
+// Levenshtein distance with unit costs, bytes compared as bytes. Only the first
+// 259 bytes of a longer text are read.
+int editDistance(const char* a, const char* b);
+
+// Sorts the bytes in place in ascending order as signed 8-bit values, so the
+// bytes 0x80 to 0xFF come before 0x01 to 0x7F.
+void sortLetters(char* text);
+
+// Looks for the shorter text anywhere in the longer one. Returns 2 when the
+// expected text (not longer than the typed one) occurs in the typed text, -2
+// when the strictly shorter typed text occurs in the expected one, 0 when it
+// does not occur, and 1 or -1 when the shorter text is empty (the sign as
+// before: -1 when the typed text is the shorter).
+int containmentScan(const char* expected, const char* typed);
+
+// Judges typed against expected and returns one of the ten verdicts. Works on
+// copies: neither argument is changed.
+const char* verdictFor(const char* expected, const char* typed);

@@ -1,0 +1,47 @@
+#include "checking/results_file.h"
+
+#include <string>
+
+#include "app/ids.h"
+#include "checking/results_file_format.h"
+#include "quiz/quiz.h"
+
+namespace {
+
+bool writeWholeFile(const char* name, const std::string& bytes) {
+  HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool ok = bytes.empty() ||
+            (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+             written == bytes.size());
+  ok = FlushFileBuffers(file) && ok;
+  return CloseHandle(file) && ok;
+}
+
+}  // namespace
+
+void resultsFileName(char* out) {
+  char modulePath[MAX_PATH + 1] = {};
+  GetModuleFileNameA(nullptr, modulePath, MAX_PATH);
+  resultsFileNameFrom(modulePath, out);
+}
+
+void saveResults(HWND panel) {
+  std::string bytes;
+  char text[textSize];
+  int fieldCount = currentQuiz->questionCount * currentQuiz->answersPerQuestion;
+  for (int k = 1; k <= fieldCount; ++k) {
+    text[0] = '\0';
+    GetDlgItemTextA(panel, answerFieldBase + k, text, textSize);
+    appendResultsLine(bytes, text);
+  }
+
+  char name[textSize];
+  resultsFileName(name);
+  std::string partName = std::string(name) + ".new";
+  if (!writeWholeFile(partName.c_str(), bytes) ||
+      !MoveFileExA(partName.c_str(), name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileA(partName.c_str());
+  }
+}

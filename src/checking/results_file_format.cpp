@@ -1,0 +1,34 @@
+#include "checking/results_file_format.h"
+
+#include <cstring>
+
+#include "quiz/quiz_content.h"
+
+void resultsFileNameFrom(const char* modulePath, char* out) {
+  const char* slash = std::strrchr(modulePath, '\\');
+  copyText(out, slash != nullptr ? slash + 1 : modulePath);
+  size_t length = std::strlen(out);
+  if (length >= 3) {
+    std::memcpy(out + length - 3, "txt", 3);
+  } else {
+    std::memcpy(out + length, ".txt", 5);
+  }
+}
+
+void appendResultsLine(std::string& bytes, const char* fieldText) {
+  bytes += fieldText;
+  bytes += "\r\n";
+}
+
+void readResultsLine(const uint8_t* data, size_t size, size_t& position, char* out) {
+  size_t length = 0;
+  while (position < size && data[position] != '\r') {
+    if (length < textSize - 1) out[length++] = static_cast<char>(data[position]);
+    ++position;
+  }
+  out[length] = '\0';
+  if (position < size) {
+    while (position < size && data[position] != '\n') ++position;
+    if (position < size) ++position;
+  }
+}

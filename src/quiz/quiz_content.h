@@ -1,0 +1,62 @@
+// The plain content of the one quiz of the process: texts, questions, layout
+// switches and colour bytes. No window or GDI object lives here, so the loader
+// and the rules that read the quiz build and run without Windows.
+#pragma once
+
+#include <cstdint>
+
+// Every text is a zero-terminated single-byte CP1252 string of at most 259 bytes.
+constexpr int textSize = 260;
+
+// The quiz text stores the question count in one byte, so a quiz has at most 255
+// questions; quizzes made by the authoring tool have at most 96.
+constexpr int maxQuestionCount = 255;
+
+struct QuizItem {
+  char answer1[textSize];
+  char answer2[textSize];
+  char question[textSize];
+  char hint[textSize];
+  QuizItem* previous;
+  QuizItem* next;
+};
+
+struct QuizContent {
+  QuizContent();
+  ~QuizContent();
+  QuizContent(const QuizContent&) = delete;
+  QuizContent& operator=(const QuizContent&) = delete;
+
+  int32_t mediaKind;  // 0 text, 1 pictures, 2 sound, 3 video; others build no question
+  char title[textSize];
+  char author[textSize];
+  char headline[textSize];
+  char answerLabel1[textSize];
+  char answerLabel2[textSize];
+  int32_t questionCount;
+  int32_t answersPerQuestion;
+  char codes[maxQuestionCount][textSize];  // entry k-1 is the code earned at score k
+  bool codesLoaded;                        // false while the codes text could not be read
+  int32_t hintMode;
+  int32_t hintRevealed;
+  uint8_t backgroundRed;
+  uint8_t backgroundBlue;
+  uint8_t backgroundGreen;
+  char mediaDirectory[512];
+  QuizItem* firstItem;
+  QuizItem* lastItem;
+};
+
+// Appends a question at the end of the list; its hint starts empty.
+void appendItem(QuizContent& quiz, const char* answer1, const char* answer2, const char* question);
+
+// The item at 0-based position index (question index + 1); null past the end.
+QuizItem* itemAt(const QuizContent& quiz, int index);
+
+// Two answers per question exist only in the grid layouts; a text quiz, or an
+// answer count other than 1 or 2, plays with one answer per question, so that
+// fields, results lines, judging and score agree on one numbering.
+void settleAnswersPerQuestion(QuizContent& quiz);
+
+// Copies at most textSize - 1 bytes of source into a textSize buffer, always terminated.
+void copyText(char* target, const char* source);

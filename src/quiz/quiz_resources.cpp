@@ -1,0 +1,15 @@
+#include "quiz/quiz_resources.h"
+
+HMODULE resourceModule = nullptr;
+
+bool findQuizResource(const char* type, int id, const uint8_t*& bytes, DWORD& size) {
+  bytes = nullptr;
+  size = 0;
+  HRSRC found = FindResourceA(resourceModule, MAKEINTRESOURCEA(id), type);
+  if (found == nullptr) return false;
+  HGLOBAL loaded = LoadResource(resourceModule, found);
+  if (loaded == nullptr) return false;
+  bytes = static_cast<const uint8_t*>(LockResource(loaded));
+  size = SizeofResource(resourceModule, found);
+  return bytes != nullptr;
+}

@@ -1,0 +1,14 @@
+// Access to the quiz's resources (packed texts, pictures, sounds, videos).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+// The module whose resources hold the quiz: null for the program's own
+// executable. Tests point it at a loaded fixture quiz.
+extern HMODULE resourceModule;
+
+// Finds a resource of the given type and integer id and gives its bytes, which
+// stay valid as long as the module is loaded. False when it is missing.
+bool findQuizResource(const char* type, int id, const uint8_t*& bytes, DWORD& size);

@@ -1,0 +1,294 @@
+#include "checking/answer_comparison.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t bufferSize = 260;
+
+struct VerdictCase {
+  std::string expected;
+  std::string typed;
+  const char* verdict;
+};
+
+// n letters cycling through a to z, so every prefix is also a substring.
+std::string letters(size_t n) {
+  std::string text;
+  for (size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i % 26);
+  return text;
+}
+
+// The text with '#' (a byte found in no other test text) written over, or
+// inserted before, the given positions: each one costs exactly one edit.
+std::string overwritten(std::string text, const std::vector<size_t>& positions) {
+  for (size_t position : positions) text[position] = '#';
+  return text;
+}
+
+std::string inserted(std::string text, const std::vector<size_t>& positions) {
+  for (size_t i = positions.size(); i > 0; --i) text.insert(positions[i - 1], 1, '#');
+  return text;
+}
+
+std::vector<size_t> everyFifth(size_t count) {
+  std::vector<size_t> positions;
+  for (size_t i = 0; i < count; ++i) positions.push_back(5 * i);
+  return positions;
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
+  }
+  return text;
+}
+
+bool isOneOfTheVerdicts(const char* verdict) {
+  const char* all[] = {verdictUnanswered, verdictBravo,   verdictFaux,      verdictAnagramme,
+                       verdictQuasiment,  verdictPresque, verdictTropLong,  verdictTropCourt,
+                       verdictPasLoin,    verdictIdee};
+  return std::find(std::begin(all), std::end(all), verdict) != std::end(all);
+}
+
+// Each text sits in a 260-byte buffer whose tail after the terminator holds a
+// pattern, so both texts can be checked untouched down to the last byte.
+void fillBuffer(char* buffer, const std::string& text) {
+  ASSERT_LT(text.size(), bufferSize);
+  std::memset(buffer, 0x5A, bufferSize);
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+}
+
+void expectVerdicts(const std::vector<VerdictCase>& cases) {
+  for (const VerdictCase& row : cases) {
+    SCOPED_TRACE("expected \"" + row.expected + "\", typed \"" + row.typed + "\"");
+    char expected[bufferSize];
+    char typed[bufferSize];
+    fillBuffer(expected, row.expected);
+    fillBuffer(typed, row.typed);
+    char expectedBefore[bufferSize];
+    char typedBefore[bufferSize];
+    std::memcpy(expectedBefore, expected, bufferSize);
+    std::memcpy(typedBefore, typed, bufferSize);
+
+    const char* verdict = verdictFor(expected, typed);
+
+    EXPECT_STREQ(verdict, row.verdict);
+    EXPECT_TRUE(isOneOfTheVerdicts(verdict));
+    EXPECT_EQ(std::memcmp(expected, expectedBefore, bufferSize), 0) << "expected text changed";
+    EXPECT_EQ(std::memcmp(typed, typedBefore, bufferSize), 0) << "typed text changed";
+  }
+}
+
+TEST(VerdictFor, JudgesTheListedAnswers) {
+  expectVerdicts({
+      {"Paris", "  paris  ", "BRAVO"},
+      {"Paris", "   ", "?"},
+      {"Paris", "", "?"},
+      {"Paris", "Prais", "Anagramme"},
+      {"Paris", "Sirap", "Anagramme"},
+      {"Paris", "Pari", "Quasiment"},
+      {"Paris", "Pa ris", "Quasiment"},
+      {"Paris", "Par", "Presque"},
+      {"Paris", "Parisien", "Trop long"},
+      {"Paris", "xyParis", "Presque"},
+      {"Paris ", "Paris", "Quasiment"},
+      {"caf\xE9", "CAF\xC9", "Quasiment"},
+      {"Constantinople", "Constantin", "Trop court"},
+      {"Constantinople", "Constan", "FAUX"},
+      {"abcdefghij", "abcdefg", "pas loin"},
+      {"abcdefghi", "abcdef", "FAUX"},
+      {"abcdefghijklmnop", "abcdefghijklmxyz", "y a de l'id\xE9" "e"},
+      {"abcdefghijklmno", "abcdefghijklxyz", "FAUX"},
+      {"abac", "ababacxy", "Trop long"},
+      {"abac", "xyabac", "Presque"},
+      {"le chat", "chat le", "Anagramme"},
+      {"", "a", "Quasiment"},
+      {"Paris", "paris\t", "Quasiment"},
+  });
+}
+
+TEST(VerdictFor, PercentageTestsAreStrictAtTheirThresholds) {
+  expectVerdicts({
+      // Length ratio above 70 %.
+      {letters(100), letters(71), "Trop court"},
+      {letters(100), letters(70), "pas loin"},
+      {"abcdefghijk", "abcdefgh", "Trop court"},
+      // Length ratio above 50 %.
+      {letters(100), letters(51), "pas loin"},
+      {letters(100), letters(50), "FAUX"},
+      {"Constantinople", "Constant", "pas loin"},
+      // Expected text of more than 9 characters.
+      {"abcdefghij", "abcdef", "pas loin"},
+      {"abcdefghi", "abcdef", "FAUX"},
+      // Similarity above 80 %, over the longer of the two texts.
+      {letters(100), overwritten(letters(100), everyFifth(19)), "y a de l'id\xE9" "e"},
+      {letters(100), overwritten(letters(100), everyFifth(20)), "FAUX"},
+      {letters(15), inserted(letters(15), {4, 8, 12}), "y a de l'id\xE9" "e"},
+      {inserted(letters(15), {4, 8, 12}), letters(15), "y a de l'id\xE9" "e"},
+      {letters(16), inserted(letters(16), {3, 6, 9, 12}), "FAUX"},
+  });
+}
+
+TEST(VerdictFor, HandlesTextsOfFullLength) {
+  const std::string full = letters(259);
+  std::string reversed(full.rbegin(), full.rend());
+  expectVerdicts({
+      {full, upper(full), "BRAVO"},
+      {std::string(259, 'a'), std::string(259, 'b'), "FAUX"},
+      {full, reversed, "Anagramme"},
+      {full, "  " + letters(257), "Presque"},
+      {full, overwritten(full, {10, 100, 250}), "y a de l'id\xE9" "e"},
+      {letters(256), "#%&" + letters(256), "Trop long"},
+      {full, letters(182), "Trop court"},
+      {full, letters(181), "pas loin"},
+      {full, std::string(259, ' '), "?"},
+  });
+}
+
+TEST(VerdictFor, ComparesBytesAboveAsciiAsTheyAre) {
+  expectVerdicts({
+      {"\xE9t\xE9", "\xE9T\xE9", "BRAVO"},
+      {"\xE9t\xE9", "\xC9T\xC9", "Presque"},
+      {"\xFF\x80\xE9", "\xE9\x80\xFF", "Anagramme"},
+      {"\xE0 la \xE9" "cole", "\xE0 la \xE9" "c", "pas loin"},
+      {"Paris", "\xA0Paris\xA0", "Presque"},
+  });
+}
+
+TEST(VerdictFor, JudgesAgainstAnEmptyExpectedText) {
+  expectVerdicts({
+      {"", "", "?"},
+      {"", "  ", "?"},
+      {"", "ab", "Presque"},
+      {"", "abc", "FAUX"},
+      {"", letters(20), "FAUX"},
+  });
+}
+
+TEST(ContainmentScan, FindsTheShorterTextAnywhereInTheLonger) {
+  struct Case {
+    const char* expected;
+    const char* typed;
+    int result;
+  };
+  const Case cases[] = {
+      {"Paris", "Parisien", 2},
+      {"Paris", "Paris", 2},
+      {"abac", "ababacxy", 2},
+      {"aab", "aaab", 2},
+      {"\xE9t\xE9", "l'\xE9t\xE9", 2},
+      {"Constantinople", "Constantin", -2},
+      {"ababacxy", "abac", -2},
+      {"abc", "xyzab", 0},
+      {"abcd", "abce", 0},
+      {"Constantinople", "nopx", 0},
+      {"", "abc", 1},
+      {"", "", 1},
+      {"abc", "", -1},
+  };
+  for (const Case& row : cases) {
+    EXPECT_EQ(containmentScan(row.expected, row.typed), row.result)
+        << "expected \"" << row.expected << "\", typed \"" << row.typed << "\"";
+  }
+}
+
+TEST(EditDistance, CountsUnitEditsOnRawBytes) {
+  struct Case {
+    std::string a;
+    std::string b;
+    int distance;
+  };
+  const Case cases[] = {
+      {"", "", 0},
+      {"", "abc", 3},
+      {"abc", "", 3},
+      {"abc", "abc", 0},
+      {"kitten", "sitting", 3},
+      {"ab", "ba", 2},
+      {"a", "A", 1},
+      {"\xE9", "\xC9", 1},
+      {"\xFF\x80", "\x80\xFF", 2},
+      {std::string(259, 'a'), std::string(259, 'b'), 259},
+      {letters(259), "", 259},
+      {std::string(259, 'a'), "a", 258},
+  };
+  for (const Case& row : cases) {
+    EXPECT_EQ(editDistance(row.a.c_str(), row.b.c_str()), row.distance)
+        << "\"" << row.a << "\" to \"" << row.b << "\"";
+  }
+}
+
+TEST(SortLetters, OrdersBytesAsSignedValues) {
+  std::string everyByteDescending;
+  for (int byte = 255; byte >= 1; --byte) everyByteDescending += static_cast<char>(byte);
+  everyByteDescending += "zzzz";
+  std::string everyByteSigned;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) everyByteSigned += static_cast<char>(byte);
+  for (int byte = 0x01; byte <= 0x7F; ++byte) {
+    everyByteSigned += static_cast<char>(byte);
+    if (byte == 'z') everyByteSigned += "zzzz";
+  }
+
+  struct Case {
+    std::string text;
+    std::string sorted;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"dcba", "abcd"},
+      {"le chat", " acehlt"},
+      {"a\x80\xFF\x7F \x01", "\x80\xFF\x01 a\x7F"},
+      {"\xE9" "e\xC9" "E", "\xC9\xE9" "Ee"},
+      {everyByteDescending, everyByteSigned},
+  };
+  for (const Case& row : cases) {
+    ASSERT_LT(row.text.size(), bufferSize);
+    char buffer[bufferSize];
+    std::memcpy(buffer, row.text.c_str(), row.text.size() + 1);
+    sortLetters(buffer);
+    EXPECT_EQ(std::string(buffer), row.sorted) << "sorting \"" << row.text << "\"";
+  }
+}
+
+TEST(TrimSpaces, RemovesOnlySpaceBytesAtBothEnds) {
+  struct Case {
+    std::string text;
+    std::string trimmed;
+  };
+  const Case cases[] = {
+      {"  paris  ", "paris"},
+      {"   ", ""},
+      {"", ""},
+      {"a b", "a b"},
+      {"\tparis\t", "\tparis\t"},
+      {"\xA0paris\xA0", "\xA0paris\xA0"},
+      {" \t x \t ", "\t x \t"},
+      {std::string(259, ' '), ""},
+      {" " + std::string(258, 'x'), std::string(258, 'x')},
+  };
+  for (const Case& row : cases) {
+    char buffer[bufferSize];
+    std::memcpy(buffer, row.text.c_str(), row.text.size() + 1);
+    trimSpaces(buffer);
+    EXPECT_EQ(std::string(buffer), row.trimmed) << "trimming \"" << row.text << "\"";
+  }
+}
+
+TEST(UpperCaseAscii, RaisesOnlyTheLettersAToZ) {
+  char buffer[bufferSize];
+  for (int byte = 1; byte <= 255; ++byte) buffer[byte - 1] = static_cast<char>(byte);
+  buffer[255] = '\0';
+  upperCaseAscii(buffer);
+  for (int byte = 1; byte <= 255; ++byte) {
+    const int raised = byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte;
+    EXPECT_EQ(static_cast<unsigned char>(buffer[byte - 1]), raised) << "byte " << byte;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "checking/results_file_format.h"
+
+namespace {
+
+TEST(ResultsFileName, LastThreeCharactersOfTheProgramNameBecomeTxt) {
+  struct Case {
+    const char* path;
+    const char* name;
+  } cases[] = {
+      {"C:\\quiz\\quiz.exe", "quiz.txt"},
+      {"C:\\quiz\\QUIZ.EXE", "QUIZ.txt"},
+      {"quiz.exe", "quiz.txt"},
+      {"C:\\a.b\\capitales.exe", "capitales.txt"},
+      {"C:\\x\\abc", "txt"},
+      {"C:\\x\\quizexe", "quiztxt"},
+      {"C:\\x\\ab", "ab.txt"},  // too short to replace: ".txt" is added
+      {"C:\\x\\a", "a.txt"},
+      {"C:\\x\\", ".txt"},
+  };
+  for (const auto& c : cases) {
+    char out[260];
+    resultsFileNameFrom(c.path, out);
+    EXPECT_STREQ(out, c.name) << c.path;
+  }
+}
+
+TEST(ResultsFileName, LongestPathFitsTheBuffer) {
+  std::string path = "C:\\" + std::string(256, 'q');
+  char out[260];
+  resultsFileNameFrom(path.c_str(), out);
+  EXPECT_EQ(std::string(out), std::string(253, 'q') + "txt");
+}
+
+TEST(ResultsLines, EachFieldIsItsTextThenCrLf) {
+  std::string bytes;
+  for (const char* field : {"Paris", "", "Rome "}) appendResultsLine(bytes, field);
+  EXPECT_EQ(bytes, std::string("Paris\r\n\r\nRome \r\n"));
+  EXPECT_EQ(bytes.size(), 16u);
+
+  std::string longLine;
+  appendResultsLine(longLine, std::string(259, 'z').c_str());
+  EXPECT_EQ(longLine.size(), 261u);
+}
+
+std::vector<std::string> readLines(const std::string& file, int count) {
+  std::vector<std::string> lines;
+  size_t position = 0;
+  for (int i = 0; i < count; ++i) {
+    char out[260];
+    readResultsLine(reinterpret_cast<const uint8_t*>(file.data()), file.size(), position, out);
+    lines.push_back(out);
+  }
+  return lines;
+}
+
+TEST(ResultsLines, ReadingFollowsCrLfAndTheOddLineEnds) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    std::string file;
+    Lines lines;
+  } cases[] = {
+      {"ab\r\n\r\ncd", {"ab", "", "cd", ""}},
+      {"one\ntwo\nthree", {"one\ntwo\nthree", "", "", ""}},  // LF alone stays in the text
+      {"ab\rjunk\ncd\r\n", {"ab", "cd", "", ""}},              // after a CR, all up to the LF goes
+      {"ab\r", {"ab", "", "", ""}},
+      {"", {"", "", "", ""}},
+      {"\r\n\r\n\r\n\r\nextra\r\n", {"", "", "", ""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readLines(c.file, 4), c.lines) << c.file;
+}
+
+TEST(ResultsLines, ALineOver259BytesIsCutAndTheNextLineStaysItsOwn) {
+  std::string file = std::string(300, 'a') + "\r\nnext\r\n";
+  auto lines = readLines(file, 2);
+  EXPECT_EQ(lines[0], std::string(259, 'a'));
+  EXPECT_EQ(lines[1], "next");
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "player_session.h"
+
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "app/player.h"
+#include "app/texts.h"
+#include "quiz/quiz_resources.h"
+
+PlayerSession::PlayerSession(const std::string& quizFile) {
+  if (!quizFile.empty()) {
+    quizModule_ = LoadLibraryExA(quizFile.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    resourceModule = quizModule_;
+  } else {
+    resourceModule = nullptr;
+  }
+  {
+    MessageBoxWatcher watcher;
+    mainWindow_ = startPlayer(GetModuleHandleA(nullptr));
+    pumpMessages(50, questionPanel);
+    startMessages_ = watcher.seen();
+  }
+}
+
+PlayerSession::~PlayerSession() {
+  HWND window = mainWindow_;
+  shutDownPlayer(window);
+  if (IsWindow(window)) DestroyWindow(window);
+  pumpMessages(20);
+  MSG quit;
+  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr));
+  resourceModule = nullptr;
+  if (quizModule_ != nullptr) FreeLibrary(quizModule_);
+}
+
+void PlayerSession::close() {
+  SendMessageA(mainWindow_, WM_CLOSE, 0, 0);
+}
+
+std::string fixturePath(const std::string& name) {
+  const char* folder = std::getenv("FOBBA_FIXTURES");
+  return std::string(folder != nullptr ? folder : "fixtures") + "\\" + name;
+}
+
+void setClientSize(HWND window, int width, int height) {
+  RECT frame = {0, 0, width, height};
+  AdjustWindowRectEx(&frame, GetWindowLongA(window, GWL_STYLE), FALSE, GetWindowLongA(window, GWL_EXSTYLE));
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
+RECT childRect(HWND parent, HWND child) {
+  RECT rect;
+  GetWindowRect(child, &rect);
+  MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}

@@ -1,0 +1,39 @@
+// Starts the player's windows inside the test process, on a given quiz module,
+// and tears them down again so that the next test starts afresh.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "windows_test_support.h"
+
+class PlayerSession {
+ public:
+  // quizFile: a fixture quiz (an .exe with the quiz resources), or empty for
+  // a player without a quiz.
+  explicit PlayerSession(const std::string& quizFile = "");
+  ~PlayerSession();
+  PlayerSession(const PlayerSession&) = delete;
+  PlayerSession& operator=(const PlayerSession&) = delete;
+
+  HWND mainWindow() const { return mainWindow_; }
+  const std::vector<SeenMessageBox>& startMessages() const { return startMessages_; }
+
+  // Closes the main window the way the close button does and pumps the loop.
+  void close();
+
+ private:
+  HMODULE quizModule_ = nullptr;
+  HWND mainWindow_ = nullptr;
+  std::vector<SeenMessageBox> startMessages_;
+};
+
+// Folder of the fixture quizzes, from the environment (set by the test script).
+std::string fixturePath(const std::string& name);
+
+// The size of the main window that gives the wanted client size.
+void setClientSize(HWND window, int width, int height);
+
+RECT childRect(HWND parent, HWND child);

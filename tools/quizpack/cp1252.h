@@ -1,0 +1,22 @@
+// Conversion between the UTF-8 of quiz sources and the code page 1252 bytes
+// that the player shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The code page 1252 byte of a Unicode code point, or -1 when the code page has
+// none. The five bytes that code page 1252 leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) are never produced.
+int cp1252FromCodePoint(uint32_t codePoint);
+
+// The Unicode code point of a code page 1252 byte, or 0 for the five undefined bytes.
+uint32_t codePointFromCp1252(uint8_t byte);
+
+// Decodes one UTF-8 sequence at text[position]: on success stores the code point,
+// moves position past the sequence and returns true. Overlong forms, surrogates,
+// values above U+10FFFF and cut sequences are refused (position unchanged).
+bool decodeUtf8(const std::string& text, size_t& position, uint32_t& codePoint);
+
+// Appends the UTF-8 form of a code point.
+void appendUtf8(std::string& out, uint32_t codePoint);

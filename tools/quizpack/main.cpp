@@ -1,0 +1,115 @@
+// quizpack: makes playable quizzes from quiz sources, prints a quiz program's
+// source back, and checks quiz programs. A console program; everything but the
+// resource reading and writing is portable.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "program_resources.h"
+#include "quiz_check.h"
+#include "quiz_compiler.h"
+#include "quiz_printer.h"
+
+namespace {
+
+constexpr int exitSuccess = 0;
+constexpr int exitProblems = 1;
+constexpr int exitUsage = 2;
+
+void write(FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+void writeLine(FILE* stream, const std::string& text) { write(stream, text + "\n"); }
+
+std::vector<std::string> utf8Arguments() {
+  std::vector<std::string> arguments;
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(narrow(wide[i]));
+  LocalFree(wide);
+  return arguments;
+}
+
+int runBuild(const Command& command) {
+  CompiledQuiz quiz;
+  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+  bool compiled = compileQuiz(command.input, quiz, errors, warnings);
+  for (const std::string& warning : warnings) writeLine(stderr, warning);
+  for (const std::string& error : errors) writeLine(stderr, error);
+  if (!compiled) return exitProblems;
+  std::string player = command.player.empty() ? defaultPlayerPath() : command.player;
+  std::string error;
+  if (!writeQuizProgram(player, command.output, quiz, error)) {
+    writeLine(stderr, error);
+    return exitProblems;
+  }
+  return exitSuccess;
+}
+
+int runDump(const Command& command) {
+  QuizResources resources;
+  std::string error;
+  if (!readQuizProgram(command.input, resources, error)) {
+    writeLine(stderr, error);
+    return exitProblems;
+  }
+  std::string source;
+  bool printed = printQuizSource(resources, source);
+  write(printed ? stdout : stderr, source);
+  return printed ? exitSuccess : exitProblems;
+}
+
+int runCheck(const Command& command) {
+  QuizResources resources;
+  std::string error;
+  if (!readQuizProgram(command.input, resources, error)) {
+    writeLine(stdout, error);
+    return exitProblems;
+  }
+  std::vector<std::string> problems = checkQuiz(resources);
+  for (const std::string& problem : problems) writeLine(stdout, command.input + ": " + problem);
+  if (!problems.empty()) return exitProblems;
+  writeLine(stdout, "OK");
+  return exitSuccess;
+}
+
+int run(const std::vector<std::string>& arguments) {
+  Command command;
+  std::string error;
+  if (!parseCommandLine(arguments, command, error)) {
+    writeLine(stderr, "quizpack: " + error);
+    write(stderr, usageText);
+    return exitUsage;
+  }
+  switch (command.name) {
+    case CommandName::build: return runBuild(command);
+    case CommandName::dump: return runDump(command);
+    case CommandName::check: return runCheck(command);
+    case CommandName::help: break;
+  }
+  write(stdout, usageText);
+  return exitSuccess;
+}
+
+}  // namespace
+
+int main() {
+  // Sources and messages are UTF-8; line ends stay LF, as in the sources.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  UINT consoleCodePage = GetConsoleOutputCP();
+  SetConsoleOutputCP(CP_UTF8);
+  int result = run(utf8Arguments());
+  std::fflush(stdout);
+  std::fflush(stderr);
+  SetConsoleOutputCP(consoleCodePage);
+  return result;
+}

@@ -1,0 +1,23 @@
+// Recognises the kind of a media file by its first bytes, so that a picture quiz
+// gets pictures, a sound quiz MP3 files and a video quiz AVI files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+enum class MediaType { none, bmp, gif, jpeg, png, mp3, avi, other };
+
+// none for an empty file; other for bytes of no kind listed.
+MediaType sniffMediaType(const uint8_t* bytes, size_t size);
+
+// The file name extension that quizpack dump gives the kind: "jpg", "mp3", ...;
+// "bin" for other.
+const char* mediaExtension(MediaType type);
+
+// Whether the media of a question of that `mediaKind` (1 pictures, 2 sound,
+// 3 video) can be of this type. Only BMP, GIF and JPEG count as pictures: the
+// system picture loader of Windows does not read PNG.
+bool mediaFitsLayout(MediaType type, int mediaKind);
+
+// What a question of that `mediaKind` needs, for messages: "a BMP, GIF or JPEG picture", ...
+const char* mediaNeededFor(int mediaKind);

@@ -1,0 +1,26 @@
+// The resources of a quiz program, written and read with the Win32 resource
+// API: quizpack's only Windows-bound part besides its entry point.
+#pragma once
+
+#include <string>
+
+#include "quiz_compiler.h"
+#include "quiz_resources.h"
+
+// Copies the player to output and writes the quiz into the copy: `PATCH` 104 and
+// 105, the `IMG` resources and the record of the media file names. Such
+// resources that the player already has (a quiz used as player) are removed first. On failure no output
+// file is left and error says why. Paths are UTF-8.
+bool writeQuizProgram(const std::string& player, const std::string& output, const CompiledQuiz& quiz,
+                      std::string& error);
+
+// Reads and unpacks `PATCH` 104 and 105 of a program, the kinds of its `IMG`
+// 401-655 and 10401-10655 and the recorded media file names. Returns false when the file cannot be opened as a program.
+bool readQuizProgram(const std::string& program, QuizResources& resources, std::string& error);
+
+// The player that build copies when none is given: fobba.exe beside quizpack.exe.
+std::string defaultPlayerPath();
+
+// UTF-8 and UTF-16 forms of paths and messages.
+std::wstring widen(const std::string& utf8);
+std::string narrow(const std::wstring& wide);

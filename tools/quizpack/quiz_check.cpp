@@ -1,0 +1,140 @@
+#include "quiz_check.h"
+
+#include <algorithm>
+
+#include "quiz/quiz_content.h"
+#include "quiz_scan.h"
+#include "quiz_source.h"
+
+namespace {
+
+using Problems = std::vector<std::string>;
+
+const char* const mediaWords[4] = {"", "picture", "sound", "video"};
+
+void checkText(Problems& problems, const std::string& label, const std::string& raw) {
+  if (raw.find('\0') != std::string::npos) problems.push_back(label + ": holds zero bytes, which the player skips");
+  size_t kept = raw.size() - std::count(raw.begin(), raw.end(), '\0');
+  if (kept > static_cast<size_t>(maxTextBytes)) {
+    problems.push_back(label + ": " + std::to_string(kept) + " bytes long; the player keeps the first " +
+                       std::to_string(maxTextBytes));
+  }
+}
+
+std::string questionLabel(size_t index, const char* part) {
+  return "question " + std::to_string(index + 1) + ", " + part;
+}
+
+bool unpacked(Problems& problems, const UnpackedText& text, const char* name) {
+  if (!text.found) {
+    problems.push_back(std::string(name) + " is missing");
+    return false;
+  }
+  if (text.result != 0) {
+    problems.push_back(std::string(name) + " does not unpack (LZW result " + std::to_string(text.result) + ")");
+    return false;
+  }
+  return true;
+}
+
+void checkLayoutBytes(Problems& problems, const QuizScan& scan, bool hintModeRead) {
+  int mediaKind = scan.kindByte - 1;
+  if (mediaKind < 0 || mediaKind > 3) {
+    problems.push_back("layout byte " + std::to_string(scan.kindByte) + " names no layout: the player shows no question");
+  }
+  if (scan.answersByte != 1 && scan.answersByte != 2) {
+    problems.push_back("answers per question is " + std::to_string(scan.answersByte) + ": the player reads it as 1");
+  }
+  if (mediaKind == 0 && scan.answersByte == 2) {
+    problems.push_back("a text layout asks for one answer per question: the second answers are never asked");
+  }
+  if (scan.countByte > maxSourceQuestions) {
+    problems.push_back(std::to_string(scan.countByte) + " questions: a quiz holds at most " +
+                       std::to_string(maxSourceQuestions));
+  }
+  if (!hintModeRead) return;
+  if (scan.hintMode > 4) {
+    problems.push_back("hint mode " + std::to_string(scan.hintMode) + " is unknown: the player shows no hint");
+  } else if (scan.hintMode != 0 && mediaKind == 0) {
+    problems.push_back(std::string("hints '") + hintModeNames[scan.hintMode] + "' are never shown in a text layout");
+  } else if ((scan.hintMode == 1 || scan.hintMode == 3) && mediaKind != 1) {
+    problems.push_back("answer pictures are shown only in a picture layout");
+  }
+}
+
+void checkTexts(Problems& problems, const QuizScan& scan) {
+  for (int i = 0; i < 5; ++i) checkText(problems, headerTextNames[i], scan.headerTexts[i]);
+  bool twoAnswers = scan.answersByte == 2;
+  bool hints = scan.hintMode >= 2 && scan.hintMode <= 4;
+  for (size_t i = 0; i < scan.questions.size(); ++i) {
+    const ScannedQuestion& question = scan.questions[i];
+    checkText(problems, questionLabel(i, "question text"), question.question);
+    checkText(problems, questionLabel(i, "answer"), question.answer1);
+    if (playerText(question.answer1).empty()) problems.push_back(questionLabel(i, "answer") + ": empty");
+    if (twoAnswers) {
+      checkText(problems, questionLabel(i, "answer2"), question.answer2);
+      if (playerText(question.answer2).empty()) problems.push_back(questionLabel(i, "answer2") + ": empty");
+    }
+    if (hints) checkText(problems, questionLabel(i, "hint"), question.hint);
+  }
+}
+
+void checkMedium(Problems& problems, const QuizResources& resources, size_t index, int id, int mediaKind,
+                 const char* what) {
+  MediaType type = mediaAt(resources, id);
+  std::string label = "question " + std::to_string(index + 1) + ": ";
+  std::string resource = "IMG " + std::to_string(id);
+  if (type == MediaType::none) {
+    problems.push_back(label + "no " + what + " (" + resource + ")");
+  } else if (type == MediaType::png && mediaKind == 1) {
+    problems.push_back(label + resource + " is a PNG picture, which Windows does not show: use BMP, GIF or JPEG");
+  } else if (!mediaFitsLayout(type, mediaKind)) {
+    problems.push_back(label + resource + " is not " + mediaNeededFor(mediaKind));
+  }
+}
+
+void checkMedia(Problems& problems, const QuizResources& resources, const QuizScan& scan, bool hintModeRead) {
+  int mediaKind = scan.kindByte - 1;
+  if (mediaKind < 1 || mediaKind > 3) return;
+  bool answerPictures = mediaKind == 1 && hintModeRead && (scan.hintMode == 1 || scan.hintMode == 3);
+  for (size_t i = 0; i < scan.questions.size(); ++i) {
+    int question = static_cast<int>(i) + 1;
+    checkMedium(problems, resources, i, mediaResourceId(question), mediaKind, mediaWords[mediaKind]);
+    if (answerPictures) {
+      checkMedium(problems, resources, i, answerPictureResourceId(question), 1, "answer picture");
+    }
+  }
+}
+
+void checkCodes(Problems& problems, const QuizResources& resources, size_t questionCount) {
+  if (!unpacked(problems, resources.codesText, "PATCH 105 (the codes)")) return;
+  const std::vector<uint8_t>& bytes = resources.codesText.bytes;
+  std::vector<std::string> codes;
+  if (!scanCodesText(bytes.data(), bytes.size(), static_cast<int>(questionCount), codes)) {
+    problems.push_back("the codes text ends early: " + std::to_string(codes.size()) + " codes for " +
+                       std::to_string(questionCount) + " questions");
+  }
+  for (size_t k = 0; k < codes.size(); ++k) checkText(problems, "code " + std::to_string(k + 1), codes[k]);
+}
+
+}  // namespace
+
+std::vector<std::string> checkQuiz(const QuizResources& resources) {
+  Problems problems;
+  if (!unpacked(problems, resources.quizText, "PATCH 104 (the quiz text)")) return problems;
+  const std::vector<uint8_t>& bytes = resources.quizText.bytes;
+  QuizScan scan;
+  if (!scanQuizText(bytes.data(), bytes.size(), scan)) {
+    problems.push_back("the quiz text ends early, " + describeTextEnd(scan) + ": the player keeps " +
+                       std::to_string(scan.questions.size()) + " of " + std::to_string(scan.countByte) +
+                       " questions");
+    if (scan.endedIn == TextPart::headerBytes) return problems;
+  }
+  bool hintModeRead = scan.endedIn != TextPart::headerBytes && scan.endedIn != TextPart::headerTexts &&
+                      scan.endedIn != TextPart::questions && scan.endedIn != TextPart::hintMode;
+  checkLayoutBytes(problems, scan, hintModeRead);
+  checkTexts(problems, scan);
+  checkMedia(problems, resources, scan, hintModeRead);
+  checkCodes(problems, resources, scan.questions.size());
+  return problems;
+}

@@ -1,0 +1,11 @@
+// The rules of quizpack check: everything in a quiz program that the player
+// would show wrongly, or not at all.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "quiz_resources.h"
+
+// One message per problem, in the order of the quiz; empty when the quiz is sound.
+std::vector<std::string> checkQuiz(const QuizResources& resources);

@@ -1,0 +1,120 @@
+#include "quiz_compiler.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "codec/lzw.h"
+#include "media_type.h"
+#include "quiz_resources.h"
+#include "quiz_source.h"
+#include "quiz_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lineMessage(const std::string& fileName, int line, const std::string& message) {
+  return formatSourceError(fileName, {line, message});
+}
+
+// Reads one media file named in the source and checks that it suits the layout.
+void addMedium(const std::string& sourcePath, const fs::path& folder, const std::string& name, int line, int id,
+               int mediaKind, CompiledQuiz& quiz, std::vector<std::string>& errors) {
+  fs::path path = fs::u8path(name);
+  if (path.is_relative()) path = folder / path;
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    errors.push_back(lineMessage(sourcePath, line, "media file '" + name + "' not found"));
+    return;
+  }
+  ImageResource resource{id, {}};
+  if (!readFileBytes(path.u8string(), resource.bytes)) {
+    errors.push_back(lineMessage(sourcePath, line, "media file '" + name + "' cannot be read"));
+    return;
+  }
+  MediaType type = sniffMediaType(resource.bytes.data(), resource.bytes.size());
+  if (type == MediaType::png && mediaKind == 1) {
+    errors.push_back(lineMessage(sourcePath, line, "'" + name + "' is a PNG picture, which Windows does not show: use BMP, GIF or JPEG"));
+  } else if (!mediaFitsLayout(type, mediaKind)) {
+    errors.push_back(lineMessage(sourcePath, line, "'" + name + "' is not " + mediaNeededFor(mediaKind)));
+  } else {
+    quiz.media.push_back(std::move(resource));
+    quiz.mediaNames[id] = name;
+  }
+}
+
+void addMedia(const std::string& sourcePath, const QuizSource& source, CompiledQuiz& quiz,
+              std::vector<std::string>& errors) {
+  fs::path folder = fs::u8path(sourcePath).parent_path();
+  for (size_t i = 0; i < source.questions.size(); ++i) {
+    const SourceQuestion& question = source.questions[i];
+    int number = static_cast<int>(i) + 1;
+    if (!question.media.empty()) {
+      addMedium(sourcePath, folder, question.media, question.mediaLine, mediaResourceId(number), source.mediaKind,
+                quiz, errors);
+    }
+    if (!question.answerPicture.empty()) {
+      addMedium(sourcePath, folder, question.answerPicture, question.answerPictureLine,
+                answerPictureResourceId(number), 1, quiz, errors);
+    }
+  }
+}
+
+}  // namespace
+
+bool readFileBytes(const std::string& utf8Path, std::vector<uint8_t>& bytes) {
+  std::ifstream file(fs::u8path(utf8Path), std::ios::binary);
+  if (!file) return false;
+  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return !file.bad();
+}
+
+bool packText(const std::string& text, std::vector<uint8_t>& packed) {
+  packed.clear();
+  if (text.size() > INT32_MAX) return false;
+  const uint8_t* data = reinterpret_cast<const uint8_t*>(text.data());
+  uint8_t* stream = nullptr;
+  int32_t streamLength = 0;
+  int32_t result = lzwEncode(data, static_cast<int32_t>(text.size()), &stream, &streamLength);
+  if (result == lzwSuccess) packed.assign(stream, stream + streamLength);
+  lzwRelease(stream);
+  if (result != lzwSuccess) return false;
+  UnpackedText check;
+  unpackText(packed.data(), packed.size(), check);
+  return check.result == lzwSuccess && check.bytes.size() == text.size() &&
+         std::equal(check.bytes.begin(), check.bytes.end(), data);
+}
+
+bool compileQuiz(const std::string& sourcePath, CompiledQuiz& quiz, std::vector<std::string>& errors,
+                 std::vector<std::string>& warnings) {
+  quiz = CompiledQuiz();
+  size_t errorsBefore = errors.size();
+  std::vector<uint8_t> sourceBytes;
+  if (!readFileBytes(sourcePath, sourceBytes)) {
+    errors.push_back(sourcePath + ": cannot be read");
+    return false;
+  }
+  QuizSource source;
+  std::vector<SourceError> sourceErrors;
+  std::vector<SourceError> sourceWarnings;
+  parseQuizSource(std::string(sourceBytes.begin(), sourceBytes.end()), source, sourceErrors, sourceWarnings);
+  for (const SourceError& error : sourceErrors) errors.push_back(formatSourceError(sourcePath, error));
+  for (const SourceError& warning : sourceWarnings) {
+    warnings.push_back(formatSourceError(sourcePath, {warning.line, "warning: " + warning.message}));
+  }
+  if (errors.size() != errorsBefore) return false;
+
+  addMedia(sourcePath, source, quiz, errors);
+  std::string quizText = writeQuizText(source);
+  if (!packText(quizText, quiz.quizText)) {
+    errors.push_back(sourcePath + ": the quiz text (" + std::to_string(quizText.size()) +
+                     " bytes) is too long to pack into " + std::to_string(lzwEncodeBufferSize) + " bytes");
+  }
+  if (!packText(writeCodesText(source), quiz.codesText)) {
+    errors.push_back(sourcePath + ": the codes are too long to pack");
+  }
+  return errors.size() == errorsBefore;
+}

@@ -1,0 +1,32 @@
+// quizpack build without the resource writing: reads a quiz source and its media
+// files and produces the resources of the quiz program.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct ImageResource {
+  int id;  // `IMG` 400 + n or 10400 + n
+  std::vector<uint8_t> bytes;
+};
+
+struct CompiledQuiz {
+  std::vector<uint8_t> quizText;   // `PATCH` 104, packed
+  std::vector<uint8_t> codesText;  // `PATCH` 105, packed
+  std::vector<ImageResource> media;
+  std::map<int, std::string> mediaNames;  // `IMG` id -> the file name that the source gives
+};
+
+// sourcePath is UTF-8; media file names are taken relative to its folder. Returns
+// false when anything is wrong, with every message in errors ("FILE:LINE: ...").
+bool compileQuiz(const std::string& sourcePath, CompiledQuiz& quiz, std::vector<std::string>& errors,
+                 std::vector<std::string>& warnings);
+
+// Packs bytes with lzwEncode and checks that they unpack to themselves. Returns
+// false when the stream does not fit the codec's buffer.
+bool packText(const std::string& text, std::vector<uint8_t>& packed);
+
+// Reads a whole file. Returns false when it cannot be opened or read.
+bool readFileBytes(const std::string& utf8Path, std::vector<uint8_t>& bytes);

@@ -1,0 +1,63 @@
+// The quiz source: the UTF-8 text file that an author writes by hand, and its
+// parser. A source is a list of "key: value" lines: the header keys first, then
+// one block per question, each opened by a "question:" line. Blank lines and
+// lines starting with "#" are ignored. Texts are converted to code page 1252
+// here, so that every limit is checked on the bytes the player will get.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Most questions a quiz may have: the player keeps one reward code per question
+// in a table of this size, and its play buttons stop at this number.
+constexpr int maxSourceQuestions = 96;
+
+// Longest text, in code page 1252 bytes, that fits the player's 260-byte buffers.
+constexpr int maxTextBytes = 259;
+
+struct SourceQuestion {
+  int line = 0;  // of the "question:" line
+  std::string question;  // the texts are code page 1252 bytes
+  std::string answer1;
+  std::string answer2;
+  std::string hint;
+  std::string code;
+  std::string media;  // file names as written (UTF-8), relative to the source file
+  std::string answerPicture;
+  int mediaLine = 0;
+  int answerPictureLine = 0;
+};
+
+struct QuizSource {
+  std::string title;
+  std::string author;
+  std::string headline;
+  std::string column1;
+  std::string column2;
+  int mediaKind = 0;  // `mediaKind`: 0 text, 1 pictures, 2 sound, 3 video
+  int answersPerQuestion = 1;
+  int hintMode = 0;   // `hintMode`: 0 none, 1 picture, 2 text, 3 both, 4 all
+  uint8_t backgroundRed = 90;
+  uint8_t backgroundGreen = 95;
+  uint8_t backgroundBlue = 150;
+  std::vector<SourceQuestion> questions;
+};
+
+struct SourceError {
+  int line;  // 1-based
+  std::string message;
+};
+
+// Parses a whole source. Returns true when there is no error; otherwise every
+// error found is in errors, in line order, and source is not to be used.
+// Warnings name what is allowed but probably not meant.
+bool parseQuizSource(const std::string& text, QuizSource& source, std::vector<SourceError>& errors,
+                     std::vector<SourceError>& warnings);
+
+// "FILE:LINE: message", the form that editors and build tools recognise.
+std::string formatSourceError(const std::string& fileName, const SourceError& error);
+
+// The words of the "layout:" and "hints:" keys, indexed by `mediaKind` and `hintMode`.
+extern const char* const layoutNames[4];
+extern const char* const hintModeNames[5];
