@@ -27,12 +27,17 @@ add_library(fobba_win32 STATIC
   src/app/main_window.cpp
   src/app/media_runtime.cpp
   src/app/player.cpp
+  src/checking/answer_field.cpp
   src/checking/results_file.cpp
+  src/checking/verdicts.cpp
   src/quiz/quiz.cpp
   src/quiz/quiz_loader.cpp
   src/quiz/quiz_resources.cpp
   src/ui/header/header_panel.cpp
+  src/ui/questions/panel_colours.cpp
   src/ui/questions/question_panel.cpp
+  src/ui/questions/media_playback.cpp
+  src/ui/questions/pictures.cpp
   src/ui/questions/scrolling.cpp
 )
 target_link_libraries(fobba_win32 PUBLIC fobba_portable user32 gdi32 shell32 ole32 oleaut32 uuid)
@@ -48,9 +53,9 @@ add_executable(fobba WIN32 src/app/main.cpp)
 target_link_libraries(fobba PRIVATE fobba_win32)
 fobba_resources(fobba)
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/tools/quizpack/CMakeLists.txt)
-  add_subdirectory(tools/quizpack)
-endif()
+# The authoring tool, and the fixture and example quizzes made with it.
+add_subdirectory(tools/quizpack)
+quizpack_add_quizzes(fobba)
 
 # GoogleTest, compiled here from the sources Debian installs.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

@@ -25,8 +25,8 @@ picture() {
   convert -size "$size" "gradient:$from-$to" "$@" -strip -quality 85 "$format$file"
 }
 
-# flag FILE ORIENTATION COLOUR COLOUR COLOUR [check]: a three-band flag, 150x100,
-# with a green tick in a white disc for the answer picture.
+# flag FILE ORIENTATION COLOUR COLOUR COLOUR [tick]: a three-band flag, 150x100
+# inside a thin grey border, with a green tick in a white disc for the answer picture.
 flag() {
   local file=$1 orientation=$2 a=$3 b=$4 c=$5 tick=${6:-}
   local bands
@@ -42,7 +42,7 @@ flag() {
     mark=(-fill white -stroke '#1A7F1A' -strokewidth 3 -draw "circle 120,74 120,96"
           -fill none -stroke '#1A7F1A' -strokewidth 6 -draw "polyline 108,75 117,85 133,63")
   fi
-  convert -size 150x100 xc:white "${bands[@]}" "${mark[@]}" -strip "$file"
+  convert -size 150x100 xc:white "${bands[@]}" "${mark[@]}" -bordercolor '#808080' -border 1 -strip "$file"
 }
 
 # shape FILE KIND COLOUR: a 200x200 picture of one plain shape.
@@ -80,9 +80,16 @@ speech() {
 
 # --- videos -------------------------------------------------------------------
 
-# Little-endian binary integers for the AVI headers.
-u32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))\\x$(printf %02x $((($1 >> 16) & 255)))\\x$(printf %02x $((($1 >> 24) & 255)))"; }
-u16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
+# little_endian VALUE COUNT: VALUE as COUNT binary bytes, lowest first, for the AVI headers.
+little_endian() {
+  local value=$1 count=$2 i escapes=""
+  for ((i = 0; i < count; i++)); do
+    escapes+=$(printf '\\x%02x' $(((value >> (8 * i)) & 255)))
+  done
+  printf '%b' "$escapes"
+}
+u32() { little_endian "$1" 4; }
+u16() { little_endian "$1" 2; }
 
 # ball_video FILE COLOUR [WIDTH HEIGHT FRAMES]: an uncompressed 24-bit AVI at 8
 # frames a second (160x120, 16 frames unless told) of a ball of that colour
@@ -110,18 +117,18 @@ ball_video() {
   local hdrl_size=$((4 + 8 + 56 + 8 + strl_size))
   local riff_size=$((4 + 8 + hdrl_size + 8 + movi_size + 8 + 16 * frames))
   {
-    printf 'RIFF'; u32 $riff_size; printf 'AVI '
-    printf 'LIST'; u32 $hdrl_size; printf 'hdrl'
+    printf 'RIFF'; u32 "$riff_size"; printf 'AVI '
+    printf 'LIST'; u32 "$hdrl_size"; printf 'hdrl'
     printf 'avih'; u32 56
     u32 $((1000000 / rate)); u32 $((frame_size * rate)); u32 0; u32 16  # AVIF_HASINDEX
-    u32 $frames; u32 0; u32 1; u32 $frame_size; u32 $width; u32 $height; u32 0; u32 0; u32 0; u32 0
-    printf 'LIST'; u32 $strl_size; printf 'strl'
+    u32 "$frames"; u32 0; u32 1; u32 "$frame_size"; u32 "$width"; u32 "$height"; u32 0; u32 0; u32 0; u32 0
+    printf 'LIST'; u32 "$strl_size"; printf 'strl'
     printf 'strh'; u32 56
-    printf 'vids'; printf 'DIB '; u32 0; u16 0; u16 0; u32 0; u32 1; u32 $rate; u32 0; u32 $frames
-    u32 $frame_size; u32 4294967295; u32 0; u16 0; u16 0; u16 $width; u16 $height
+    printf 'vids'; printf 'DIB '; u32 0; u16 0; u16 0; u32 0; u32 1; u32 "$rate"; u32 0; u32 "$frames"
+    u32 "$frame_size"; u32 4294967295; u32 0; u16 0; u16 0; u16 "$width"; u16 "$height"
     printf 'strf'; u32 40
-    u32 40; u32 $width; u32 $height; u16 1; u16 24; u32 0; u32 $frame_size; u32 0; u32 0; u32 0; u32 0
-    printf 'LIST'; u32 $movi_size; printf 'movi'
+    u32 40; u32 "$width"; u32 "$height"; u16 1; u16 24; u32 0; u32 "$frame_size"; u32 0; u32 0; u32 0; u32 0
+    printf 'LIST'; u32 "$movi_size"; printf 'movi'
     cat "$movi"
     printf 'idx1'; u32 $((16 * frames))
     cat "$index"

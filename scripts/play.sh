@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-quiz=${FOBBA_PLAY_QUIZ:-$root/build/i686/examples/capitales.exe}
+quiz=${FOBBA_PLAY_QUIZ:-$root/build/i686/quizzes/examples/capitales.exe}
 [ -f "$quiz" ] || quiz=$root/build/i686/fobba.exe
 work=$root/build/play
 mkdir -p "$work"

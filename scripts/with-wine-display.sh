@@ -9,17 +9,16 @@ source "$(dirname "$0")/wine-env.sh"
 
 xvfb=""
 if [ -z "${DISPLAY:-}" ] || [ -n "${FOBBA_XVFB:-}" ]; then
-  for n in $(seq 91 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=":$n"
-    break
+  # Xvfb picks a free display itself and writes its number to the given file.
+  numberFile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$numberFile" ] && break
+    sleep 0.05
   done
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && break
-    sleep 0.1
-  done
+  export DISPLAY=":$(head -n1 "$numberFile")"
+  rm -f "$numberFile"
 fi
 
 wineserver -p >/dev/null 2>&1

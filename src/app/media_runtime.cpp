@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "quiz/quiz.h"
+#include "ui/questions/media_playback.h"
 
 HMODULE atlModule = nullptr;
 AttachControlFunction attachControl = nullptr;
@@ -26,12 +27,15 @@ void startMediaRuntime() {
   if (atlModule == nullptr) return;
   attachControl = reinterpret_cast<AttachControlFunction>(
       reinterpret_cast<void*>(GetProcAddress(atlModule, "AtlAxAttachControl")));
-  CoInitialize(nullptr);
-  comStarted = true;
+  // A thread already in another apartment mode keeps its COM as it is.
+  comStarted = SUCCEEDED(CoInitialize(nullptr));
 }
 
 void stopMediaRuntime(HWND mainWindow) {
   if (!isMediaQuiz()) return;
+  // The control keeps the file it plays open; it lets go of it first, so that
+  // the current file is deleted with the others.
+  releaseMediaPlayer();
   const char* pattern = currentQuiz->mediaKind == 3 ? "fobba%d.avi" : "fobba%d.mp3";
   for (int n = 1; n <= mediaFileCount; ++n) {
     std::snprintf(mediaFileName, sizeof mediaFileName, pattern, n);

@@ -16,3 +16,9 @@ constexpr const char* mediaCaption = "Information";
 constexpr const char* soundLoadError = "Impossible de charger le fichier audio.";
 constexpr const char* videoLoadError = "Impossible de charger le fichier vid\xE9o.";
 constexpr const char* leftoverSoundFile = "fobba.mp3";
+
+// HeaderPanel.
+constexpr const char* byLabelText = "Par :";
+constexpr const char* saveButtonText = "Sauver";
+constexpr const char* codeLabelText = " Code :";
+constexpr const char* initialScoreFormat = " 0 / %d";

@@ -45,3 +45,28 @@ void saveResults(HWND panel) {
     DeleteFileA(partName.c_str());
   }
 }
+
+void openSavedAnswers(SavedAnswers& saved) {
+  saved = SavedAnswers();
+  char name[textSize];
+  resultsFileName(name);
+  saved.file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (saved.file == INVALID_HANDLE_VALUE) return;
+  DWORD size = GetFileSize(saved.file, nullptr);
+  if (size == 0 || size == INVALID_FILE_SIZE) return;  // an empty file cannot be mapped
+  saved.mapping = CreateFileMappingA(saved.file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+  if (saved.mapping == nullptr) return;
+  saved.bytes = static_cast<const uint8_t*>(MapViewOfFile(saved.mapping, FILE_MAP_READ, 0, 0, 0));
+  if (saved.bytes != nullptr) saved.size = size;
+}
+
+void readSavedAnswer(SavedAnswers& saved, char* out) {
+  readResultsLine(saved.bytes, saved.size, saved.position, out);
+}
+
+void closeSavedAnswers(SavedAnswers& saved) {
+  if (saved.bytes != nullptr) UnmapViewOfFile(saved.bytes);
+  if (saved.mapping != nullptr) CloseHandle(saved.mapping);
+  if (saved.file != INVALID_HANDLE_VALUE) CloseHandle(saved.file);
+  saved = SavedAnswers();
+}

@@ -3,12 +3,12 @@
 file(GLOB FOBBA_E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.cpp)
 add_executable(e2e_tests ${FOBBA_E2E_TESTS} ${CMAKE_SOURCE_DIR}/tests/e2e/player_process.cpp)
 target_include_directories(e2e_tests PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(e2e_tests PRIVATE fobba_test_support gtest_main)
-add_dependencies(e2e_tests fobba)
+target_link_libraries(e2e_tests PRIVATE fobba_portable fobba_test_support gtest_main)
+add_dependencies(e2e_tests fobba quizzes)
 file(MAKE_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
 add_test(NAME e2e_tests COMMAND e2e_tests WORKING_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
 set_tests_properties(e2e_tests PROPERTIES LABELS e2e
-  ENVIRONMENT "FOBBA_PLAYER=$<TARGET_FILE:fobba>;FOBBA_E2E_WORK=${FOBBA_TEST_WORK}/e2e;FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/fixtures")
+  ENVIRONMENT "FOBBA_PLAYER=$<TARGET_FILE:fobba>;FOBBA_E2E_WORK=${FOBBA_TEST_WORK}/e2e;FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/quizzes/fixtures")
 
 # A small tool for the screenshot script: waits for a window and closes it.
 add_executable(window_tool ${CMAKE_SOURCE_DIR}/tests/e2e/window_tool.cpp)

@@ -40,7 +40,9 @@ TEST(Cp1252, MapsCodePointsBothWays) {
     uint32_t codePoint = codePointFromCp1252(static_cast<uint8_t>(byte));
     bool undefined = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
     EXPECT_EQ(codePoint == 0 && byte != 0, undefined) << byte;
-    if (!undefined) EXPECT_EQ(cp1252FromCodePoint(codePoint), byte) << byte;
+    if (!undefined) {
+      EXPECT_EQ(cp1252FromCodePoint(codePoint), byte) << byte;
+    }
   }
 }
 
@@ -191,6 +193,7 @@ TEST(QuizSourceParser, ReportsEachFaultWithItsLine) {
       {"no title", "layout: text\n", 1, "no 'title:'"},
       {"no answer", header + "question: q\ncode: c\n", 2, "has no 'answer:'"},
       {"empty answer", header + "question: q\nanswer:\n", 3, "an answer cannot be empty"},
+      {"refused answer", header + "question: q\nanswer: \xE2\x98\x83\n", 3, "not in code page 1252"},
       {"second answer without answers 2", header + "question: q\nanswer: a\nanswer2: b\n", 4,
        "'answer2' needs 'answers: 2'"},
       {"missing second answer", header + "answers: 2\nquestion: q\nanswer: a\n", 3, "has no 'answer2:'"},

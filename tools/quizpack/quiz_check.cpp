@@ -1,8 +1,5 @@
 #include "quiz_check.h"
 
-#include <algorithm>
-
-#include "quiz/quiz_content.h"
 #include "quiz_scan.h"
 #include "quiz_source.h"
 
@@ -14,7 +11,7 @@ const char* const mediaWords[4] = {"", "picture", "sound", "video"};
 
 void checkText(Problems& problems, const std::string& label, const std::string& raw) {
   if (raw.find('\0') != std::string::npos) problems.push_back(label + ": holds zero bytes, which the player skips");
-  size_t kept = raw.size() - std::count(raw.begin(), raw.end(), '\0');
+  size_t kept = lengthWithoutZeros(raw);
   if (kept > static_cast<size_t>(maxTextBytes)) {
     problems.push_back(label + ": " + std::to_string(kept) + " bytes long; the player keeps the first " +
                        std::to_string(maxTextBytes));
@@ -130,8 +127,7 @@ std::vector<std::string> checkQuiz(const QuizResources& resources) {
                        " questions");
     if (scan.endedIn == TextPart::headerBytes) return problems;
   }
-  bool hintModeRead = scan.endedIn != TextPart::headerBytes && scan.endedIn != TextPart::headerTexts &&
-                      scan.endedIn != TextPart::questions && scan.endedIn != TextPart::hintMode;
+  bool hintModeRead = hintModeWasRead(scan);
   checkLayoutBytes(problems, scan, hintModeRead);
   checkTexts(problems, scan);
   checkMedia(problems, resources, scan, hintModeRead);

@@ -1,6 +1,5 @@
 #include "quiz_printer.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "cp1252.h"
@@ -30,7 +29,7 @@ std::string escapedByte(uint8_t byte) {
 std::string sourceValue(const std::string& raw, Oddities& oddities) {
   if (raw.find('\0') != std::string::npos) oddities.zeroBytes = true;
   std::string text = playerText(raw);
-  if (raw.size() - std::count(raw.begin(), raw.end(), '\0') > text.size()) oddities.cutTexts = true;
+  if (lengthWithoutZeros(raw) > text.size()) oddities.cutTexts = true;
   std::string value;
   for (size_t i = 0; i < text.size(); ++i) {
     uint8_t byte = static_cast<uint8_t>(text[i]);
@@ -68,10 +67,6 @@ std::string numberValue(int value, bool expected, Oddities& oddities) {
   return std::to_string(value);
 }
 
-bool hintModeRead(const QuizScan& scan) {
-  return scan.endedIn == TextPart::none || scan.endedIn == TextPart::hints || scan.endedIn == TextPart::colour;
-}
-
 // A header text, or what the player keeps in its place when the text ended before it.
 std::string headerText(const QuizScan& scan, int index, Oddities& oddities) {
   if (scan.endedIn == TextPart::headerTexts && index >= scan.endedAt) {
@@ -91,7 +86,7 @@ void printHeader(std::string& out, const QuizScan& scan, Oddities& oddities) {
   appendLine(out, "answers", numberValue(scan.answersByte, scan.answersByte == 1 || scan.answersByte == 2, oddities));
   appendIfSet(out, "column1", headerText(scan, 3, oddities));
   appendIfSet(out, "column2", headerText(scan, 4, oddities));
-  appendLine(out, "hints", hintModeRead(scan) ? choiceValue(scan.hintMode, hintModeNames, 5, oddities) : "none");
+  appendLine(out, "hints", hintModeWasRead(scan) ? choiceValue(scan.hintMode, hintModeNames, 5, oddities) : "none");
   appendLine(out, "background",
              std::to_string(scan.red) + " " + std::to_string(scan.green) + " " + std::to_string(scan.blue));
 }
@@ -111,8 +106,8 @@ void printQuestion(std::string& out, const QuizResources& resources, const QuizS
   const ScannedQuestion& question = scan.questions[index];
   int number = static_cast<int>(index) + 1;
   int mediaKind = scan.kindByte - 1;
-  bool hints = hintModeRead(scan) && scan.hintMode >= 2 && scan.hintMode <= 4;
-  bool answerPictures = mediaKind == 1 && hintModeRead(scan) && (scan.hintMode == 1 || scan.hintMode == 3);
+  bool hints = hintModeWasRead(scan) && scan.hintMode >= 2 && scan.hintMode <= 4;
+  bool answerPictures = mediaKind == 1 && hintModeWasRead(scan) && (scan.hintMode == 1 || scan.hintMode == 3);
   out += '\n';
   appendLine(out, "question", sourceValue(question.question, oddities));
   appendLine(out, "answer", sourceValue(question.answer1, oddities));

@@ -86,6 +86,10 @@ bool scanCodesText(const uint8_t* text, size_t length, int count, std::vector<st
   return true;
 }
 
+bool hintModeWasRead(const QuizScan& scan) {
+  return scan.endedIn == TextPart::none || scan.endedIn == TextPart::hints || scan.endedIn == TextPart::colour;
+}
+
 std::string describeTextEnd(const QuizScan& scan) {
   std::string number = std::to_string(scan.endedAt + 1);
   switch (scan.endedIn) {
@@ -106,4 +110,12 @@ std::string playerText(const std::string& raw) {
     if (c != '\0' && text.size() < static_cast<size_t>(textSize - 1)) text += c;
   }
   return text;
+}
+
+size_t lengthWithoutZeros(const std::string& raw) {
+  size_t length = 0;
+  for (char c : raw) {
+    if (c != '\0') ++length;
+  }
+  return length;
 }

@@ -41,11 +41,17 @@ bool scanQuizText(const uint8_t* text, size_t length, QuizScan& scan);
 // Returns false when the text ends before the count-th line; codes holds the complete ones.
 bool scanCodesText(const uint8_t* text, size_t length, int count, std::vector<std::string>& codes);
 
+// Whether the text reached its hint-mode byte: before it, the player keeps hint mode 0.
+bool hintModeWasRead(const QuizScan& scan);
+
 // Where a text that ended early stopped, for messages: "in the headline", "in question 3", ...
 std::string describeTextEnd(const QuizScan& scan);
 
 // What the player makes of a raw text: zero bytes skipped, cut to 259 bytes.
 std::string playerText(const std::string& raw);
+
+// The length of a raw text without its zero bytes, before any cut.
+size_t lengthWithoutZeros(const std::string& raw);
 
 // Names of the header texts, as the source keys name them.
 extern const char* const headerTextNames[5];

@@ -172,19 +172,27 @@ void checkHeader(ParseState& state) {
   }
 }
 
-// The rules of a finished question block.
+bool hasErrorAt(const ParseState& state, int line) {
+  for (const SourceError& error : state.errors) {
+    if (error.line == line) return true;
+  }
+  return false;
+}
+
+// The rules of a finished question block. An answer whose text was refused is
+// not reported empty as well.
 void checkQuestion(ParseState& state) {
   if (state.source.questions.empty()) return;
   const SourceQuestion& question = state.source.questions.back();
   if (state.answerLine == 0) {
     fail(state, question.line, "the question has no 'answer:'");
-  } else if (question.answer1.empty()) {
+  } else if (question.answer1.empty() && !hasErrorAt(state, state.answerLine)) {
     fail(state, state.answerLine, "an answer cannot be empty");
   }
   if (state.source.answersPerQuestion == 2) {
     if (state.answer2Line == 0) {
       fail(state, question.line, "the question has no 'answer2:' ('answers: 2')");
-    } else if (question.answer2.empty()) {
+    } else if (question.answer2.empty() && !hasErrorAt(state, state.answer2Line)) {
       fail(state, state.answer2Line, "an answer cannot be empty");
     }
   }

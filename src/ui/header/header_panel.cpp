@@ -1,8 +1,187 @@
 #include "ui/header/header_panel.h"
 
-INT_PTR CALLBACK headerPanelProc(HWND, UINT message, WPARAM, LPARAM) {
+#include <shellapi.h>
+
+#include <cstdio>
+
+#include "app/ids.h"
+#include "app/main_window.h"
+#include "app/texts.h"
+#include "checking/results_file.h"
+#include "quiz/quiz.h"
+
+namespace {
+
+// What the panel owns besides its controls. It lives in DWLP_USER from
+// WM_INITDIALOG to WM_NCDESTROY, so a message that comes before the controls
+// exist, or after they are gone, finds none and does nothing.
+struct HeaderPanelState {
+  HFONT linkFont;
+  HCURSOR linkCursor;  // a shared resource cursor: never destroyed
+  HBRUSH headerBrush;
+};
+
+constexpr COLORREF headerColour = RGB(128, 128, 255);
+constexpr COLORREF linkColour = RGB(50, 50, 255);
+constexpr UINT relayoutFlags = SWP_NOOWNERZORDER | SWP_NOACTIVATE;
+
+HeaderPanelState* stateOf(HWND panel) {
+  return reinterpret_cast<HeaderPanelState*>(GetWindowLongPtrA(panel, DWLP_USER));
+}
+
+HWND createControl(HWND panel, const char* windowClass, const char* text, DWORD style, int x, int y, int width,
+                   int height, int id) {
+  return CreateWindowExA(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, panel,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+}
+
+void setFont(HWND control, HGDIOBJ font, BOOL redraw) {
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+}
+
+// Three quarters of the link's height, as a character height, underlined.
+HFONT createLinkFont(HWND link) {
+  RECT client = {};
+  GetClientRect(link, &client);
+  LOGFONTA font = {};
+  font.lfHeight = -(client.bottom * 3 / 4);
+  font.lfWeight = FW_NORMAL;
+  font.lfUnderline = TRUE;
+  return CreateFontIndirectA(&font);
+}
+
+INT_PTR onInitDialog(HWND panel) {
+  HeaderPanelState* state = new HeaderPanelState{};
+  SetWindowLongPtrA(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
+  const Quiz& quiz = *currentQuiz;
+  HGDIOBJ guiFont = GetStockObject(DEFAULT_GUI_FONT);
+
+  HWND link = createControl(panel, "Static", websiteAddress, SS_NOTIFY, 736, 5, 115, 18, linkId);
+  state->linkFont = createLinkFont(link);
+  setFont(link, state->linkFont, FALSE);
+  state->linkCursor = LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(linkCursorResource));
+
+  setFont(createControl(panel, "Static", byLabelText, 0, 736, 25, 27, 18, byLabelId), guiFont, TRUE);
+  setFont(createControl(panel, "Static", quiz.author, 0, 763, 25, 85, 18, authorId), guiFont, TRUE);
+  setFont(createControl(panel, "button", saveButtonText, 0, 666, 25, 55, 18, saveButtonId), guiFont, TRUE);
+  setFont(createControl(panel, "Static", quiz.headline, 0, 110, 19, 490, 27, headlineId), guiFont, TRUE);
+  setFont(createControl(panel, "Static", quiz.title, 0, 110, 3, 260, 18, titleId), quiz.titleFont, FALSE);
+  setFont(createControl(panel, "Static", codeLabelText, 0, 7, 29, 36, 15, codeLabelId), guiFont, TRUE);
+
+  char score[textSize];
+  std::snprintf(score, sizeof score, initialScoreFormat, quiz.questionCount);
+  setFont(createControl(panel, "Static", score, SS_CENTER, 10, 1, 80, 20, scoreLabelId), quiz.scoreFont, FALSE);
+  setFont(createControl(panel, "edit", "", ES_READONLY, 44, 29, 53, 16, codeBoxId), guiFont, TRUE);
+
+  createControl(panel, "Static", "", WS_BORDER, 0, 26, 100, 1, scoreSeparatorId);
+  createControl(panel, "Static", "", WS_BORDER, 100, 0, 1, 50, leftSeparatorId);
+  createControl(panel, "Static", "", WS_BORDER, 730, 0, 1, 50, rightSeparatorId);
+
+  state->headerBrush = CreateSolidBrush(headerColour);
+  return TRUE;
+}
+
+void moveControl(HWND panel, int id, int x, int y, int width, int height, bool repaint) {
+  HWND control = GetDlgItem(panel, id);
+  SetWindowPos(control, nullptr, x, y, width, height, relayoutFlags);
+  if (repaint) InvalidateRect(control, nullptr, FALSE);
+}
+
+// The right-hand block follows the right edge; the score and code block on
+// the left stays where it was made. The size comes from the client area, not
+// from the message, so any caller gets the same layout.
+INT_PTR onSize(HWND panel) {
+  if (stateOf(panel) == nullptr) return 0;
+  RECT client;
+  GetClientRect(panel, &client);
+  const int w = client.right;
+  moveControl(panel, linkId, w - 134, 0, 115, 18, false);
+  moveControl(panel, byLabelId, w - 134, 25, 26, 18, false);
+  moveControl(panel, authorId, w - 107, 25, 105, 18, true);
+  moveControl(panel, saveButtonId, w - 204, 25, 55, 18, true);
+  moveControl(panel, headlineId, 110, 19, w - 324, 28, true);
+  moveControl(panel, rightSeparatorId, w - 145, 0, 1, 50, true);
+  return 0;
+}
+
+void openWebsite() {
+  ShellExecuteA(nullptr, "open", websiteAddress, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+// Only a plain click on the link opens the site: STN_DBLCLK carries another
+// notification code in the high word and is left alone, so a double-click
+// opens it once. "Sauver" writes the answers as F2 does.
+INT_PTR onCommand(WPARAM wParam) {
+  if (wParam == static_cast<WPARAM>(linkId)) {
+    openWebsite();
+  } else if (wParam == MAKEWPARAM(saveButtonId, BN_CLICKED) && questionPanel != nullptr) {
+    saveResults(questionPanel);
+  }
+  return 0;
+}
+
+INT_PTR onCtlColorDialog(HWND panel) {
+  HeaderPanelState* state = stateOf(panel);
+  return state != nullptr ? reinterpret_cast<INT_PTR>(state->headerBrush) : FALSE;
+}
+
+// Labels and the read-only code box are drawn on the panel's colour; the
+// separators keep the default colours so that their borders stay visible.
+INT_PTR onCtlColorStatic(HWND panel, HDC context, HWND control) {
+  HeaderPanelState* state = stateOf(panel);
+  int id = GetDlgCtrlID(control);
+  if (state == nullptr || id < 20 || id > 32) return FALSE;
+  SetBkMode(context, TRANSPARENT);
+  if (id == linkId) SetTextColor(context, linkColour);
+  return reinterpret_cast<INT_PTR>(state->headerBrush);
+}
+
+// The link's own DefWindowProc asks its parent first, so answering here gives
+// the link the hand while every other control keeps its class cursor.
+INT_PTR onSetCursor(HWND panel, HWND target) {
+  HeaderPanelState* state = stateOf(panel);
+  if (state == nullptr || state->linkCursor == nullptr || target != GetDlgItem(panel, linkId)) return FALSE;
+  SetCursor(state->linkCursor);
+  SetWindowLongPtrA(panel, DWLP_MSGRESULT, TRUE);
+  return TRUE;
+}
+
+void deleteHeaderBrush(HWND panel) {
+  HeaderPanelState* state = stateOf(panel);
+  if (state == nullptr || state->headerBrush == nullptr) return;
+  DeleteObject(state->headerBrush);
+  state->headerBrush = nullptr;
+}
+
+INT_PTR onDestroy(HWND panel) {
+  deleteHeaderBrush(panel);
+  return 0;
+}
+
+// By WM_NCDESTROY the controls are gone, so nothing uses the link font any more.
+INT_PTR onNcDestroy(HWND panel) {
+  deleteHeaderBrush(panel);
+  HeaderPanelState* state = stateOf(panel);
+  if (state == nullptr) return 0;
+  if (state->linkFont != nullptr) DeleteObject(state->linkFont);
+  SetWindowLongPtrA(panel, DWLP_USER, 0);
+  delete state;
+  return 0;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG: return TRUE;
+    case WM_INITDIALOG: return onInitDialog(panel);
+    case WM_SIZE: return onSize(panel);
+    case WM_COMMAND: return onCommand(wParam);
+    case WM_CTLCOLORDLG: return onCtlColorDialog(panel);
+    case WM_CTLCOLORSTATIC:
+      return onCtlColorStatic(panel, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_SETCURSOR: return onSetCursor(panel, reinterpret_cast<HWND>(wParam));
+    case WM_DESTROY: return onDestroy(panel);
+    case WM_NCDESTROY: return onNcDestroy(panel);
     default: return FALSE;
   }
 }

@@ -4,4 +4,8 @@
 
 #include <windows.h>
 
+// The web-site address of the authoring tool, fixed when the player is built:
+// the link shows it and a click opens it.
+constexpr const char* websiteAddress = FOBBA_WEBSITE;
+
 INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,8 +1,207 @@
 #include "ui/questions/question_panel.h"
 
-INT_PTR CALLBACK questionPanelProc(HWND, UINT message, WPARAM, LPARAM) {
+#include <cstdio>
+
+#include "app/ids.h"
+#include "checking/answer_field.h"
+#include "checking/results_file.h"
+#include "checking/verdicts.h"
+#include "quiz/quiz.h"
+#include "ui/questions/media_playback.h"
+#include "ui/questions/panel_colours.h"
+#include "ui/questions/panel_layout.h"
+#include "ui/questions/pictures.h"
+#include "ui/questions/scrolling.h"
+
+int32_t contentWidth = 0;
+int32_t contentHeight = 0;
+
+namespace {
+
+constexpr DWORD numberStyle = WS_CHILD | WS_VISIBLE | SS_RIGHT;
+constexpr DWORD boxStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTERIMAGE | SS_CENTER;
+constexpr DWORD textFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER | 0x200;
+constexpr DWORD gridFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER;
+constexpr DWORD columnLabelStyle = WS_CHILD | WS_VISIBLE;
+constexpr DWORD mediaButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
+constexpr DWORD pictureStyle = WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_BITMAP;
+constexpr DWORD hintStyle = WS_CHILD | WS_VISIBLE | SS_CENTER;
+constexpr int pictureBox = 260;
+
+// Everything the build of one panel needs as it walks the questions.
+struct PanelBuild {
+  HWND panel;
+  PanelLayout layout;
+  SavedAnswers saved;
+  HICON playIcon = nullptr;
+  HICON stopIcon = nullptr;
+  HBITMAP rowPictures[3] = {};  // the pictures of the current row, until their controls take them
+  int fieldsMade = 0;
+};
+
+HWND makeControl(HWND panel, const char* className, const char* text, DWORD style, const Box& box, int id) {
+  return CreateWindowExA(0, className, text, style, box.x, box.y, box.width, box.height, panel,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+}
+
+void setFont(HWND control, HGDIOBJ font, BOOL redraw) {
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+}
+
+HGDIOBJ guiFont() { return GetStockObject(DEFAULT_GUI_FONT); }
+
+// Makes an answer field with the next saved answer, then its feedback box.
+void makeAnswer(PanelBuild& build, const Box& field, const Box& feedback, bool guiFontOnBox) {
+  char answer[textSize];
+  readSavedAnswer(build.saved, answer);
+  int id = answerFieldBase + ++build.fieldsMade;
+  DWORD style = build.layout.kind() == PanelKind::text ? textFieldStyle : gridFieldStyle;
+  HWND edit = makeControl(build.panel, "Edit", answer, style, field, id);
+  setFont(edit, currentQuiz->questionFont, FALSE);
+  subclassAnswerField(edit);
+  SetFocus(edit);
+  HWND box = makeControl(build.panel, "Static", "?", boxStyle, feedback, id + feedbackOffset);
+  if (guiFontOnBox) setFont(box, guiFont(), TRUE);
+}
+
+int bitmapHeight(HBITMAP bitmap) {
+  BITMAP info = {};
+  return bitmap != nullptr && GetObjectA(bitmap, sizeof info, &info) ? info.bmHeight : 0;
+}
+
+// A row of pictures is as tall as its tallest fitted picture. Each picture is
+// decoded and fitted once; its control takes it when the question is built.
+void startPictureRow(PanelBuild& build, int question) {
+  int height = 0;
+  for (int c = 0; c < 3; ++c) {
+    build.rowPictures[c] = loadScaledPicture(mediaResourceBase + question + c, pictureBox, pictureBox);
+    int h = bitmapHeight(build.rowPictures[c]);
+    if (h > height) height = h;
+  }
+  build.layout.setRowHeight(height);
+}
+
+void releaseRowPictures(PanelBuild& build) {
+  for (HBITMAP& bitmap : build.rowPictures) {
+    if (bitmap != nullptr) DeleteObject(bitmap);
+    bitmap = nullptr;
+  }
+}
+
+void makePicture(PanelBuild& build, const QuestionBoxes& boxes, int question, HBITMAP bitmap) {
+  HWND picture = makeControl(build.panel, "STATIC", "", pictureStyle, boxes.picture, pictureBase + question);
+  if (bitmap != nullptr) SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+}
+
+void makeQuestion(PanelBuild& build, int question) {
+  const QuizItem* item = itemAt(*currentQuiz, question - 1);
+  const PanelKind kind = build.layout.kind();
+  HBITMAP bitmap = nullptr;
+  int pictureWidth = 0, pictureHeight = 0;
+  if (kind == PanelKind::pictures) {
+    if (PanelLayout::startsRow(question)) startPictureRow(build, question);
+    HBITMAP& slot = build.rowPictures[(question - 1) % 3];
+    bitmap = slot;
+    slot = nullptr;
+    BITMAP info = {};
+    if (bitmap != nullptr && GetObjectA(bitmap, sizeof info, &info)) {
+      pictureWidth = info.bmWidth;
+      pictureHeight = info.bmHeight;
+    }
+  }
+  QuestionBoxes boxes = build.layout.place(question, pictureWidth, pictureHeight);
+  char number[16];
+  std::snprintf(number, sizeof number, "%d.", question);
+
+  if (kind == PanelKind::text) {
+    makeControl(build.panel, "Static", number, numberStyle, boxes.numberLabel, numberLabelId);
+    HWND text = makeControl(build.panel, "Static", item->question, boxStyle, boxes.questionText, questionTextId);
+    setFont(text, guiFont(), TRUE);
+    makeAnswer(build, boxes.answerField[0], boxes.feedbackBox[0], false);
+    return;
+  }
+
+  if (boxes.hasPicture) makePicture(build, boxes, question, bitmap);
+  if (boxes.hasColumnLabels) {
+    setFont(makeControl(build.panel, "Static", currentQuiz->answerLabel1, columnLabelStyle, boxes.columnLabel1,
+                        columnLabelId), guiFont(), TRUE);
+    setFont(makeControl(build.panel, "Static", currentQuiz->answerLabel2, columnLabelStyle, boxes.columnLabel2,
+                        columnLabelId), guiFont(), TRUE);
+  }
+  makeControl(build.panel, "Static", number, numberStyle, boxes.numberLabel, numberLabelId);
+  if (boxes.hasButtons) {
+    HWND play = makeControl(build.panel, "Button", "", mediaButtonStyle, boxes.playButton, playButtonBase + question);
+    SendMessageA(play, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(build.playIcon));
+    HWND stop = makeControl(build.panel, "Button", "", mediaButtonStyle, boxes.stopButton, stopButtonBase + question);
+    SendMessageA(stop, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(build.stopIcon));
+  }
+  for (int j = 0; j < boxes.answerCount; ++j)
+    makeAnswer(build, boxes.answerField[j], boxes.feedbackBox[j], boxes.answerCount == 2);
+  if (boxes.hasHint) {
+    HWND hint = makeControl(build.panel, "Static", "", hintStyle, boxes.hint, hintTextBase + question);
+    SetWindowTextA(hint, item->hint);
+    setFont(hint, guiFont(), TRUE);
+    ShowWindow(hint, SW_HIDE);
+  }
+  if (question % 3 == 0) releaseRowPictures(build);
+}
+
+void createQuestionFont() {
+  LOGFONTA font = {};
+  font.lfHeight = 15;
+  font.lfWeight = FW_THIN;
+  currentQuiz->questionFont = CreateFontIndirectA(&font);
+}
+
+bool isMediaQuiz() { return currentQuiz->mediaKind == 2 || currentQuiz->mediaKind == 3; }
+
+INT_PTR onInitDialog(HWND panel) {
+  PanelBuild build{panel, PanelLayout(currentQuiz->mediaKind, currentQuiz->answersPerQuestion, currentQuiz->hintMode),
+                   SavedAnswers()};
+  if (isMediaQuiz()) {
+    build.playIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(playIconResource));
+    build.stopIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(stopIconResource));
+    setUpMediaPlayer(panel);
+  }
+  openSavedAnswers(build.saved);
+  createQuestionFont();
+  if (build.layout.kind() != PanelKind::none)
+    for (int question = 1; question <= currentQuiz->questionCount; ++question) makeQuestion(build, question);
+  releaseRowPictures(build);
+  for (int k = 1; k <= build.fieldsMade; ++k) judgeAnswerField(panel, answerFieldBase + k);
+  contentWidth = build.layout.contentWidth();
+  contentHeight = build.layout.contentHeight();
+  closeSavedAnswers(build.saved);
+  updateScrollRanges(panel);
+  return TRUE;
+}
+
+// The panel owns the bitmaps its pictures show.
+void releasePictures(HWND panel) {
+  for (int question = 1; question <= currentQuiz->questionCount; ++question) {
+    HWND picture = GetDlgItem(panel, pictureBase + question);
+    if (picture == nullptr) continue;
+    HGDIOBJ bitmap = reinterpret_cast<HGDIOBJ>(SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    if (bitmap != nullptr) DeleteObject(bitmap);
+  }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG: return TRUE;
+    case WM_INITDIALOG: return onInitDialog(panel);
+    case WM_SIZE: return onPanelSize(panel);
+    case WM_VSCROLL: return onVerticalScroll(panel, LOWORD(wParam));
+    case WM_HSCROLL: return onHorizontalScroll(panel, LOWORD(wParam));
+    case WM_MOUSEWHEEL: postWheelScroll(panel, wParam); return FALSE;
+    case WM_CTLCOLORSTATIC:
+      return onPanelCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(currentQuiz->backgroundBrush);
+    case WM_COMMAND:
+      if (isMediaQuiz()) onMediaCommand(panel, wParam);
+      return FALSE;
+    case WM_DESTROY: releasePictures(panel); return FALSE;
     default: return FALSE;
   }
 }

@@ -1,0 +1,96 @@
+#include "checking/answer_field.h"
+
+#include "app/ids.h"
+#include "checking/answer_comparison.h"
+#include "checking/results_file.h"
+#include "checking/verdicts.h"
+#include "quiz/quiz.h"
+#include "ui/questions/scrolling.h"
+
+namespace {
+
+// The edit control's own procedure; every answer field had the same one.
+WNDPROC savedEditProc = nullptr;
+
+// Room left between a field brought into view and the panel's edge.
+constexpr int viewMargin = 5;
+
+int controlId(HWND window) { return GetDlgCtrlID(window); }
+
+// A field reached by Tab or Shift+Tab is brought wholly into view. The first
+// field (reached by wrapping around) takes the panel back to its top.
+void bringIntoView(HWND field) {
+  HWND panel = GetParent(field);
+  if (controlId(field) == answerFieldBase + 1) {
+    SendMessageA(panel, WM_VSCROLL, SB_TOP, 0);
+    return;
+  }
+  RECT fieldRect, client;
+  GetWindowRect(field, &fieldRect);
+  MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&fieldRect), 2);
+  GetClientRect(panel, &client);
+  int position = GetScrollPos(panel, SB_VERT);
+  if (fieldRect.top < client.top) {
+    curs = position + fieldRect.top - viewMargin;
+  } else if (fieldRect.bottom > client.bottom) {
+    curs = position + fieldRect.bottom - client.bottom + viewMargin;
+  } else {
+    return;
+  }
+  SendMessageA(panel, WM_VSCROLL, scrollToField, 0);
+}
+
+void pageQuestionPanel(HWND field, int request) { SendMessageA(GetParent(field), WM_VSCROLL, request, 0); }
+
+// Runs the action of a released key; true when the message stops here.
+bool onKey(HWND field, WPARAM key) {
+  switch (key) {
+    case VK_RETURN: judgeAnswerField(GetParent(field), controlId(field)); return true;
+    case VK_TAB: bringIntoView(field); return false;
+    case VK_F1: fillUnsolvedFields(field); return false;
+    case VK_F2: saveResults(GetParent(field)); return false;
+    case VK_PRIOR:
+    case VK_UP: pageQuestionPanel(field, SB_PAGEUP); return false;
+    case VK_NEXT:
+    case VK_DOWN: pageQuestionPanel(field, SB_PAGEDOWN); return false;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void subclassAnswerField(HWND field) {
+  savedEditProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(answerFieldProc)));
+}
+
+LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFOCUS: SendMessageA(field, EM_SETSEL, 0, 260); break;
+    case WM_KILLFOCUS: judgeAnswerField(GetParent(field), controlId(field)); break;
+    case WM_CHAR:
+      if (wParam == VK_RETURN || wParam == VK_TAB) return 0;
+      break;
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+      if (onKey(field, wParam)) return 1;
+      break;
+    default: break;
+  }
+  return CallWindowProcA(savedEditProc, field, message, wParam, lParam);
+}
+
+void fillUnsolvedFields(HWND field) {
+  HWND panel = GetParent(field);
+  char text[textSize] = {};
+  GetWindowTextA(field, text, textSize);
+  const int fields = currentQuiz->questionCount * currentQuiz->answersPerQuestion;
+  for (int k = 1; k <= fields; ++k) {
+    char verdict[textSize] = {};
+    GetDlgItemTextA(panel, feedbackBoxBase + k, verdict, textSize);
+    if (lstrcmpA(verdict, verdictBravo) == 0) continue;
+    SetDlgItemTextA(panel, answerFieldBase + k, text);
+    SetFocus(GetDlgItem(panel, answerFieldBase + k));
+  }
+  SetFocus(field);
+}

@@ -1,0 +1,13 @@
+// The behaviour of every answer field, added to the edit control by replacing
+// its window procedure: judging on leaving and on Enter, Tab scrolling, F1, F2.
+#pragma once
+
+#include <windows.h>
+
+// Replaces the window procedure of an answer field with answerFieldProc.
+void subclassAnswerField(HWND field);
+
+LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+
+// F1: puts the text of field into every field whose box is not "BRAVO".
+void fillUnsolvedFields(HWND field);

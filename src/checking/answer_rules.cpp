@@ -1,0 +1,58 @@
+#include "checking/answer_rules.h"
+
+#include <cstring>
+
+#include "checking/answer_comparison.h"
+
+FieldOwner fieldOwner(int fieldId, int answersPerQuestion) {
+  if (answersPerQuestion == 2) return {(fieldId - 3999) / 2, fieldId % 2 == 1 ? 1 : 2};
+  return {fieldId - 4000, 1};
+}
+
+int fieldIdFor(int question, int answer, int answersPerQuestion) {
+  return 4000 + (question - 1) * answersPerQuestion + answer;
+}
+
+const char* expectedAnswerFor(const QuizContent& quiz, int fieldId) {
+  FieldOwner owner = fieldOwner(fieldId, quiz.answersPerQuestion);
+  if (owner.question < 1 || owner.question > quiz.questionCount) return nullptr;
+  const QuizItem* item = itemAt(quiz, owner.question - 1);
+  if (item == nullptr) return nullptr;
+  return owner.answer == 1 ? item->answer1 : item->answer2;
+}
+
+bool answerIsExact(const char* expected, const char* typed) {
+  char e[textSize], t[textSize];
+  copyText(e, expected);
+  copyText(t, typed);
+  trimSpaces(t);
+  upperCaseAscii(t);
+  upperCaseAscii(e);
+  return std::strcmp(e, t) == 0;
+}
+
+int scoreFromVerdicts(const char* const* verdicts, int questionCount, int answersPerQuestion) {
+  int score = 0;
+  for (int n = 0; n < questionCount; ++n) {
+    int right = 0;
+    for (int k = 0; k < answersPerQuestion; ++k)
+      if (std::strcmp(verdicts[n * answersPerQuestion + k], verdictBravo) == 0) ++right;
+    if (right == answersPerQuestion) ++score;
+  }
+  return score;
+}
+
+Reveal revealFor(int hintMode) {
+  switch (hintMode) {
+    case 1: return {false, true};
+    case 2: return {true, false};
+    case 3: return {true, true};
+    default: return {false, false};
+  }
+}
+
+const char* codeForScore(const QuizContent& quiz, int score) {
+  if (score <= 0) return "      ";
+  if (!quiz.codesLoaded || score > maxQuestionCount) return "";
+  return quiz.codes[score - 1];
+}

@@ -1,0 +1,36 @@
+// The rules of judging that need no window: which question and answer an
+// answer field belongs to, the score from the verdicts, what a right answer
+// uncovers in each hint mode, and the code shown for a score.
+#pragma once
+
+#include "quiz/quiz_content.h"
+
+struct FieldOwner {
+  int question;  // from 1
+  int answer;    // 1 or 2
+};
+
+// Answer fields are numbered 4001 upward in question order, A per question.
+FieldOwner fieldOwner(int fieldId, int answersPerQuestion);
+int fieldIdFor(int question, int answer, int answersPerQuestion);
+
+// The expected answer of a field, or null when the field belongs to no question.
+const char* expectedAnswerFor(const QuizContent& quiz, int fieldId);
+
+// True when typed, trimmed and upper-cased, equals expected upper-cased.
+bool answerIsExact(const char* expected, const char* typed);
+
+// Questions all of whose verdicts are "BRAVO"; verdicts holds one text per
+// field in field order (questionCount x answersPerQuestion of them).
+int scoreFromVerdicts(const char* const* verdicts, int questionCount, int answersPerQuestion);
+
+// What a wholly right question uncovers by itself.
+struct Reveal {
+  bool hint;
+  bool answerPicture;
+};
+Reveal revealFor(int hintMode);
+
+// The text of the code box at a score: six spaces at 0, the code earned
+// otherwise, empty when the codes could not be read.
+const char* codeForScore(const QuizContent& quiz, int score);

@@ -1,0 +1,103 @@
+#include "checking/verdicts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/ids.h"
+#include "checking/answer_comparison.h"
+#include "checking/answer_rules.h"
+#include "quiz/quiz.h"
+#include "ui/questions/pictures.h"
+
+namespace {
+
+std::string controlText(HWND panel, int id) {
+  char text[textSize] = {};
+  GetDlgItemTextA(panel, id, text, textSize);
+  return text;
+}
+
+bool questionIsExact(HWND panel, int question) {
+  const int answers = currentQuiz->answersPerQuestion;
+  for (int k = 1; k <= answers; ++k) {
+    int fieldId = fieldIdFor(question, k, answers);
+    const char* expected = expectedAnswerFor(*currentQuiz, fieldId);
+    if (expected == nullptr || !answerIsExact(expected, controlText(panel, fieldId).c_str())) return false;
+  }
+  return true;
+}
+
+// Puts the answer picture of question in place of its picture; the old bitmap
+// is deleted. Without a picture control or an answer picture nothing changes.
+void showAnswerPicture(HWND panel, int question) {
+  HWND picture = GetDlgItem(panel, pictureBase + question);
+  if (picture == nullptr) return;
+  HBITMAP bitmap = loadScaledPicture(answerPictureResourceBase + question, 260, 260);
+  if (bitmap == nullptr) return;
+  HGDIOBJ old = reinterpret_cast<HGDIOBJ>(
+      SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+  if (old != nullptr && old != bitmap) DeleteObject(old);
+}
+
+void showHint(HWND panel, int question, int command) {
+  HWND hint = GetDlgItem(panel, hintTextBase + question);
+  if (hint != nullptr) ShowWindow(hint, command);
+}
+
+int fieldCount() { return currentQuiz->questionCount * currentQuiz->answersPerQuestion; }
+
+bool everyBoxIsBravo(HWND panel) {
+  for (int k = 1; k <= fieldCount(); ++k)
+    if (controlText(panel, feedbackBoxBase + k) != verdictBravo) return false;
+  return true;
+}
+
+}  // namespace
+
+void judgeAnswerField(HWND panel, int fieldId) {
+  const char* expected = expectedAnswerFor(*currentQuiz, fieldId);
+  if (expected == nullptr) return;
+  const int question = fieldOwner(fieldId, currentQuiz->answersPerQuestion).question;
+  const char* verdict = verdictFor(expected, controlText(panel, fieldId).c_str());
+  const bool bravo = std::strcmp(verdict, verdictBravo) == 0;
+
+  if (bravo && currentQuiz->hintMode != 0 && questionIsExact(panel, question)) {
+    Reveal reveal = revealFor(currentQuiz->hintMode);
+    if (reveal.hint) showHint(panel, question, SW_SHOWNORMAL);
+    if (reveal.answerPicture) showAnswerPicture(panel, question);
+  }
+  if (!bravo) {
+    showHint(panel, question, SW_HIDE);
+    currentQuiz->hintRevealed = 0;
+  }
+  SetDlgItemTextA(panel, fieldId + feedbackOffset, verdict);
+
+  if (currentQuiz->hintMode == 4 && currentQuiz->hintRevealed == 0 && everyBoxIsBravo(panel)) {
+    currentQuiz->hintRevealed = 1;
+    for (int n = 1; n <= currentQuiz->questionCount; ++n) showHint(panel, n, SW_SHOWNORMAL);
+  }
+  showScore(panel);
+}
+
+void showScore(HWND panel) {
+  std::vector<std::string> texts;
+  for (int k = 1; k <= fieldCount(); ++k) texts.push_back(controlText(panel, feedbackBoxBase + k));
+  std::vector<const char*> verdicts;
+  for (const std::string& text : texts) verdicts.push_back(text.c_str());
+  int score = scoreFromVerdicts(verdicts.data(), currentQuiz->questionCount, currentQuiz->answersPerQuestion);
+
+  char label[64];
+  std::snprintf(label, sizeof label, " %d / %d", score, currentQuiz->questionCount);
+  SetDlgItemTextA(currentQuiz->headerPanelWindow, scoreLabelId, label);
+  SetDlgItemTextA(currentQuiz->headerPanelWindow, codeBoxId, codeForScore(*currentQuiz, score));
+}
+
+HBRUSH feedbackBrushFor(const char* text) {
+  if (std::strcmp(text, verdictAnagramme) == 0) return currentQuiz->orangeBrush;
+  if (std::strcmp(text, verdictBravo) == 0) return currentQuiz->greenBrush;
+  if (std::strcmp(text, verdictFaux) == 0) return currentQuiz->redBrush;
+  if (std::strcmp(text, verdictUnanswered) == 0) return nullptr;
+  return currentQuiz->amberBrush;
+}

@@ -1,0 +1,174 @@
+#include "ui/questions/media_playback.h"
+
+#include <ole2.h>
+#include <initguid.h>
+#include <shellapi.h>
+#include <wmp.h>
+
+#include <cstdio>
+
+#include "app/ids.h"
+#include "app/media_runtime.h"
+#include "app/texts.h"
+#include "quiz/quiz.h"
+#include "quiz/quiz_resources.h"
+
+HWND playerHost = nullptr;
+IWMPPlayer* mediaPlayer = nullptr;
+IWMPControls* mediaControls = nullptr;
+bool playerMissing = false;
+int currentMediaNumber = 0;
+
+namespace {
+
+// Sound and video questions are numbered 1 to 96; buttons of later questions
+// exist but play nothing.
+constexpr int mediaQuestionCount = 96;
+constexpr int soundKind = 1;
+constexpr int videoKind = 2;
+// The media player's own limit for a file name handed to put_URL.
+constexpr int urlCharacters = 512;
+constexpr DWORD playerContexts = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER;
+
+bool isMediaQuiz() { return currentQuiz->mediaKind == 2 || currentQuiz->mediaKind == 3; }
+
+int currentKind() { return currentQuiz->mediaKind - 1; }
+
+bool hasControl() { return !playerMissing && mediaPlayer != nullptr; }
+
+void formMediaFileName(int number, int kind, char (&name)[MAX_PATH]) {
+  const char* pattern = kind == videoKind ? "%sfobba%d.avi" : "%sfobba%d.mp3";
+  std::snprintf(name, sizeof name, pattern, currentQuiz->mediaDirectory, number);
+}
+
+void deleteMediaFile(int number) {
+  if (number == 0) return;
+  char name[MAX_PATH];
+  formMediaFileName(number, currentKind(), name);
+  DeleteFileA(name);
+}
+
+// An ANSI text as a BSTR for the control; the caller frees it.
+BSTR toBstr(const char* text) {
+  WCHAR wide[urlCharacters] = {};
+  MultiByteToWideChar(CP_ACP, 0, text, -1, wide, urlCharacters - 1);
+  return SysAllocString(wide);
+}
+
+// The control starts a file by itself when its URL is set; playback is started
+// explicitly instead, because under Wine a failed automatic start breaks the
+// next play.
+void turnOffAutoStart() {
+  IWMPSettings* settings = nullptr;
+  if (SUCCEEDED(mediaPlayer->get_settings(&settings)) && settings != nullptr) {
+    settings->put_autoStart(VARIANT_FALSE);
+    settings->Release();
+  }
+}
+
+void reportPlayerMissing(HWND panel) {
+  playerMissing = true;
+  MessageBoxA(panel, playerMissingText, mediaCaption, MB_OK);
+}
+
+void playMedia(HWND panel, int number) {
+  if (hasControl() && mediaControls != nullptr) mediaControls->stop();
+  deleteMediaFile(currentMediaNumber);
+  currentMediaNumber = number;
+  const int kind = currentKind();
+  if (!writeMediaFile(mediaResourceBase + number, kind)) return;
+  char name[MAX_PATH];
+  formMediaFileName(number, kind, name);
+  if (!hasControl()) {
+    ShellExecuteA(panel, "open", name, nullptr, nullptr, SW_HIDE);
+    return;
+  }
+  BSTR url = toBstr(name);
+  mediaPlayer->put_URL(url);
+  SysFreeString(url);
+  if (mediaControls != nullptr) mediaControls->play();
+}
+
+void stopMedia() {
+  if (!hasControl() || mediaControls == nullptr) return;
+  mediaControls->stop();
+  deleteMediaFile(currentMediaNumber);
+}
+
+}  // namespace
+
+void setUpMediaPlayer(HWND panel) {
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(panel, GWLP_HINSTANCE));
+  playerHost = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, panel,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(playerHostId)), instance, nullptr);
+  HRESULT created = CoCreateInstance(CLSID_WindowsMediaPlayer, nullptr, playerContexts, IID_IWMPPlayer,
+                                     reinterpret_cast<void**>(&mediaPlayer));
+  if (created != S_OK || mediaPlayer == nullptr) {
+    mediaPlayer = nullptr;
+    reportPlayerMissing(panel);
+    return;
+  }
+  // A control that cannot be hosted is as good as none: it is let go and the
+  // shell plays the files instead.
+  if (attachControl == nullptr) {
+    mediaPlayer->Release();
+    mediaPlayer = nullptr;
+    reportPlayerMissing(panel);
+    return;
+  }
+  playerMissing = false;
+  attachControl(mediaPlayer, playerHost, nullptr);
+  mediaPlayer->get_controls(&mediaControls);
+  BSTR mode = toBstr("none");
+  mediaPlayer->put_uiMode(mode);  // not implemented by every version of the control
+  SysFreeString(mode);
+  turnOffAutoStart();
+}
+
+void onMediaCommand(HWND panel, WPARAM wParam) {
+  if (!isMediaQuiz()) return;
+  if (wParam > playButtonBase && wParam <= playButtonBase + mediaQuestionCount) {
+    playMedia(panel, static_cast<int>(wParam - playButtonBase));
+  } else if (wParam > stopButtonBase && wParam <= stopButtonBase + mediaQuestionCount) {
+    stopMedia();
+  }
+}
+
+bool writeMediaFile(int resourceId, int kind) {
+  HRSRC found = FindResourceA(resourceModule, MAKEINTRESOURCEA(resourceId), "img");
+  if (found == nullptr) return false;
+  const DWORD size = SizeofResource(resourceModule, found);
+  HGLOBAL loaded = LoadResource(resourceModule, found);
+  if (loaded == nullptr) {
+    MessageBoxA(nullptr, kind == videoKind ? videoLoadError : soundLoadError, mediaCaption, MB_OK);
+    return false;
+  }
+  const void* bytes = LockResource(loaded);
+  if (bytes == nullptr) return false;
+  char name[MAX_PATH];
+  formMediaFileName(resourceId - mediaResourceBase, kind, name);
+  HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    DWORD written = 0;
+    WriteFile(file, bytes, size, &written, nullptr);
+    CloseHandle(file);
+  }
+  FreeResource(loaded);
+  return true;
+}
+
+void releaseMediaPlayer() {
+  if (mediaControls != nullptr) {
+    mediaControls->stop();
+    mediaControls->Release();
+    mediaControls = nullptr;
+  }
+  if (mediaPlayer != nullptr) {
+    mediaPlayer->close();
+    mediaPlayer->Release();
+    mediaPlayer = nullptr;
+  }
+  playerHost = nullptr;
+  playerMissing = false;
+  currentMediaNumber = 0;
+}

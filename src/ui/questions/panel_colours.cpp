@@ -1,0 +1,43 @@
+#include "ui/questions/panel_colours.h"
+
+#include "app/ids.h"
+#include "checking/answer_comparison.h"
+#include "checking/verdicts.h"
+#include "quiz/quiz.h"
+
+namespace {
+
+// Shared by every colour request of the panel.
+char boxText[textSize];
+
+bool inRange(int id, int first, int last) { return id >= first && id <= last; }
+
+// Black on a light background, white on a dark one; blue plays no part.
+COLORREF labelTextColour() {
+  return currentQuiz->backgroundRed > 69 || currentQuiz->backgroundGreen > 69 ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
+
+INT_PTR brushResult(HBRUSH brush) { return reinterpret_cast<INT_PTR>(brush); }
+
+}  // namespace
+
+INT_PTR onPanelCtlColorStatic(HDC context, HWND control) {
+  const int id = GetWindowLongA(control, GWL_ID);
+  const int fields = currentQuiz->answersPerQuestion * currentQuiz->questionCount;
+  if (id == numberLabelId || id == columnLabelId || inRange(id, hintTextBase + 1, hintTextBase + fields)) {
+    SetBkMode(context, TRANSPARENT);
+    SetTextColor(context, labelTextColour());
+    return brushResult(currentQuiz->backgroundBrush);
+  }
+  if (inRange(id, feedbackBoxBase + 1, feedbackBoxBase + fields)) {
+    GetWindowTextA(control, boxText, textSize);
+    if (lstrcmpA(boxText, verdictUnanswered) == 0) return FALSE;
+    SetBkColor(context, lstrcmpA(boxText, verdictBravo) == 0 ? RGB(0, 255, 0) : RGB(255, 0, 0));
+    return brushResult(feedbackBrushFor(boxText));
+  }
+  if (id == questionTextId) {
+    SetBkColor(context, RGB(255, 255, 192));
+    return brushResult(currentQuiz->paleYellowBrush);
+  }
+  return FALSE;
+}

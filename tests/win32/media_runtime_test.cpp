@@ -1,0 +1,85 @@
+// The media runtime of a sound or video quiz (atl.dll, its hosting function,
+// COM) and its clean-up of the numbered temporary files; other quizzes leave
+// all of it alone.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/media_runtime.h"
+#include "media_test_support.h"
+#include "windows_test_support.h"
+
+namespace {
+
+struct RuntimeCase {
+  const char* name;
+  int mediaKind;
+  bool media;                   // loads atl.dll, starts COM, destroys the window
+  const char* deletedExtension; // the numbered files that the clean-up deletes
+};
+
+class MediaRuntime : public testing::TestWithParam<RuntimeCase> {
+ protected:
+  void TearDown() override {
+    removeMediaFiles();
+    DeleteFileA("fobba.mp3");
+  }
+};
+
+void createMediaFiles() {
+  for (int n = 1; n <= 97; ++n) {
+    writeFileBytes(mediaFile(n, "mp3"), "sound");
+    writeFileBytes(mediaFile(n, "avi"), "video");
+  }
+  writeFileBytes("fobba.mp3", "left by an older version");
+}
+
+TEST_P(MediaRuntime, StartsAndStopsOnlyForSoundAndVideo) {
+  const RuntimeCase c = GetParam();
+  QuizOfKind quiz(c.mediaKind);
+  ASSERT_FALSE(comInitialised()) << "an earlier test left COM running on this thread";
+  ASSERT_EQ(GetModuleHandleA("atl.dll"), nullptr) << "an earlier test left atl.dll loaded";
+  createMediaFiles();
+
+  startMediaRuntime();
+  EXPECT_EQ(atlModule != nullptr, c.media);
+  EXPECT_EQ(GetModuleHandleA("atl.dll"), atlModule);
+  EXPECT_EQ(comInitialised(), c.media);
+  if (c.media) {
+    EXPECT_EQ(reinterpret_cast<void*>(attachControl),
+              reinterpret_cast<void*>(GetProcAddress(atlModule, "AtlAxAttachControl")));
+    EXPECT_NE(attachControl, nullptr);
+  } else {
+    EXPECT_EQ(attachControl, nullptr);
+  }
+
+  HWND mainWindow = CreateWindowExA(0, "STATIC", "main window", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                    nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(mainWindow, nullptr);
+  stopMediaRuntime(mainWindow);
+  EXPECT_EQ(IsWindow(mainWindow) == FALSE, c.media);
+  EXPECT_FALSE(comInitialised());
+  EXPECT_EQ(atlModule, nullptr);
+  EXPECT_EQ(attachControl, nullptr);
+  EXPECT_EQ(GetModuleHandleA("atl.dll"), nullptr);
+
+  for (const char* extension : {"mp3", "avi"}) {
+    const bool deleted = c.deletedExtension != nullptr && std::string(extension) == c.deletedExtension;
+    for (int n = 1; n <= 96; ++n) EXPECT_EQ(fileExists(mediaFile(n, extension)), !deleted) << mediaFile(n, extension);
+    EXPECT_TRUE(fileExists(mediaFile(97, extension))) << "only questions 1 to 96 have media files";
+  }
+  EXPECT_TRUE(fileExists("fobba.mp3")) << "the main window deletes fobba.mp3, not the runtime";
+  if (IsWindow(mainWindow)) DestroyWindow(mainWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(MediaKinds, MediaRuntime,
+                         testing::Values(RuntimeCase{"Text", 0, false, nullptr},
+                                         RuntimeCase{"Pictures", 1, false, nullptr},
+                                         RuntimeCase{"Sound", 2, true, "mp3"},
+                                         RuntimeCase{"Video", 3, true, "avi"},
+                                         RuntimeCase{"UnknownKind", 4, false, nullptr}),
+                         [](const testing::TestParamInfo<RuntimeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

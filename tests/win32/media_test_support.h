@@ -1,0 +1,49 @@
+// Small helpers for the picture, media runtime and playback tests: the COM
+// state of this thread, a Quiz of a given kind, and the numbered media files.
+#pragma once
+
+#include <windows.h>
+#include <objbase.h>
+
+#include <string>
+
+#include "quiz/quiz.h"
+
+inline bool comInitialised() {
+  APTTYPE type;
+  APTTYPEQUALIFIER qualifier;
+  return CoGetApartmentType(&type, &qualifier) != CO_E_NOTINITIALIZED;
+}
+
+// Puts a fresh Quiz of the given media kind in currentQuiz for one test and
+// restores what was there before.
+class QuizOfKind {
+ public:
+  explicit QuizOfKind(int mediaKind) : previous_(currentQuiz), quiz_(new Quiz()) {
+    quiz_->mediaKind = mediaKind;
+    currentQuiz = quiz_;
+  }
+  ~QuizOfKind() {
+    currentQuiz = previous_;
+    delete quiz_;
+  }
+  QuizOfKind(const QuizOfKind&) = delete;
+  QuizOfKind& operator=(const QuizOfKind&) = delete;
+
+ private:
+  Quiz* previous_;
+  Quiz* quiz_;
+};
+
+// "fobba<n>.<extension>" in the current directory.
+inline std::string mediaFile(int number, const char* extension) {
+  return "fobba" + std::to_string(number) + "." + extension;
+}
+
+// Deletes every numbered media file a test may have left, 1 to 100.
+inline void removeMediaFiles() {
+  for (int n = 1; n <= 100; ++n) {
+    DeleteFileA(mediaFile(n, "mp3").c_str());
+    DeleteFileA(mediaFile(n, "avi").c_str());
+  }
+}
