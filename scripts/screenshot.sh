@@ -2,8 +2,16 @@
 # Takes a screenshot of a player in a Wine desktop window (which draws the frame
 # and caption) on the current X display, then closes the player.
 # Usage: screenshot.sh PLAYER.exe window_tool.exe OUTPUT.png [WORK-FOLDER]
+# FOBBA_SHOT_ANSWERS: saved answers to start from (printf escapes, e.g. 'PARIS\r\n');
+# FOBBA_SHOT_SCROLL: how many line-down steps to scroll the questions first;
+# FOBBA_SHOT_SIZE: "W H", a size for the main window, so that more of it shows.
 set -euo pipefail
 player=$1 tool=$2 output=$3 work=${4:-$(dirname "$player")}
+mkdir -p "$work"
+if [ -n "${FOBBA_SHOT_ANSWERS:-}" ]; then
+  name=$(basename "$player")
+  printf '%b' "$FOBBA_SHOT_ANSWERS" >"$work/${name%???}txt"
+fi
 source "$(dirname "$0")/wine-env.sh"
 mkdir -p "$(dirname "$output")"
 desktop="fobba-shot-$$"
@@ -17,6 +25,13 @@ if ! timeout 30 wine explorer /desktop="$desktop,800x600" "$tool" wait 20 >/dev/
   echo "screenshot: the player's window did not appear" >&2
   kill "$runner" 2>/dev/null || true
   exit 1
+fi
+if [ -n "${FOBBA_SHOT_SIZE:-}" ]; then
+  # shellcheck disable=SC2086
+  timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" size $FOBBA_SHOT_SIZE >/dev/null 2>&1 || true
+fi
+if [ -n "${FOBBA_SHOT_SCROLL:-}" ]; then
+  timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" scroll "$FOBBA_SHOT_SCROLL" >/dev/null 2>&1 || true
 fi
 sleep 1.5
 import -window root -crop 800x600+0+0 +repage "$output"

@@ -7,6 +7,13 @@ set -uo pipefail
 source "$(dirname "$0")/wine-env.sh"
 "$(dirname "$0")/wine-prefix.sh" || exit 1
 
+# Sound and video really play in the tests: Wine's audio goes to an ALSA device
+# that discards it, added to the system's ALSA configuration (a machine without
+# a sound card has no default device, and Wine then renders no sound at all).
+alsa_null="$FOBBA_ROOT/build/alsa-null.conf"
+[ -f "$alsa_null" ] || printf 'pcm.!default { type null }\n' >"$alsa_null"
+export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$alsa_null"
+
 xvfb=""
 if [ -z "${DISPLAY:-}" ] || [ -n "${FOBBA_XVFB:-}" ]; then
   # Xvfb picks a free display itself and writes its number to the given file.

@@ -14,7 +14,22 @@ set_tests_properties(e2e_tests PROPERTIES LABELS e2e
 add_executable(window_tool ${CMAKE_SOURCE_DIR}/tests/e2e/window_tool.cpp)
 target_link_libraries(window_tool PRIVATE user32)
 
-add_test(NAME screenshot.bare
-  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/screenshot.sh $<TARGET_FILE:fobba> $<TARGET_FILE:window_tool>
-          ${CMAKE_SOURCE_DIR}/build/screens/${CMAKE_SYSTEM_PROCESSOR}-bare.png ${FOBBA_TEST_WORK}/e2e)
-set_tests_properties(screenshot.bare PROPERTIES LABELS screenshot)
+# fobba_screenshot(<name> <quiz> <answers> <scroll steps> <"width height">): a
+# screenshot of a quiz started from the given saved answers, its window
+# enlarged and its questions scrolled down by some lines.
+set(FOBBA_QUIZZES ${CMAKE_BINARY_DIR}/quizzes)
+set(FOBBA_SCREENS ${CMAKE_SOURCE_DIR}/build/screens)
+function(fobba_screenshot name quiz answers scroll size)
+  add_test(NAME screenshot.${name}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/screenshot.sh ${quiz} $<TARGET_FILE:window_tool>
+            ${FOBBA_SCREENS}/${CMAKE_SYSTEM_PROCESSOR}-${name}.png ${FOBBA_TEST_WORK}/screens/${name})
+  set_tests_properties(screenshot.${name} PROPERTIES LABELS screenshot
+    ENVIRONMENT "FOBBA_SHOT_ANSWERS=${answers};FOBBA_SHOT_SCROLL=${scroll};FOBBA_SHOT_SIZE=${size}")
+endfunction()
+
+fobba_screenshot(bare $<TARGET_FILE:fobba> "" "" "")
+fobba_screenshot(text ${FOBBA_QUIZZES}/fixtures/text.exe "PARIS\\r\\nathene\\r\\n\\r\\nVarsovi\\r\\n" "" "790 590")
+fobba_screenshot(pictures ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n\\r\\ndisk\\r\\n" "" "790 590")
+fobba_screenshot(pictures-scrolled ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n\\r\\ndisk\\r\\n" 1 "790 590")
+fobba_screenshot(sound ${FOBBA_QUIZZES}/fixtures/sound.exe "" "" "790 590")
+fobba_screenshot(two-answers ${FOBBA_QUIZZES}/fixtures/pictures-two-answers.exe "" 1 "790 590")

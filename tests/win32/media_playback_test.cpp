@@ -9,8 +9,11 @@
 #include <initguid.h>
 #include <wmp.h>
 
+#include <imm.h>
+
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ids.h"
@@ -268,72 +271,69 @@ INSTANTIATE_TEST_SUITE_P(MediaKinds, Playback,
 // to the shell. The prefix the tests run in knows no program for .mp3 files,
 // so the shell opens nothing: what is checked is the message, the file
 // written for the shell, and a stop button that does nothing.
-struct MissingCase {
-  const char* name;
-  bool startCom;  // COM up but no hosting function, or the other way round
-};
-
-class MissingPlayer : public testing::TestWithParam<MissingCase> {
- protected:
-  void SetUp() override {
-    removeMediaFiles();
-    resourceModule = nullptr;
-    if (GetParam().startCom) {
-      startMediaRuntime();
-      attachControl = nullptr;
-    } else {
-      ASSERT_FALSE(comInitialised()) << "an earlier test left COM running on this thread";
-      atl_ = LoadLibraryA("atl.dll");
-      attachControl =
-          reinterpret_cast<AttachControlFunction>(reinterpret_cast<void*>(GetProcAddress(atl_, "AtlAxAttachControl")));
-    }
+void expectShellPlayback(bool comStarted) {
+  QuizOfKind quiz(2);
+  PanelWindows windows;
+  removeMediaFiles();
+  resourceModule = nullptr;
+  HMODULE atl = nullptr;
+  if (comStarted) {
+    startMediaRuntime();
+    attachControl = nullptr;
+  } else {
+    ASSERT_FALSE(comInitialised());
+    atl = LoadLibraryA("atl.dll");
+    attachControl =
+        reinterpret_cast<AttachControlFunction>(reinterpret_cast<void*>(GetProcAddress(atl, "AtlAxAttachControl")));
   }
 
-  void TearDown() override {
-    if (GetParam().startCom) {
-      stopMediaRuntime(windows_.mainWindow);
-    } else {
-      releaseMediaPlayer();
-      attachControl = nullptr;
-      FreeLibrary(atl_);
-    }
-    removeMediaFiles();
-  }
-
-  QuizOfKind quiz_{2};
-  PanelWindows windows_;
-  HMODULE atl_ = nullptr;
-};
-
-TEST_P(MissingPlayer, ToldOnceThenFilesGoToTheShell) {
-  const std::vector<SeenMessageBox> boxes = setUpWatched(windows_.panel);
+  const std::vector<SeenMessageBox> boxes = setUpWatched(windows.panel);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Information");
   EXPECT_EQ(boxes[0].text, "WindowMediaplayer non d\xE9tect\xE9.");
   ASSERT_EQ(dialogOwners.size(), 1u);
-  EXPECT_EQ(dialogOwners[0], windows_.mainWindow) << "the box belongs to the panel's window";
+  EXPECT_EQ(dialogOwners[0], windows.mainWindow) << "the box belongs to the panel's window";
   EXPECT_TRUE(playerMissing);
   EXPECT_EQ(mediaPlayer, nullptr);
   EXPECT_EQ(mediaControls, nullptr);
-  EXPECT_NE(GetDlgItem(windows_.panel, playerHostId), nullptr);
+  EXPECT_NE(GetDlgItem(windows.panel, playerHostId), nullptr);
 
-  MessageBoxWatcher watcher;
-  press(windows_.panel, playButtonBase + 3);
-  EXPECT_EQ(readFileBytes(mediaFile(3, "mp3")), resourceBytes(mediaResourceBase + 3));
-  press(windows_.panel, stopButtonBase + 3);
-  EXPECT_TRUE(fileExists(mediaFile(3, "mp3"))) << "without the control, stop leaves the file to the shell's program";
-  press(windows_.panel, playButtonBase + 5);
-  EXPECT_FALSE(fileExists(mediaFile(3, "mp3")));
-  EXPECT_EQ(readFileBytes(mediaFile(5, "mp3")), resourceBytes(mediaResourceBase + 5));
-  EXPECT_EQ(currentMediaNumber, 5);
-  pumpMessages(50);
-  for (const SeenMessageBox& box : watcher.seen()) ADD_FAILURE() << "message box: " << box.caption << ": " << box.text;
+  {
+    MessageBoxWatcher watcher;
+    press(windows.panel, playButtonBase + 3);
+    EXPECT_EQ(readFileBytes(mediaFile(3, "mp3")), resourceBytes(mediaResourceBase + 3));
+    press(windows.panel, stopButtonBase + 3);
+    EXPECT_TRUE(fileExists(mediaFile(3, "mp3"))) << "without the control, stop leaves the file to the shell's program";
+    press(windows.panel, playButtonBase + 5);
+    EXPECT_FALSE(fileExists(mediaFile(3, "mp3")));
+    EXPECT_EQ(readFileBytes(mediaFile(5, "mp3")), resourceBytes(mediaResourceBase + 5));
+    EXPECT_EQ(currentMediaNumber, 5);
+    pumpMessages(50);
+    for (const SeenMessageBox& box : watcher.seen()) ADD_FAILURE() << "message box: " << box.caption << ": " << box.text;
+  }
+
+  if (comStarted) {
+    stopMediaRuntime(windows.mainWindow);
+  } else {
+    releaseMediaPlayer();
+    attachControl = nullptr;
+    FreeLibrary(atl);
+  }
+  removeMediaFiles();
 }
 
-INSTANTIATE_TEST_SUITE_P(Causes, MissingPlayer,
-                         testing::Values(MissingCase{"ComNotInitialised", false},
-                                         MissingCase{"NoHostingFunction", true}),
-                         [](const testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+TEST(MissingPlayer, WithoutTheHostingFunctionFilesGoToTheShell) { expectShellPlayback(true); }
+
+// A thread that owns windows gets COM from the input method (Wine's imm32 does
+// as Windows does), so the thread that tries without COM has the input method
+// turned off before it makes its windows.
+TEST(MissingPlayer, WithoutComFilesGoToTheShell) {
+  std::thread thread([] {
+    ImmDisableIME(0);
+    expectShellPlayback(false);
+  });
+  thread.join();
+}
 
 TEST(MediaCommands, AreIgnoredOutsideSoundAndVideoQuizzes) {
   removeMediaFiles();

@@ -52,4 +52,5 @@ set(FOBBA_TEST_MEDIA_RC ${CMAKE_SOURCE_DIR}/tests/win32/test_media.rc)
 set_source_files_properties(${FOBBA_TEST_MEDIA_RC} PROPERTIES
   OBJECT_DEPENDS "${FOBBA_TEST_MEDIA_FILES}" INCLUDE_DIRECTORIES ${FOBBA_TEST_MEDIA})
 target_sources(win32_tests PRIVATE ${FOBBA_TEST_MEDIA_RC})
+target_link_libraries(win32_tests PRIVATE imm32)  # the playback test turns the input method off
 add_dependencies(win32_tests fobba_test_media)
