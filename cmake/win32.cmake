@@ -65,3 +65,4 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 include(${CMAKE_SOURCE_DIR}/tests/win32/tests.cmake)
 include(${CMAKE_SOURCE_DIR}/tests/e2e/tests.cmake)
+include(${CMAKE_SOURCE_DIR}/bench/wine/bench.cmake)

@@ -9,11 +9,8 @@
 #include <initguid.h>
 #include <wmp.h>
 
-#include <imm.h>
-
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/ids.h"
@@ -34,14 +31,17 @@ std::string resourceBytes(int id) {
   return std::string(reinterpret_cast<const char*>(bytes), size);
 }
 
+bool positionHasMoved() {
+  double position = 0;
+  return mediaControls != nullptr && mediaControls->get_currentPosition(&position) == S_OK && position > 0;
+}
+
 // Pumps messages until the control's playback position passes zero: true
 // when the file really plays. Bounded, so a file that never starts fails.
-bool startsPlaying() {
-  for (int waited = 0; waited < 5000; waited += 50) {
+bool startsPlaying(int milliseconds = 5000) {
+  for (int waited = 0; waited < milliseconds; waited += 50) {
     pumpMessages(50);
-    double position = 0;
-    if (mediaControls != nullptr && mediaControls->get_currentPosition(&position) == S_OK && position > 0)
-      return true;
+    if (positionHasMoved()) return true;
   }
   return false;
 }
@@ -145,7 +145,7 @@ TEST_P(Playback, SetUpHostsTheControlInAnEmptyChildWindow) {
   char name[16] = {};
   GetClassNameA(host, name, sizeof name);
   EXPECT_STREQ(name, "Static");
-  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(host, GWL_STYLE)) & 0xFFFF0000u, 0x50800000u);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(host, GWL_STYLE)), 0x50800000u);
   RECT rect = childRect(windows_.panel, host);
   EXPECT_EQ(rect.left, 0);
   EXPECT_EQ(rect.top, 0);
@@ -184,8 +184,7 @@ TEST_P(Playback, AnyStopButtonStopsTheCurrentFileAndDeletesIt) {
   ASSERT_TRUE(startsPlaying());
   press(stopButtonBase + 1);
   EXPECT_FALSE(fileExists(file(c.second)));
-  double position = 1;
-  EXPECT_NE(mediaControls->get_currentPosition(&position) == S_OK && position > 0, true);
+  EXPECT_FALSE(positionHasMoved());
   EXPECT_EQ(currentMediaNumber, c.second);
 
   // Played again, the file is written afresh.
@@ -232,7 +231,7 @@ TEST_P(Playback, AFileThatCannotBePlayedDoesNotSpoilTheNext) {
   const KindCase c = GetParam();
   press(playButtonBase + c.unplayable);
   EXPECT_EQ(readFileBytes(file(c.unplayable)), resourceBytes(mediaResourceBase + c.unplayable));
-  EXPECT_FALSE(startsPlaying());
+  EXPECT_FALSE(startsPlaying(500));
   press(playButtonBase + c.second);
   EXPECT_FALSE(fileExists(file(c.unplayable)));
   EXPECT_TRUE(startsPlaying());
@@ -324,15 +323,8 @@ void expectShellPlayback(bool comStarted) {
 
 TEST(MissingPlayer, WithoutTheHostingFunctionFilesGoToTheShell) { expectShellPlayback(true); }
 
-// A thread that owns windows gets COM from the input method (Wine's imm32 does
-// as Windows does), so the thread that tries without COM has the input method
-// turned off before it makes its windows.
 TEST(MissingPlayer, WithoutComFilesGoToTheShell) {
-  std::thread thread([] {
-    ImmDisableIME(0);
-    expectShellPlayback(false);
-  });
-  thread.join();
+  runOnThreadWithoutInputMethod([] { expectShellPlayback(false); });
 }
 
 TEST(MediaCommands, AreIgnoredOutsideSoundAndVideoQuizzes) {

@@ -36,10 +36,9 @@ void createMediaFiles() {
   writeFileBytes("fobba.mp3", "left by an older version");
 }
 
-TEST_P(MediaRuntime, StartsAndStopsOnlyForSoundAndVideo) {
-  const RuntimeCase c = GetParam();
+void expectRuntime(const RuntimeCase& c) {
   QuizOfKind quiz(c.mediaKind);
-  ASSERT_FALSE(comInitialised()) << "an earlier test left COM running on this thread";
+  ASSERT_FALSE(comInitialised());
   ASSERT_EQ(GetModuleHandleA("atl.dll"), nullptr) << "an earlier test left atl.dll loaded";
   createMediaFiles();
 
@@ -72,6 +71,12 @@ TEST_P(MediaRuntime, StartsAndStopsOnlyForSoundAndVideo) {
   }
   EXPECT_TRUE(fileExists("fobba.mp3")) << "the main window deletes fobba.mp3, not the runtime";
   if (IsWindow(mainWindow)) DestroyWindow(mainWindow);
+}
+
+// On a thread of its own, so that COM there is started by the runtime or not at all.
+TEST_P(MediaRuntime, StartsAndStopsOnlyForSoundAndVideo) {
+  const RuntimeCase c = GetParam();
+  runOnThreadWithoutInputMethod([&c] { expectRuntime(c); });
 }
 
 INSTANTIATE_TEST_SUITE_P(MediaKinds, MediaRuntime,

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <windows.h>
+#include <imm.h>
 #include <objbase.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "quiz/quiz.h"
 
@@ -13,6 +16,17 @@ inline bool comInitialised() {
   APTTYPE type;
   APTTYPEQUALIFIER qualifier;
   return CoGetApartmentType(&type, &qualifier) != CO_E_NOTINITIALIZED;
+}
+
+// Runs body on a thread of its own whose COM state is its own: a thread that
+// makes windows gets COM from the input method (Wine's imm32 does as Windows
+// does), so the input method is turned off there first.
+inline void runOnThreadWithoutInputMethod(const std::function<void()>& body) {
+  std::thread thread([&body] {
+    ImmDisableIME(0);
+    body();
+  });
+  thread.join();
 }
 
 // Puts a fresh Quiz of the given media kind in currentQuiz for one test and

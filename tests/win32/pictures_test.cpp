@@ -159,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each decoding initialises COM for itself and must end it again on every
 // path, whether or not the caller had COM running.
-TEST_F(PictureTest, DecodingLeavesComAsItFoundIt) {
-  ASSERT_FALSE(comInitialised()) << "an earlier test left COM running on this thread";
+void expectComLeftAsFound() {
+  ASSERT_FALSE(comInitialised());
   for (int id : {halvesGif, noiseBytes, redIcon}) {
     HBITMAP picture = decodeResource(id);
     if (picture != nullptr) DeleteObject(picture);
@@ -175,5 +175,7 @@ TEST_F(PictureTest, DecodingLeavesComAsItFoundIt) {
   CoUninitialize();
   EXPECT_FALSE(comInitialised());
 }
+
+TEST_F(PictureTest, DecodingLeavesComAsItFoundIt) { runOnThreadWithoutInputMethod(expectComLeftAsFound); }
 
 }  // namespace

@@ -13,7 +13,10 @@ add_dependencies(win32_tests quizzes)
 set(FOBBA_TEST_WORK ${CMAKE_BINARY_DIR}/test-work)
 file(MAKE_DIRECTORY ${FOBBA_TEST_WORK}/win32)
 add_test(NAME win32_tests COMMAND win32_tests WORKING_DIRECTORY ${FOBBA_TEST_WORK}/win32)
-set_tests_properties(win32_tests PROPERTIES LABELS win32
+# A program that Wine ends early exits with 0 and prints no summary: only the
+# summary of a whole run counts as a pass.
+set(FOBBA_GTEST_PASS "PASS_REGULAR_EXPRESSION;\\[  PASSED  \\];FAIL_REGULAR_EXPRESSION;\\[  FAILED  \\]")
+set_tests_properties(win32_tests PROPERTIES ${FOBBA_GTEST_PASS} LABELS win32
   ENVIRONMENT "FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/quizzes/fixtures")
 
 # Pictures, sounds and a video that the picture and playback tests read from

@@ -81,10 +81,12 @@ INT_PTR onInitDialog(HWND panel) {
   return TRUE;
 }
 
-void moveControl(HWND panel, int id, int x, int y, int width, int height, bool repaint) {
+// Every moved control is repainted: the panel's own background, painted after
+// a resize, would otherwise cover a control that was only moved.
+void moveControl(HWND panel, int id, int x, int y, int width, int height) {
   HWND control = GetDlgItem(panel, id);
   SetWindowPos(control, nullptr, x, y, width, height, relayoutFlags);
-  if (repaint) InvalidateRect(control, nullptr, FALSE);
+  InvalidateRect(control, nullptr, FALSE);
 }
 
 // The right-hand block follows the right edge; the score and code block on
@@ -95,12 +97,12 @@ INT_PTR onSize(HWND panel) {
   RECT client;
   GetClientRect(panel, &client);
   const int w = client.right;
-  moveControl(panel, linkId, w - 134, 0, 115, 18, false);
-  moveControl(panel, byLabelId, w - 134, 25, 26, 18, false);
-  moveControl(panel, authorId, w - 107, 25, 105, 18, true);
-  moveControl(panel, saveButtonId, w - 204, 25, 55, 18, true);
-  moveControl(panel, headlineId, 110, 19, w - 324, 28, true);
-  moveControl(panel, rightSeparatorId, w - 145, 0, 1, 50, true);
+  moveControl(panel, linkId, w - 134, 0, 115, 18);
+  moveControl(panel, byLabelId, w - 134, 25, 26, 18);
+  moveControl(panel, authorId, w - 107, 25, 105, 18);
+  moveControl(panel, saveButtonId, w - 204, 25, 55, 18);
+  moveControl(panel, headlineId, 110, 19, w - 324, 28);
+  moveControl(panel, rightSeparatorId, w - 145, 0, 1, 50);
   return 0;
 }
 

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Writes the sources of the two quizzes the Wine benchmark plays, each in a
+# folder of its own with the pictures it names:
+#   OUT/pictures-96/pictures-96.quiz  96 questions, one answer, 640x480 JPEG pictures
+#   OUT/fill-96/fill-96.quiz          96 questions, two answers (192 fields), small pictures
+# The large pictures are photo-like (a plasma fractal, its hue turned and a disc
+# moved for each question) so that decoding them costs what a real photo costs.
+set -euo pipefail
+
+out=${1:?usage: make-bench-quizzes.sh OUT-DIR}
+questions=96
+
+header() {
+  local title=$1 answers=$2
+  printf 'title: %s\nauthor: Fobba\nheadline: Benchmark\nlayout: pictures\nanswers: %s\n' "$title" "$answers"
+  [[ $answers == 2 ]] && printf 'column1: Forme\ncolumn2: Couleur\n'
+  printf 'hints: none\nbackground: 90 95 150\n'
+}
+
+# photo N: picture N of the large quiz, made from $dir/base.jpg.
+photo() {
+  local n=$1 x y
+  x=$((60 + (n * 53) % 520))
+  y=$((60 + (n * 37) % 360))
+  convert "$dir/base.jpg" -modulate 100,100,$((n * 2)) -fill '#FFFFFF' -stroke '#202020' -strokewidth 4 \
+    -draw "circle $x,$y $x,$((y + 50))" -strip -quality 85 "$dir/$(printf 'q%02d.jpg' "$n")"
+}
+export -f photo
+
+pictures_quiz() {
+  local dir=$out/pictures-96
+  mkdir -p "$dir"
+  convert -seed 7 -size 640x480 plasma:fractal -strip -quality 85 "$dir/base.jpg"
+  export dir
+  seq $questions | xargs -P "$(nproc)" -n 1 bash -c 'photo "$0"'
+  rm "$dir/base.jpg"
+  {
+    header "Photos" 1
+    for n in $(seq $questions); do
+      printf '\nquestion: Photo %d\nanswer: PHOTO%d\ncode: P%d\nmedia: %s\n' "$n" "$n" "$n" "$(printf 'q%02d.jpg' "$n")"
+    done
+  } >"$dir/pictures-96.quiz"
+}
+
+fill_quiz() {
+  local dir=$out/fill-96
+  mkdir -p "$dir"
+  convert -size 80x60 "gradient:#3050A0-#F0C040" -strip -quality 85 "$dir/shape.jpg"
+  {
+    header "Formes" 2
+    for n in $(seq $questions); do
+      printf '\nquestion: Forme %d\nanswer: FORME%d\nanswer2: COULEUR%d\ncode: F%d\nmedia: shape.jpg\n' \
+        "$n" "$n" "$n" "$n"
+    done
+  } >"$dir/fill-96.quiz"
+}
+
+pictures_quiz
+fill_quiz

@@ -1,0 +1,238 @@
+// Timings of the player's question panel, in-process under Wine (or Windows):
+//  1. start-up of a large picture quiz to a fully built question panel, next
+//     to decoding and scaling its pictures once, both in the same run, and
+//     their ratio: how much of start-up is picture work;
+//  2. F1 (fillUnsolvedFields) on a quiz whose answer fields are all unsolved.
+// Each figure is taken several times after one untimed warm-up; the median and
+// the minimum are printed in milliseconds.
+//
+// Usage: panel_bench PICTURE-QUIZ.exe FILL-QUIZ.exe [START-UP-RUNS [F1-RUNS]]
+// Run it in an empty folder: the player restores answers from a results file
+// named after the program in the current folder.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/ids.h"
+#include "app/main_window.h"
+#include "checking/answer_comparison.h"
+#include "checking/answer_field.h"
+#include "player_session.h"
+#include "quiz/quiz.h"
+#include "ui/questions/pictures.h"
+
+namespace {
+
+// The box the question panel fits every picture into.
+constexpr int pictureBox = 260;
+constexpr UINT markerMessage = WM_APP + 1;
+const char markerClass[] = "FobbaBenchMarker";
+
+double nowMilliseconds() {
+  LARGE_INTEGER count, frequency;
+  QueryPerformanceCounter(&count);
+  QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+struct Summary {
+  double median = 0;
+  double minimum = 0;
+};
+
+Summary summarise(std::vector<double> times) {
+  Summary summary;
+  if (times.empty()) return summary;
+  std::sort(times.begin(), times.end());
+  size_t middle = times.size() / 2;
+  summary.median = times.size() % 2 != 0 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+  summary.minimum = times.front();
+  return summary;
+}
+
+// The end of start-up is seen from outside the player: a message posted just
+// before the player starts is the first one its loop takes once startPlayer
+// has returned (posted messages come out in order, and start-up reads no
+// message from the queue). Its window notes the time and whether the question
+// panel existed by then, which shows that no one took the message earlier.
+struct Marker {
+  double arrival = 0;
+  bool panelBuilt = false;
+};
+
+LRESULT CALLBACK markerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == markerMessage) {
+    auto* marker = reinterpret_cast<Marker*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    marker->arrival = nowMilliseconds();
+    marker->panelBuilt = questionPanel != nullptr;
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND createMarkerWindow(Marker& marker) {
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = markerProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = markerClass;
+  if (RegisterClassA(&windowClass) == 0) return nullptr;
+  HWND window = CreateWindowExA(0, markerClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  if (window != nullptr) SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&marker));
+  return window;
+}
+
+bool fail(const char* what) {
+  std::fprintf(stderr, "panel_bench: %s\n", what);
+  return false;
+}
+
+// True when every question of the built panel shows a picture.
+bool panelShowsEveryPicture(int questions) {
+  for (int q = 1; q <= questions; ++q) {
+    HWND picture = GetDlgItem(questionPanel, pictureBase + q);
+    if (picture == nullptr || SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0) == 0) return false;
+  }
+  return true;
+}
+
+// Decodes and scales the quiz's pictures once, as the panel does, and gives
+// the time taken; the bitmaps are released after the clock stops, since the
+// panel keeps its own. Negative when a picture did not load.
+double timePictures(int questions) {
+  std::vector<HBITMAP> bitmaps;
+  bitmaps.reserve(questions);
+  double start = nowMilliseconds();
+  for (int q = 1; q <= questions; ++q) bitmaps.push_back(loadScaledPicture(mediaResourceBase + q, pictureBox, pictureBox));
+  double elapsed = nowMilliseconds() - start;
+  bool complete = true;
+  for (HBITMAP bitmap : bitmaps) {
+    complete = complete && bitmap != nullptr;
+    if (bitmap != nullptr) DeleteObject(bitmap);
+  }
+  return complete ? elapsed : -1;
+}
+
+struct StartUpRound {
+  double startUp = 0;
+  double pictures = 0;
+};
+
+// One player start-up, timed from loading the quiz module to the built panel,
+// then one decoding of the same pictures while that player is still up (its
+// media runtime holds COM, as it does during start-up).
+bool runStartUpRound(const std::string& quiz, HWND markerWindow, Marker& marker, int& questions,
+                     StartUpRound& round) {
+  marker = Marker();
+  PostMessageA(markerWindow, markerMessage, 0, 0);
+  double start = nowMilliseconds();
+  PlayerSession session(quiz);
+  if (session.mainWindow() == nullptr || currentQuiz == nullptr) return fail("the player did not start");
+  if (!session.startMessages().empty()) return fail(("the player said: " + session.startMessages()[0].text).c_str());
+  if (marker.arrival == 0 || !marker.panelBuilt) return fail("the start-up marker came before the panel was built");
+  questions = currentQuiz->questionCount;
+  if (!panelShowsEveryPicture(questions)) return fail("a question of the panel shows no picture");
+  round.startUp = marker.arrival - start;
+  round.pictures = timePictures(questions);
+  if (round.pictures < 0) return fail("a picture could not be decoded");
+  return true;
+}
+
+bool benchStartUp(const std::string& quiz, int runs) {
+  Marker marker;
+  HWND markerWindow = createMarkerWindow(marker);
+  if (markerWindow == nullptr) return fail("no marker window");
+  std::vector<double> startUps, pictures;
+  int questions = 0;
+  bool ok = true;
+  for (int run = 0; ok && run <= runs; ++run) {
+    StartUpRound round;
+    ok = runStartUpRound(quiz, markerWindow, marker, questions, round);
+    if (ok && run > 0) {
+      startUps.push_back(round.startUp);
+      pictures.push_back(round.pictures);
+    }
+  }
+  DestroyWindow(markerWindow);
+  UnregisterClassA(markerClass, GetModuleHandleA(nullptr));
+  if (!ok) return false;
+  Summary startUp = summarise(startUps);
+  Summary decoding = summarise(pictures);
+  std::printf("  start-up of a %d-question picture quiz to a built panel  median %8.1f ms  min %8.1f ms\n",
+              questions, startUp.median, startUp.minimum);
+  std::printf("  decoding and scaling its %d pictures once (same run)     median %8.1f ms  min %8.1f ms\n",
+              questions, decoding.median, decoding.minimum);
+  std::printf("  ratio start-up / pictures (medians)                     %8.2f  (pictures: %.0f%% of start-up)\n",
+              startUp.median / decoding.median, 100.0 * decoding.median / startUp.median);
+  return true;
+}
+
+// Every field holds text and no box says "BRAVO".
+bool allFilledAndUnsolved(int fields, const char* text) {
+  for (int k = 1; k <= fields; ++k) {
+    char field[textSize] = {}, verdict[textSize] = {};
+    GetDlgItemTextA(questionPanel, answerFieldBase + k, field, textSize);
+    GetDlgItemTextA(questionPanel, feedbackBoxBase + k, verdict, textSize);
+    if (lstrcmpA(field, text) != 0 || lstrcmpA(verdict, verdictBravo) == 0) return false;
+  }
+  return true;
+}
+
+// F1 from the first field, which holds a wrong answer, so that every field is
+// unsolved before and after: each run fills and judges all of them. The two
+// wrong answers take turns, so that every run changes every field's text.
+bool benchFill(const std::string& quiz, int runs) {
+  PlayerSession session(quiz);
+  if (session.mainWindow() == nullptr || currentQuiz == nullptr) return fail("the player did not start");
+  MessageBoxWatcher watcher;
+  const int fields = currentQuiz->questionCount * currentQuiz->answersPerQuestion;
+  HWND first = GetDlgItem(questionPanel, answerFieldBase + 1);
+  if (first == nullptr) return fail("the quiz has no answer field");
+  const char* const wrongAnswers[2] = {"ROND", "CARRE"};
+  std::vector<double> times;
+  for (int run = 0; run <= runs; ++run) {
+    const char* answer = wrongAnswers[run % 2];
+    SetWindowTextA(first, answer);
+    SetFocus(first);
+    pumpMessages(20, questionPanel);
+    double start = nowMilliseconds();
+    fillUnsolvedFields(first);
+    double elapsed = nowMilliseconds() - start;
+    if (!allFilledAndUnsolved(fields, answer)) return fail("F1 left a field unfilled or solved");
+    if (run > 0) times.push_back(elapsed);
+  }
+  pumpMessages(20, questionPanel);
+  if (!watcher.seen().empty()) return fail(("the player said: " + watcher.seen()[0].text).c_str());
+  Summary fill = summarise(times);
+  std::printf("  F1 on %d unsolved fields (%d questions x %d answers)      median %8.1f ms  min %8.1f ms\n",
+              fields, currentQuiz->questionCount, currentQuiz->answersPerQuestion, fill.median, fill.minimum);
+  return true;
+}
+
+int runsArgument(int argc, char** argv, int index, int fallback) {
+  int runs = argc > index ? std::atoi(argv[index]) : fallback;
+  return runs > 0 ? runs : fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: panel_bench PICTURE-QUIZ.exe FILL-QUIZ.exe [START-UP-RUNS [F1-RUNS]]\n");
+    return 2;
+  }
+  const int startUpRuns = runsArgument(argc, argv, 3, 7);
+  const int fillRuns = runsArgument(argc, argv, 4, 15);
+  std::printf("panel_bench (%s): median and minimum of %d start-up rounds and %d F1 runs, after one warm-up\n",
+              sizeof(void*) == 8 ? "x86_64" : "i686", startUpRuns, fillRuns);
+  std::fflush(stdout);
+  bool ok = benchStartUp(argv[1], startUpRuns);
+  std::fflush(stdout);
+  ok = benchFill(argv[2], fillRuns) && ok;
+  std::fflush(stdout);
+  return ok ? 0 : 1;
+}
