@@ -131,6 +131,8 @@ bool runStartUpRound(const std::string& quiz, HWND markerWindow, Marker& marker,
   PostMessageA(markerWindow, markerMessage, 0, 0);
   double start = nowMilliseconds();
   PlayerSession session(quiz);
+  std::fprintf(stderr, "DEBUG %p %p %d\n", (void*)session.mainWindow(), (void*)currentQuiz, (int)session.startMessages().size());
+  for (auto& m : session.startMessages()) std::fprintf(stderr, "DEBUG box %s / %s\n", m.caption.c_str(), m.text.c_str());
   if (session.mainWindow() == nullptr || currentQuiz == nullptr) return fail("the player did not start");
   if (!session.startMessages().empty()) return fail(("the player said: " + session.startMessages()[0].text).c_str());
   if (marker.arrival == 0 || !marker.panelBuilt) return fail("the start-up marker came before the panel was built");

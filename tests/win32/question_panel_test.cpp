@@ -236,6 +236,43 @@ TEST(QuestionPanel, SoundGridHasButtonsWithIconsAndNoPictures) {
   EXPECT_NE(GetDlgItem(questionPanel, playerHostId), nullptr);
 }
 
+bool hintShown(int question) { return IsWindowVisible(GetDlgItem(questionPanel, 8000 + question)) != FALSE; }
+
+void answer(int fieldId, const char* text) {
+  SetDlgItemTextA(questionPanel, fieldId, text);
+  judgeAnswerField(questionPanel, fieldId);
+}
+
+TEST(QuestionPanel, HintTextShowsForEachRightQuestion) {
+  QuizPanel quiz("sound.exe", "la\r\nDOO\r\n");
+  ASSERT_EQ(currentQuiz->hintMode, 2);
+  expectControl(8001, "Static", 0x50000001, 46, 51, 260, 65, "440 Hz");
+  EXPECT_TRUE(hintShown(1));
+  EXPECT_FALSE(hintShown(2));
+  answer(4002, "do");
+  EXPECT_TRUE(hintShown(2));
+  answer(4001, "");
+  EXPECT_FALSE(hintShown(1));
+  EXPECT_TRUE(hintShown(2));
+}
+
+TEST(QuestionPanel, AllHintsShowOnceEveryAnswerIsRight) {
+  QuizPanel quiz("video.exe", "ROUGE\r\nBLEU\r\n");
+  ASSERT_EQ(currentQuiz->hintMode, 4);
+  expectControl(6001, "Button", 0x50010041, 46, 215, 20, 20, "");
+  expectControl(4001, "Edit", 0x50810081, 66, 215, 240, 20, "ROUGE");
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(hintShown(n));
+  answer(4003, "vert");
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(hintShown(n)) << n;
+  EXPECT_EQ(currentQuiz->hintRevealed, 1);
+  answer(4003, "violet");  // a wrong answer hides its own hint only
+  EXPECT_FALSE(hintShown(3));
+  EXPECT_TRUE(hintShown(1));
+  EXPECT_EQ(currentQuiz->hintRevealed, 0);
+  answer(4003, "VERT");
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(hintShown(n)) << n;
+}
+
 TEST(QuestionPanel, EmptyQuizBuildsNothing) {
   QuizPanel quiz("empty.exe", "PARIS\r\n");
   EXPECT_EQ(currentQuiz->questionCount, 0);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# quizpack under Wine: every fixture and example prints back as its source,
+# check passes on a well-made quiz and fails on one without its quiz text, and
+# a bad source is refused with its file and line and leaves no output.
+# Usage: quizpack_round_trip.sh QUIZPACK.exe PLAYER.exe QUIZZES-FOLDER SOURCE-ROOT WORK-FOLDER
+set -uo pipefail
+quizpack=$1 player=$2 quizzes=$3 root=$4 work=$5
+run() { "$root/scripts/wine-run.sh" "$quizpack" "$@"; }
+mkdir -p "$work"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+for source in "$root"/tests/fixtures/*.quiz "$root"/examples/*/*.quiz; do
+  name=$(basename "$source" .quiz)
+  kind=fixtures
+  case "$source" in "$root"/examples/*) kind=examples ;; esac
+  run dump "$quizzes/$kind/$name.exe" >"$work/$name.dump" 2>/dev/null
+  cmp -s "$work/$name.dump" "$source" || fail "dump of $kind/$name.exe differs from its source"
+done
+
+run check "$quizzes/examples/capitales.exe" >"$work/check-ok.txt" 2>&1 || fail "check refused capitales.exe"
+run check "$player" >"$work/check-bare.txt" 2>&1 && fail "check passed a player without a quiz"
+grep -q . "$work/check-bare.txt" || fail "check said nothing about a player without a quiz"
+
+printf 'title: Essai\nlayout: text\nanswers: 1\nhints: none\n\nquestion: Un | deux\nanswer: UN\n' >"$work/bad.quiz"
+rm -f "$work/bad.exe"
+run build "$work/bad.quiz" -o "$work/bad.exe" --player "$player" >"$work/bad.txt" 2>&1 && fail "a '|' in a field was accepted"
+grep -q 'bad.quiz:6' "$work/bad.txt" || fail "the error does not name bad.quiz line 6: $(cat "$work/bad.txt")"
+[ -e "$work/bad.exe" ] && fail "a refused source left an output file"
+
+[ $failures -eq 0 ] && echo "quizpack round trip: all passed" && exit 0
+exit 1
