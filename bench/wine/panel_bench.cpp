@@ -1,7 +1,8 @@
 // Timings of the player's question panel, in-process under Wine (or Windows):
 //  1. start-up of a large picture quiz to a fully built question panel, next
 //     to decoding and scaling its pictures once, both in the same run, and
-//     their ratio: how much of start-up is picture work;
+//     their ratio: how much of start-up is picture work. Judging every field
+//     once, which start-up also does, is timed beside them;
 //  2. F1 (fillUnsolvedFields) on a quiz whose answer fields are all unsolved.
 // Each figure is taken several times after one untimed warm-up; the median and
 // the minimum are printed in milliseconds.
@@ -21,6 +22,7 @@
 #include "app/main_window.h"
 #include "checking/answer_comparison.h"
 #include "checking/answer_field.h"
+#include "checking/verdicts.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
 #include "ui/questions/pictures.h"
@@ -86,6 +88,10 @@ HWND createMarkerWindow(Marker& marker) {
   return window;
 }
 
+void printSummary(const std::string& what, const Summary& summary) {
+  std::printf("  %-56s median %8.1f ms  min %8.1f ms\n", what.c_str(), summary.median, summary.minimum);
+}
+
 bool fail(const char* what) {
   std::fprintf(stderr, "panel_bench: %s\n", what);
   return false;
@@ -107,7 +113,8 @@ double timePictures(int questions) {
   std::vector<HBITMAP> bitmaps;
   bitmaps.reserve(questions);
   double start = nowMilliseconds();
-  for (int q = 1; q <= questions; ++q) bitmaps.push_back(loadScaledPicture(mediaResourceBase + q, pictureBox, pictureBox));
+  for (int q = 1; q <= questions; ++q)
+    bitmaps.push_back(loadScaledPicture(mediaResourceBase + q, pictureBox, pictureBox));
   double elapsed = nowMilliseconds() - start;
   bool complete = true;
   for (HBITMAP bitmap : bitmaps) {
@@ -117,30 +124,39 @@ double timePictures(int questions) {
   return complete ? elapsed : -1;
 }
 
+double timeJudging(int fields) {
+  double start = nowMilliseconds();
+  for (int k = 1; k <= fields; ++k) judgeAnswerField(questionPanel, answerFieldBase + k);
+  return nowMilliseconds() - start;
+}
+
 struct StartUpRound {
+  int questions = 0;
+  int fields = 0;
   double startUp = 0;
   double pictures = 0;
+  double judging = 0;
 };
 
 // One player start-up, timed from loading the quiz module to the built panel,
 // then one decoding of the same pictures while that player is still up (its
-// media runtime holds COM, as it does during start-up).
-bool runStartUpRound(const std::string& quiz, HWND markerWindow, Marker& marker, int& questions,
-                     StartUpRound& round) {
+// media runtime holds COM, as it does during start-up), then one judging of
+// every field.
+bool runStartUpRound(const std::string& quiz, HWND markerWindow, Marker& marker, StartUpRound& round) {
   marker = Marker();
   PostMessageA(markerWindow, markerMessage, 0, 0);
   double start = nowMilliseconds();
   PlayerSession session(quiz);
-  std::fprintf(stderr, "DEBUG %p %p %d\n", (void*)session.mainWindow(), (void*)currentQuiz, (int)session.startMessages().size());
-  for (auto& m : session.startMessages()) std::fprintf(stderr, "DEBUG box %s / %s\n", m.caption.c_str(), m.text.c_str());
   if (session.mainWindow() == nullptr || currentQuiz == nullptr) return fail("the player did not start");
-  if (!session.startMessages().empty()) return fail(("the player said: " + session.startMessages()[0].text).c_str());
+  if (!session.startMessages().empty()) return fail(session.startMessages()[0].text.c_str());
   if (marker.arrival == 0 || !marker.panelBuilt) return fail("the start-up marker came before the panel was built");
-  questions = currentQuiz->questionCount;
-  if (!panelShowsEveryPicture(questions)) return fail("a question of the panel shows no picture");
+  round.questions = currentQuiz->questionCount;
+  round.fields = round.questions * currentQuiz->answersPerQuestion;
+  if (!panelShowsEveryPicture(round.questions)) return fail("a question of the panel shows no picture");
   round.startUp = marker.arrival - start;
-  round.pictures = timePictures(questions);
+  round.pictures = timePictures(round.questions);
   if (round.pictures < 0) return fail("a picture could not be decoded");
+  round.judging = timeJudging(round.fields);
   return true;
 }
 
@@ -148,15 +164,15 @@ bool benchStartUp(const std::string& quiz, int runs) {
   Marker marker;
   HWND markerWindow = createMarkerWindow(marker);
   if (markerWindow == nullptr) return fail("no marker window");
-  std::vector<double> startUps, pictures;
-  int questions = 0;
+  std::vector<double> startUps, pictures, judgings;
+  StartUpRound round;
   bool ok = true;
   for (int run = 0; ok && run <= runs; ++run) {
-    StartUpRound round;
-    ok = runStartUpRound(quiz, markerWindow, marker, questions, round);
+    ok = runStartUpRound(quiz, markerWindow, marker, round);
     if (ok && run > 0) {
       startUps.push_back(round.startUp);
       pictures.push_back(round.pictures);
+      judgings.push_back(round.judging);
     }
   }
   DestroyWindow(markerWindow);
@@ -164,12 +180,12 @@ bool benchStartUp(const std::string& quiz, int runs) {
   if (!ok) return false;
   Summary startUp = summarise(startUps);
   Summary decoding = summarise(pictures);
-  std::printf("  start-up of a %d-question picture quiz to a built panel  median %8.1f ms  min %8.1f ms\n",
-              questions, startUp.median, startUp.minimum);
-  std::printf("  decoding and scaling its %d pictures once (same run)     median %8.1f ms  min %8.1f ms\n",
-              questions, decoding.median, decoding.minimum);
-  std::printf("  ratio start-up / pictures (medians)                     %8.2f  (pictures: %.0f%% of start-up)\n",
+  const std::string questions = std::to_string(round.questions);
+  printSummary("start-up of a " + questions + "-question picture quiz to a built panel", startUp);
+  printSummary("decoding and scaling its " + questions + " pictures once (same run)", decoding);
+  std::printf("  %-56s %8.2f  (pictures: %.0f%% of start-up)\n", "ratio start-up / pictures (medians)",
               startUp.median / decoding.median, 100.0 * decoding.median / startUp.median);
+  printSummary("judging its " + std::to_string(round.fields) + " fields once (same run)", summarise(judgings));
   return true;
 }
 
@@ -208,10 +224,10 @@ bool benchFill(const std::string& quiz, int runs) {
     if (run > 0) times.push_back(elapsed);
   }
   pumpMessages(20, questionPanel);
-  if (!watcher.seen().empty()) return fail(("the player said: " + watcher.seen()[0].text).c_str());
-  Summary fill = summarise(times);
-  std::printf("  F1 on %d unsolved fields (%d questions x %d answers)      median %8.1f ms  min %8.1f ms\n",
-              fields, currentQuiz->questionCount, currentQuiz->answersPerQuestion, fill.median, fill.minimum);
+  if (!watcher.seen().empty()) return fail(watcher.seen()[0].text.c_str());
+  printSummary("F1 on " + std::to_string(fields) + " unsolved fields (" + std::to_string(currentQuiz->questionCount) +
+                   " questions x " + std::to_string(currentQuiz->answersPerQuestion) + " answers)",
+               summarise(times));
   return true;
 }
 
@@ -228,7 +244,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int startUpRuns = runsArgument(argc, argv, 3, 7);
-  const int fillRuns = runsArgument(argc, argv, 4, 15);
+  const int fillRuns = runsArgument(argc, argv, 4, 7);
   std::printf("panel_bench (%s): median and minimum of %d start-up rounds and %d F1 runs, after one warm-up\n",
               sizeof(void*) == 8 ? "x86_64" : "i686", startUpRuns, fillRuns);
   std::fflush(stdout);

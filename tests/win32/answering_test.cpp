@@ -290,6 +290,7 @@ void pressKey(WORD key, bool shift = false) {
 }
 
 void focusField(int id) {
+  SetForegroundWindow(GetParent(questionPanel));
   SetFocus(GetDlgItem(questionPanel, id));
   pumpMessages(10, questionPanel);
 }

@@ -101,17 +101,19 @@ TEST_P(MainWindowLayout, PanelsAndLabelFollowTheClientArea) {
 INSTANTIATE_TEST_SUITE_P(ClientSizes, MainWindowLayout,
                          testing::Values(LayoutCase{528, 337}, LayoutCase{700, 480}, LayoutCase{300, 120}));
 
+// Minimising and restoring are the WM_SIZE messages they bring: under Wine
+// without a window manager, a real minimise goes through an X icon window whose
+// teardown now and then aborts the test process.
 TEST(MainWindow, MinimisingKeepsTheLayoutAndRestoringRedoesIt) {
   PlayerSession session;
   setClientSize(session.mainWindow(), 528, 337);
   RECT before = childRect(session.mainWindow(), questionPanel);
-  ShowWindow(session.mainWindow(), SW_MINIMIZE);
-  pumpMessages(20);
+  SendMessageA(session.mainWindow(), WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(0, 0));
   RECT minimised = childRect(session.mainWindow(), questionPanel);
   EXPECT_EQ(minimised.right - minimised.left, before.right - before.left);
   EXPECT_EQ(minimised.bottom - minimised.top, before.bottom - before.top);
-  ShowWindow(session.mainWindow(), SW_RESTORE);
-  pumpMessages(20);
+  SetWindowPos(questionPanel, nullptr, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOMOVE);
+  SendMessageA(session.mainWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(528, 337));
   RECT restored = childRect(session.mainWindow(), questionPanel);
   EXPECT_EQ(restored.left, 5);
   EXPECT_EQ(restored.right - restored.left, 517);

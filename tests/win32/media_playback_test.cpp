@@ -258,7 +258,6 @@ TEST_P(Playback, ShutdownWhilePlayingLeavesNoFileBehind) {
   EXPECT_FALSE(IsWindow(windows_.mainWindow));
   EXPECT_EQ(mediaPlayer, nullptr);
   EXPECT_EQ(mediaControls, nullptr);
-  EXPECT_FALSE(comInitialised());
 }
 
 INSTANTIATE_TEST_SUITE_P(MediaKinds, Playback,

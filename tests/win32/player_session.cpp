@@ -20,12 +20,18 @@ PlayerSession::PlayerSession(const std::string& quizFile) {
     pumpMessages(50, questionPanel);
     startMessages_ = watcher.seen();
   }
+  // The focus events of the windows of an earlier test arrive late under
+  // Wine; let them pass, then make this window the active one.
+  if (mainWindow_ != nullptr) SetForegroundWindow(mainWindow_);
+  pumpMessages(50, questionPanel);
 }
 
+// The player leaves its windows to the end of the process; here they go first,
+// while the Quiz they read still exists, then the player shuts down as usual.
 PlayerSession::~PlayerSession() {
   HWND window = mainWindow_;
-  shutDownPlayer(window);
   if (IsWindow(window)) DestroyWindow(window);
+  shutDownPlayer(window);
   pumpMessages(20);
   MSG quit;
   while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {

@@ -19,7 +19,7 @@ set(FOBBA_GTEST_PASS "PASS_REGULAR_EXPRESSION;\\[  PASSED  \\];FAIL_REGULAR_EXPR
 set_tests_properties(win32_tests PROPERTIES ${FOBBA_GTEST_PASS} LABELS win32
   ENVIRONMENT "FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/quizzes/fixtures")
 
-# Pictures, sounds and a video that the picture and playback tests read from
+# Pictures, sounds and videos that the picture and playback tests read from
 # win32_tests' own resources (tests/win32/test_media.rc).
 find_program(FOBBA_CONVERT convert REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_program(FOBBA_SOX sox REQUIRED NO_CMAKE_FIND_ROOT_PATH)
@@ -48,12 +48,13 @@ add_custom_command(
   COMMAND ${FOBBA_LAME} --quiet -m m -b 32 ${FOBBA_TEST_MEDIA}/low.wav ${FOBBA_TEST_MEDIA}/low.mp3
   COMMAND ${FOBBA_LAME} --quiet -m m -b 32 ${FOBBA_TEST_MEDIA}/high.wav ${FOBBA_TEST_MEDIA}/high.mp3
   DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/make_test_media.cpp
-  COMMENT "Making the test pictures, sounds and video"
+  COMMENT "Making the test pictures, sounds and videos"
   VERBATIM)
 add_custom_target(fobba_test_media DEPENDS ${FOBBA_TEST_MEDIA_FILES})
 set(FOBBA_TEST_MEDIA_RC ${CMAKE_SOURCE_DIR}/tests/win32/test_media.rc)
 set_source_files_properties(${FOBBA_TEST_MEDIA_RC} PROPERTIES
   OBJECT_DEPENDS "${FOBBA_TEST_MEDIA_FILES}" INCLUDE_DIRECTORIES ${FOBBA_TEST_MEDIA})
 target_sources(win32_tests PRIVATE ${FOBBA_TEST_MEDIA_RC})
-target_link_libraries(win32_tests PRIVATE imm32)  # the playback test turns the input method off
+# Tests that watch COM turn the input method off on a thread of their own.
+target_link_libraries(win32_tests PRIVATE imm32)
 add_dependencies(win32_tests fobba_test_media)

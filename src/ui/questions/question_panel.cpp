@@ -177,14 +177,15 @@ INT_PTR onInitDialog(HWND panel) {
 }
 
 // The panel owns the bitmaps its pictures show.
-void releasePictures(HWND panel) {
-  for (int question = 1; question <= currentQuiz->questionCount; ++question) {
-    HWND picture = GetDlgItem(panel, pictureBase + question);
-    if (picture == nullptr) continue;
-    HGDIOBJ bitmap = reinterpret_cast<HGDIOBJ>(SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
-    if (bitmap != nullptr) DeleteObject(bitmap);
-  }
+BOOL CALLBACK releasePicture(HWND control, LPARAM) {
+  int id = GetDlgCtrlID(control);
+  if (id <= pictureBase || id > pictureBase + maxQuestionCount) return TRUE;
+  HGDIOBJ bitmap = reinterpret_cast<HGDIOBJ>(SendMessageA(control, STM_GETIMAGE, IMAGE_BITMAP, 0));
+  if (bitmap != nullptr) DeleteObject(bitmap);
+  return TRUE;
 }
+
+void releasePictures(HWND panel) { EnumChildWindows(panel, releasePicture, 0); }
 
 }  // namespace
 

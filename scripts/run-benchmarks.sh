@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs the benchmarks: the native Google Benchmark programs of build/bench (one
+# per bench/*_bench.cpp), then the question-panel benchmark under Wine
+# (bench/wine/panel_bench.cpp) for each cross tree named in FOBBA_BENCH_ARCHES
+# (default: i686). Its program and quizzes are the target `bench` of that
+# tree, built here; the quizzes are made with the tree's quizpack.exe.
+# Expects the trees to be configured and built (make bench does both).
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+status=0
+
+echo "== native benchmarks (build/bench)"
+for source in bench/*_bench.cpp; do
+  name=$(basename "$source" .cpp)
+  echo "-- $name"
+  "build/bench/$name" || status=1
+done
+
+# panel ROOT WORK-DIR PROGRAM QUIZ... : runs the benchmark program in WORK-DIR,
+# an empty folder, so that no results file of an earlier run is restored.
+panel() {
+  local root=$1 work=$2
+  shift 2
+  cd "$work" && "$root/scripts/wine-run.sh" "$@"
+}
+
+for arch in ${FOBBA_BENCH_ARCHES:-i686}; do
+  echo "== question panel under Wine ($arch)"
+  if ! cmake --build "build/$arch" --target bench -- --no-print-directory -s; then
+    status=1
+    continue
+  fi
+  work=$(mktemp -d)
+  quizzes=$root/build/$arch/bench-quizzes
+  # Each start-up round takes a few seconds under Wine: allow far more than the usual bound.
+  FOBBA_XVFB=1 FOBBA_WINE_TIMEOUT=${FOBBA_WINE_TIMEOUT:-900} ./scripts/with-wine-display.sh \
+    bash -c "$(declare -f panel); panel \"\$@\"" panel "$root" "$work" \
+    "$root/build/$arch/panel_bench.exe" "$quizzes/pictures-96.exe" "$quizzes/fill-96.exe" || status=1
+  rm -rf "$work"
+done
+[ $status -eq 0 ] || echo "Some benchmarks FAILED."
+exit $status
