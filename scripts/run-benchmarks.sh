@@ -4,6 +4,7 @@
 # (bench/wine/panel_bench.cpp) for each cross tree named in FOBBA_BENCH_ARCHES
 # (default: i686). Its program and quizzes are the target `bench` of that
 # tree, built here; the quizzes are made with the tree's quizpack.exe.
+# FOBBA_PANEL_RUNS="START-UP-RUNS F1-RUNS" sets its repetitions (default 7 each).
 # Expects the trees to be configured and built (make bench does both).
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +28,8 @@ panel() {
 
 for arch in ${FOBBA_BENCH_ARCHES:-i686}; do
   echo "== question panel under Wine ($arch)"
-  if ! cmake --build "build/$arch" --target bench -- --no-print-directory -s; then
+  if ! log=$(cmake --build "build/$arch" --target bench -- --no-print-directory -s 2>&1); then
+    echo "$log"
     status=1
     continue
   fi
@@ -36,7 +38,7 @@ for arch in ${FOBBA_BENCH_ARCHES:-i686}; do
   # Each start-up round takes a few seconds under Wine: allow far more than the usual bound.
   FOBBA_XVFB=1 FOBBA_WINE_TIMEOUT=${FOBBA_WINE_TIMEOUT:-900} ./scripts/with-wine-display.sh \
     bash -c "$(declare -f panel); panel \"\$@\"" panel "$root" "$work" \
-    "$root/build/$arch/panel_bench.exe" "$quizzes/pictures-96.exe" "$quizzes/fill-96.exe" || status=1
+    "$root/build/$arch/panel_bench.exe" "$quizzes/pictures-96.exe" "$quizzes/fill-96.exe" ${FOBBA_PANEL_RUNS:-} || status=1
   rm -rf "$work"
 done
 [ $status -eq 0 ] || echo "Some benchmarks FAILED."

@@ -97,6 +97,15 @@ bool fail(const char* what) {
   return false;
 }
 
+// A player that told the person something at start-up (a quiz it could not
+// read, a window it could not make) is not the one to be timed.
+bool playerStarted(const PlayerSession& session) {
+  for (const SeenMessageBox& box : session.startMessages())
+    std::fprintf(stderr, "panel_bench: the player said \"%s\": %s\n", box.caption.c_str(), box.text.c_str());
+  if (session.mainWindow() == nullptr || currentQuiz == nullptr) return fail("the player did not start");
+  return session.startMessages().empty();
+}
+
 // True when every question of the built panel shows a picture.
 bool panelShowsEveryPicture(int questions) {
   for (int q = 1; q <= questions; ++q) {
@@ -147,8 +156,7 @@ bool runStartUpRound(const std::string& quiz, HWND markerWindow, Marker& marker,
   PostMessageA(markerWindow, markerMessage, 0, 0);
   double start = nowMilliseconds();
   PlayerSession session(quiz);
-  if (session.mainWindow() == nullptr || currentQuiz == nullptr) return fail("the player did not start");
-  if (!session.startMessages().empty()) return fail(session.startMessages()[0].text.c_str());
+  if (!playerStarted(session)) return false;
   if (marker.arrival == 0 || !marker.panelBuilt) return fail("the start-up marker came before the panel was built");
   round.questions = currentQuiz->questionCount;
   round.fields = round.questions * currentQuiz->answersPerQuestion;
@@ -205,7 +213,7 @@ bool allFilledAndUnsolved(int fields, const char* text) {
 // wrong answers take turns, so that every run changes every field's text.
 bool benchFill(const std::string& quiz, int runs) {
   PlayerSession session(quiz);
-  if (session.mainWindow() == nullptr || currentQuiz == nullptr) return fail("the player did not start");
+  if (!playerStarted(session)) return false;
   MessageBoxWatcher watcher;
   const int fields = currentQuiz->questionCount * currentQuiz->answersPerQuestion;
   HWND first = GetDlgItem(questionPanel, answerFieldBase + 1);

@@ -18,31 +18,6 @@
 
 namespace {
 
-std::string resultsName() {
-  char name[260];
-  resultsFileName(name);
-  return name;
-}
-
-struct Quiz_ {
-  explicit Quiz_(const std::string& fixture, const char* saved = nullptr) {
-    DeleteFileA(resultsName().c_str());
-    if (saved != nullptr) writeFileBytes(resultsName(), saved);
-    session.reset(new PlayerSession(fixturePath(fixture)));
-  }
-  ~Quiz_() {
-    session.reset();
-    DeleteFileA(resultsName().c_str());
-  }
-  std::unique_ptr<PlayerSession> session;
-};
-
-std::string textOf(HWND parent, int id) {
-  char text[300] = {};
-  GetDlgItemTextA(parent, id, text, sizeof text);
-  return text;
-}
-
 int top(int id) { return childRect(questionPanel, GetDlgItem(questionPanel, id)).top; }
 int left(int id) { return childRect(questionPanel, GetDlgItem(questionPanel, id)).left; }
 int vpos() { return GetScrollPos(questionPanel, SB_VERT); }
@@ -70,7 +45,7 @@ int page() { return static_cast<int>(verticalBar().nPage); }
 int bottomPosition() { return verticalBar().nMax - page() + 1; }
 
 TEST(Scrolling, VerticalRequestsMoveTheControlsAndStopAtTheEdges) {
-  Quiz_ quiz("pictures.exe");
+  QuizSession quiz("pictures.exe");
   ASSERT_GT(contentHeight, visibleHeight() + 310);
   const int fieldTop = top(4001);
   EXPECT_EQ(vpos(), 0);
@@ -104,7 +79,7 @@ TEST(Scrolling, VerticalRequestsMoveTheControlsAndStopAtTheEdges) {
 }
 
 TEST(Scrolling, HorizontalRequests) {
-  Quiz_ quiz("pictures.exe");
+  QuizSession quiz("pictures.exe");
   RECT client;
   GetClientRect(questionPanel, &client);
   ASSERT_GT(contentWidth, client.right);
@@ -125,7 +100,7 @@ TEST(Scrolling, HorizontalRequests) {
 }
 
 TEST(Scrolling, ContentThatFitsDoesNotMove) {
-  Quiz_ quiz("text.exe");
+  QuizSession quiz("text.exe");
   ASSERT_LT(contentHeight, visibleHeight());
   const int fieldTop = top(4001);
   for (int request : {SB_LINEDOWN, SB_PAGEDOWN, SB_BOTTOM, scrollWheelDown}) vscroll(request);
@@ -134,8 +109,8 @@ TEST(Scrolling, ContentThatFitsDoesNotMove) {
 }
 
 TEST(Scrolling, WheelNotchesAddUpAndSeveralAtOnceCount) {
-  Quiz_ quiz("pictures.exe");
-  HWND main = quiz.session->mainWindow();
+  QuizSession quiz("pictures.exe");
+  HWND main = quiz.session().mainWindow();
   struct Case {
     int deltas[3];
     int moved;
@@ -159,12 +134,12 @@ TEST(Scrolling, WheelNotchesAddUpAndSeveralAtOnceCount) {
 }
 
 TEST(Scrolling, EnlargingThePanelAfterScrollingToTheEndMovesTheContentDown) {
-  Quiz_ quiz("pictures.exe");
+  QuizSession quiz("pictures.exe");
   vscroll(SB_BOTTOM);
   const int fieldTop = top(4001);
   const int before = vpos();
   const int heightBefore = visibleHeight();
-  setClientSize(quiz.session->mainWindow(), 528, 337 + 100);
+  setClientSize(quiz.session().mainWindow(), 528, 337 + 100);
   pumpMessages(20);
   const int grown = visibleHeight() - heightBefore;
   ASSERT_GT(grown, 50);
@@ -180,7 +155,7 @@ struct Colour {
 };
 
 TEST(Colours, FeedbackBoxesTakeTheirVerdictsBrush) {
-  Quiz_ quiz("text.exe");
+  QuizSession quiz("text.exe");
   const Colour colours[] = {
       {verdictBravo, &Quiz::greenBrush, RGB(0, 255, 0)},      {verdictFaux, &Quiz::redBrush, RGB(255, 0, 0)},
       {verdictAnagramme, &Quiz::orangeBrush, RGB(255, 0, 0)}, {verdictQuasiment, &Quiz::amberBrush, RGB(255, 0, 0)},
@@ -218,7 +193,7 @@ TEST(Colours, FeedbackBoxesTakeTheirVerdictsBrush) {
 }
 
 TEST(Colours, PaintedBoxShowsTheBrushColour) {
-  Quiz_ quiz("text.exe", "PARIS\r\nX\r\n");
+  QuizSession quiz("text.exe", "PARIS\r\nX\r\n");
   HWND good = GetDlgItem(questionPanel, 5001);
   HWND bad = GetDlgItem(questionPanel, 5002);
   ASSERT_EQ(textOf(questionPanel, 5002), "FAUX");
@@ -242,7 +217,7 @@ TEST(Colours, PaintedBoxShowsTheBrushColour) {
 }
 
 TEST(Colours, LabelsAreBlackOnLightAndWhiteOnDarkBackgrounds) {
-  Quiz_ quiz("text.exe");
+  QuizSession quiz("text.exe");
   HWND label = FindWindowExA(questionPanel, nullptr, "Static", "1.");
   ASSERT_NE(label, nullptr);
   struct Case {
@@ -296,7 +271,7 @@ void focusField(int id) {
 }
 
 TEST(Keyboard, EnterJudgesWithoutTouchingTheText) {
-  Quiz_ quiz("text.exe");
+  QuizSession quiz("text.exe");
   focusField(4001);
   SetDlgItemTextA(questionPanel, 4001, "pari");
   pressKey(VK_RETURN);
@@ -306,7 +281,7 @@ TEST(Keyboard, EnterJudgesWithoutTouchingTheText) {
 }
 
 TEST(Keyboard, TabAndShiftTabMoveThroughTheFieldsAndJudgeTheOneLeft) {
-  Quiz_ quiz("text.exe");
+  QuizSession quiz("text.exe");
   focusField(4001);
   SetDlgItemTextA(questionPanel, 4001, "Paris");
   pressKey(VK_TAB);
@@ -320,9 +295,9 @@ TEST(Keyboard, TabAndShiftTabMoveThroughTheFieldsAndJudgeTheOneLeft) {
 }
 
 TEST(Keyboard, TabBringsAHiddenFieldIntoViewWhereverTheWindowIs) {
-  Quiz_ quiz("pictures.exe");
+  QuizSession quiz("pictures.exe");
   for (POINT place : {POINT{0, 0}, POINT{300, 400}}) {
-    SetWindowPos(quiz.session->mainWindow(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(quiz.session().mainWindow(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     vscroll(SB_TOP);
     focusField(4003);
     ASSERT_GT(childRect(questionPanel, GetDlgItem(questionPanel, 4004)).bottom, visibleHeight());
@@ -340,7 +315,7 @@ TEST(Keyboard, TabBringsAHiddenFieldIntoViewWhereverTheWindowIs) {
 }
 
 TEST(Keyboard, PageKeysScrollThePanel) {
-  Quiz_ quiz("pictures.exe");
+  QuizSession quiz("pictures.exe");
   focusField(4001);
   pressKey(VK_NEXT);
   EXPECT_EQ(vpos(), page());
@@ -353,7 +328,7 @@ TEST(Keyboard, PageKeysScrollThePanel) {
 }
 
 TEST(Keyboard, F1FillsEveryUnsolvedFieldWithTheText) {
-  Quiz_ quiz("text.exe", "PARIS\r\nATHENES\r\nROME\r\nx\r\n");
+  QuizSession quiz("text.exe", "PARIS\r\nATHENES\r\nROME\r\nx\r\n");
   ASSERT_EQ(textOf(questionPanel, 5003), "BRAVO");
   focusField(4001);
   SetDlgItemTextA(questionPanel, 4001, "Varsovie");
@@ -370,7 +345,7 @@ TEST(Keyboard, F1FillsEveryUnsolvedFieldWithTheText) {
 }
 
 TEST(Keyboard, F1WhenEverythingIsRightChangesNothing) {
-  Quiz_ quiz("text.exe", "PARIS\r\nATH\xC8NES\r\nROME\r\nVARSOVIE\r\nOSLO\r\n");
+  QuizSession quiz("text.exe", "PARIS\r\nATH\xC8NES\r\nROME\r\nVARSOVIE\r\nOSLO\r\n");
   focusField(4002);
   pressKey(VK_F1);
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(textOf(questionPanel, 5000 + k), "BRAVO");
@@ -378,13 +353,13 @@ TEST(Keyboard, F1WhenEverythingIsRightChangesNothing) {
 }
 
 TEST(Keyboard, F2SavesAndClosingSavesAgain) {
-  Quiz_ quiz("text.exe");
+  QuizSession quiz("text.exe");
   focusField(4001);
   SetDlgItemTextA(questionPanel, 4001, "Paris");
   pressKey(VK_F2);
   EXPECT_EQ(readFileBytes(resultsName()), "Paris\r\n\r\n\r\n\r\n\r\n");
   SetDlgItemTextA(questionPanel, 4002, "Rome ");
-  quiz.session->close();
+  quiz.session().close();
   EXPECT_EQ(readFileBytes(resultsName()), "Paris\r\nRome \r\n\r\n\r\n\r\n");
 }
 

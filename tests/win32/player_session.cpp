@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/player.h"
 #include "app/texts.h"
+#include "checking/results_file.h"
 #include "quiz/quiz_resources.h"
 
 PlayerSession::PlayerSession(const std::string& quizFile) {
@@ -43,6 +44,29 @@ PlayerSession::~PlayerSession() {
 
 void PlayerSession::close() {
   SendMessageA(mainWindow_, WM_CLOSE, 0, 0);
+}
+
+QuizSession::QuizSession(const std::string& fixture, const char* savedAnswers) {
+  DeleteFileA(resultsName().c_str());
+  if (savedAnswers != nullptr) writeFileBytes(resultsName(), savedAnswers);
+  session_.reset(new PlayerSession(fixturePath(fixture)));
+}
+
+QuizSession::~QuizSession() {
+  session_.reset();
+  DeleteFileA(resultsName().c_str());
+}
+
+std::string resultsName() {
+  char name[260];
+  resultsFileName(name);
+  return name;
+}
+
+std::string textOf(HWND parent, int id) {
+  char text[300] = {};
+  GetDlgItemTextA(parent, id, text, sizeof text);
+  return text;
 }
 
 std::string fixturePath(const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,24 @@ class PlayerSession {
   HWND mainWindow_ = nullptr;
   std::vector<SeenMessageBox> startMessages_;
 };
+
+// A fixture quiz started on the given saved answers (or none); its results
+// file is removed again at the end.
+class QuizSession {
+ public:
+  explicit QuizSession(const std::string& fixture, const char* savedAnswers = nullptr);
+  ~QuizSession();
+  PlayerSession& session() { return *session_; }
+
+ private:
+  std::unique_ptr<PlayerSession> session_;
+};
+
+// This program's results file name, in the current folder.
+std::string resultsName();
+
+// The text of a child control.
+std::string textOf(HWND parent, int id);
 
 // Folder of the fixture quizzes, from the environment (set by the test script).
 std::string fixturePath(const std::string& name);

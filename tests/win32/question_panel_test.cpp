@@ -16,36 +16,6 @@
 
 namespace {
 
-std::string resultsName() {
-  char name[260];
-  resultsFileName(name);
-  return name;
-}
-
-// Starts a fixture quiz with the given results file (or none).
-class QuizPanel {
- public:
-  QuizPanel(const std::string& fixture, const char* savedAnswers) {
-    DeleteFileA(resultsName().c_str());
-    if (savedAnswers != nullptr) writeFileBytes(resultsName(), savedAnswers);
-    session_.reset(new PlayerSession(fixturePath(fixture)));
-  }
-  ~QuizPanel() {
-    session_.reset();
-    DeleteFileA(resultsName().c_str());
-  }
-  PlayerSession& session() { return *session_; }
-
- private:
-  std::unique_ptr<PlayerSession> session_;
-};
-
-std::string textOf(HWND parent, int id) {
-  char text[300] = {};
-  GetDlgItemTextA(parent, id, text, sizeof text);
-  return text;
-}
-
 std::string classOf(HWND control) {
   char name[32] = {};
   GetClassNameA(control, name, sizeof name);
@@ -71,7 +41,7 @@ void expectControl(int id, const char* className, LONG style, int x, int y, int 
 std::string header(int id) { return textOf(headerPanel, id); }
 
 TEST(QuestionPanel, TextLayoutRowsAndRestoredVerdicts) {
-  QuizPanel quiz("text.exe", "paris\r\nATHENES\r\n\r\nvarsovi");
+  QuizSession quiz("text.exe", "paris\r\nATHENES\r\n\r\nvarsovi");
   ASSERT_EQ(currentQuiz->questionCount, 5);
   expectControl(3000, "Static", 0x50800201, 50, 5, 550, 20, "Capitale de la France ?");
   expectControl(4001, "Edit", 0x50810281, 610, 5, 100, 20, "paris");
@@ -102,7 +72,7 @@ TEST(QuestionPanel, TextLayoutRowsAndRestoredVerdicts) {
 }
 
 TEST(QuestionPanel, ChangedFieldIsJudgedAgainAndScoreFollows) {
-  QuizPanel quiz("text.exe", "PARIS\r\nROME\r\n");
+  QuizSession quiz("text.exe", "PARIS\r\nROME\r\n");
   EXPECT_EQ(header(scoreLabelId), " 1 / 5");
   SendDlgItemMessageA(questionPanel, 4002, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("ath\xC8nes"));
   judgeAnswerField(questionPanel, 4002);
@@ -129,17 +99,17 @@ TEST(QuestionPanel, ResultsFileReadingRules) {
       {"one\ntwo\n", {"one\ntwo\n", "", ""}},
   };
   for (const Case& c : cases) {
-    QuizPanel quiz("text.exe", c.file);
+    QuizSession quiz("text.exe", c.file);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(textOf(questionPanel, 4001 + k), c.fields[k]) << c.file << " " << k;
   }
   std::string longLine = std::string(300, 'y') + "\r\nROME\r\n";
-  QuizPanel quiz("text.exe", longLine.c_str());
+  QuizSession quiz("text.exe", longLine.c_str());
   EXPECT_EQ(textOf(questionPanel, 4001), std::string(259, 'y'));
   EXPECT_EQ(textOf(questionPanel, 4002), "ROME");
 }
 
 TEST(QuestionPanel, TextQuizWithTwoAnswersPlaysWithOne) {
-  QuizPanel quiz("text-two-answers.exe", "FRANCE\r\nITALIE\r\n");
+  QuizSession quiz("text-two-answers.exe", "FRANCE\r\nITALIE\r\n");
   EXPECT_EQ(currentQuiz->answersPerQuestion, 1);
   const int n = currentQuiz->questionCount;
   EXPECT_NE(GetDlgItem(questionPanel, 4000 + n), nullptr);
@@ -149,7 +119,7 @@ TEST(QuestionPanel, TextQuizWithTwoAnswersPlaysWithOne) {
 }
 
 TEST(QuestionPanel, PicturesWithHintsAndAnswerPictures) {
-  QuizPanel quiz("pictures.exe", "rectangle\r\nBANDE\r\nrien\r\n");
+  QuizSession quiz("pictures.exe", "rectangle\r\nBANDE\r\nrien\r\n");
   ASSERT_EQ(currentQuiz->mediaKind, 1);
   ASSERT_EQ(currentQuiz->hintMode, 3);
   // Question 1's 45 x 100 picture fits as 116 x 260; the row is 260 high.
@@ -199,7 +169,7 @@ TEST(QuestionPanel, PicturesWithHintsAndAnswerPictures) {
 }
 
 TEST(QuestionPanel, TwoAnswerPicturesJudgeEachFieldAgainstItsOwnAnswer) {
-  QuizPanel quiz("pictures-two-answers.exe", nullptr);
+  QuizSession quiz("pictures-two-answers.exe", nullptr);
   ASSERT_EQ(currentQuiz->answersPerQuestion, 2);
   const QuizItem* first = itemAt(*currentQuiz, 0);
   const QuizItem* second = itemAt(*currentQuiz, 1);
@@ -226,7 +196,7 @@ TEST(QuestionPanel, TwoAnswerPicturesJudgeEachFieldAgainstItsOwnAnswer) {
 }
 
 TEST(QuestionPanel, SoundGridHasButtonsWithIconsAndNoPictures) {
-  QuizPanel quiz("sound.exe", nullptr);
+  QuizSession quiz("sound.exe", nullptr);
   ASSERT_EQ(currentQuiz->mediaKind, 2);
   expectControl(6001, "Button", 0x50010041, 46, 5, 20, 20, "");
   expectControl(7001, "Button", 0x50010041, 46, 25, 20, 19, "");
@@ -244,7 +214,7 @@ void answer(int fieldId, const char* text) {
 }
 
 TEST(QuestionPanel, HintTextShowsForEachRightQuestion) {
-  QuizPanel quiz("sound.exe", "la\r\nDOO\r\n");
+  QuizSession quiz("sound.exe", "la\r\nDOO\r\n");
   ASSERT_EQ(currentQuiz->hintMode, 2);
   expectControl(8001, "Static", 0x50000001, 46, 51, 260, 65, "440 Hz");
   EXPECT_TRUE(hintShown(1));
@@ -257,7 +227,7 @@ TEST(QuestionPanel, HintTextShowsForEachRightQuestion) {
 }
 
 TEST(QuestionPanel, AllHintsShowOnceEveryAnswerIsRight) {
-  QuizPanel quiz("video.exe", "ROUGE\r\nBLEU\r\n");
+  QuizSession quiz("video.exe", "ROUGE\r\nBLEU\r\n");
   ASSERT_EQ(currentQuiz->hintMode, 4);
   expectControl(6001, "Button", 0x50010041, 46, 215, 20, 20, "");
   expectControl(4001, "Edit", 0x50810081, 66, 215, 240, 20, "ROUGE");
@@ -274,7 +244,7 @@ TEST(QuestionPanel, AllHintsShowOnceEveryAnswerIsRight) {
 }
 
 TEST(QuestionPanel, EmptyQuizBuildsNothing) {
-  QuizPanel quiz("empty.exe", "PARIS\r\n");
+  QuizSession quiz("empty.exe", "PARIS\r\n");
   EXPECT_EQ(currentQuiz->questionCount, 0);
   EXPECT_EQ(GetDlgItem(questionPanel, 4001), nullptr);
   EXPECT_EQ(contentWidth, 20);
