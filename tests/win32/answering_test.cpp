@@ -13,6 +13,7 @@
 #include "checking/verdicts.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
+#include "ui/questions/media_playback.h"
 #include "ui/questions/question_panel.h"
 #include "ui/questions/scrolling.h"
 
@@ -278,6 +279,15 @@ TEST(Keyboard, EnterJudgesWithoutTouchingTheText) {
   EXPECT_EQ(textOf(questionPanel, 5001), "Quasiment");
   EXPECT_EQ(textOf(questionPanel, 4001), "pari");
   EXPECT_EQ(GetDlgCtrlID(GetFocus()), 4001);
+}
+
+TEST(Keyboard, EnterInASoundQuizPlaysNothing) {
+  QuizSession quiz("sound.exe");
+  focusField(4002);
+  SetDlgItemTextA(questionPanel, 4002, "do");
+  pressKey(VK_RETURN);
+  EXPECT_EQ(textOf(questionPanel, 5002), "BRAVO");
+  EXPECT_EQ(currentMediaNumber, 0);
 }
 
 TEST(Keyboard, TabAndShiftTabMoveThroughTheFieldsAndJudgeTheOneLeft) {
