@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ids.h"
+#include "app/main_window.h"
 #include "app/media_runtime.h"
 #include "app/texts.h"
 #include "media_test_support.h"
@@ -264,6 +265,30 @@ INSTANTIATE_TEST_SUITE_P(MediaKinds, Playback,
                          testing::Values(KindCase{"Sound", 2, "mp3", 3, 5, 7, 4},
                                          KindCase{"Video", 3, "avi", 13, 15, 17, 14}),
                          [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+// A video made by the build for a fixture quiz, started by the play button of
+// the player's own question panel: the control under Wine plays only videos
+// that have a sound track as well.
+TEST(FixtureVideo, PlayButtonOfTheQuestionPanelPlaysTheQuizsVideo) {
+  removeMediaFiles();
+  {
+    PlayerSession session(fixturePath("video.exe"));
+    ASSERT_NE(session.mainWindow(), nullptr);
+    EXPECT_TRUE(session.startMessages().empty());
+    ASSERT_NE(mediaControls, nullptr);
+    const std::string video = resourceBytes(mediaResourceBase + 1);
+    ASSERT_FALSE(video.empty());
+    MessageBoxWatcher watcher;
+    SendMessageA(questionPanel, WM_COMMAND, MAKEWPARAM(playButtonBase + 1, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(questionPanel, playButtonBase + 1)));
+    EXPECT_EQ(currentMediaNumber, 1);
+    EXPECT_EQ(readFileBytes(mediaFile(1, "avi")), video);
+    EXPECT_TRUE(startsPlaying());
+    for (const SeenMessageBox& box : watcher.seen()) ADD_FAILURE() << "message box: " << box.caption << ": " << box.text;
+  }
+  EXPECT_FALSE(fileExists(mediaFile(1, "avi")));
+  removeMediaFiles();
+}
 
 // Without the control the person is told once, and every play hands the file
 // to the shell. The prefix the tests run in knows no program for .mp3 files,
