@@ -20,7 +20,9 @@ fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DFOBBA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_QUIET) >/dev/null
 	@cmake --build build/fuzz -j$(JOBS) -- --no-print-directory -s
 
+# The build runs quizpack under Wine to make the quizzes, so the prefix comes first.
 i686 x86_64: setup
+	@./scripts/wine-prefix.sh
 	@cmake -S . -B build/$@ -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-$@.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_QUIET) >/dev/null
 	@cmake --build build/$@ -j$(JOBS) -- --no-print-directory -s
 
