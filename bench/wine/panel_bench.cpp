@@ -157,7 +157,7 @@ bool runStartUpRound(const std::string& quiz, HWND markerWindow, Marker& marker,
   double start = nowMilliseconds();
   PlayerSession session(quiz);
   if (!playerStarted(session)) return false;
-  if (marker.arrival == 0 || !marker.panelBuilt) return fail("the start-up marker came before the panel was built");
+  if (marker.arrival == 0 || !marker.panelBuilt) return fail("the start-up marker was not taken after start-up");
   round.questions = currentQuiz->questionCount;
   round.fields = round.questions * currentQuiz->answersPerQuestion;
   if (!panelShowsEveryPicture(round.questions)) return fail("a question of the panel shows no picture");
