@@ -86,9 +86,7 @@ void fillUnsolvedFields(HWND field) {
   GetWindowTextA(field, text, textSize);
   const int fields = currentQuiz->questionCount * currentQuiz->answersPerQuestion;
   for (int k = 1; k <= fields; ++k) {
-    char verdict[textSize] = {};
-    GetDlgItemTextA(panel, feedbackBoxBase + k, verdict, textSize);
-    if (lstrcmpA(verdict, verdictBravo) == 0) continue;
+    if (feedbackText(k) == verdictBravo) continue;
     SetDlgItemTextA(panel, answerFieldBase + k, text);
     SetFocus(GetDlgItem(panel, answerFieldBase + k));
   }

@@ -13,6 +13,8 @@
 
 namespace {
 
+std::vector<HWND> feedbackBoxes;  // of field k at k - 1
+
 std::string controlText(HWND panel, int id) {
   char text[textSize] = {};
   GetDlgItemTextA(panel, id, text, textSize);
@@ -48,9 +50,9 @@ void showHint(HWND panel, int question, int command) {
 
 int fieldCount() { return currentQuiz->questionCount * currentQuiz->answersPerQuestion; }
 
-bool everyBoxIsBravo(HWND panel) {
+bool everyBoxIsBravo() {
   for (int k = 1; k <= fieldCount(); ++k)
-    if (controlText(panel, feedbackBoxBase + k) != verdictBravo) return false;
+    if (feedbackText(k) != verdictBravo) return false;
   return true;
 }
 
@@ -74,16 +76,16 @@ void judgeAnswerField(HWND panel, int fieldId) {
   }
   SetDlgItemTextA(panel, fieldId + feedbackOffset, verdict);
 
-  if (currentQuiz->hintMode == 4 && currentQuiz->hintRevealed == 0 && everyBoxIsBravo(panel)) {
+  if (currentQuiz->hintMode == 4 && currentQuiz->hintRevealed == 0 && everyBoxIsBravo()) {
     currentQuiz->hintRevealed = 1;
     for (int n = 1; n <= currentQuiz->questionCount; ++n) showHint(panel, n, SW_SHOWNORMAL);
   }
   showScore(panel);
 }
 
-void showScore(HWND panel) {
+void showScore(HWND) {
   std::vector<std::string> texts;
-  for (int k = 1; k <= fieldCount(); ++k) texts.push_back(controlText(panel, feedbackBoxBase + k));
+  for (int k = 1; k <= fieldCount(); ++k) texts.push_back(feedbackText(k));
   std::vector<const char*> verdicts;
   for (const std::string& text : texts) verdicts.push_back(text.c_str());
   int score = scoreFromVerdicts(verdicts.data(), currentQuiz->questionCount, currentQuiz->answersPerQuestion);
@@ -100,4 +102,20 @@ HBRUSH feedbackBrushFor(const char* text) {
   if (std::strcmp(text, verdictFaux) == 0) return currentQuiz->redBrush;
   if (std::strcmp(text, verdictUnanswered) == 0) return nullptr;
   return currentQuiz->amberBrush;
+}
+
+void rememberFeedbackBox(int fieldNumber, HWND box) {
+  if (fieldNumber < 1) return;
+  if (feedbackBoxes.size() < static_cast<size_t>(fieldNumber)) feedbackBoxes.resize(fieldNumber, nullptr);
+  feedbackBoxes[fieldNumber - 1] = box;
+}
+
+void forgetFeedbackBoxes() { feedbackBoxes.clear(); }
+
+std::string feedbackText(int fieldNumber) {
+  if (fieldNumber < 1 || static_cast<size_t>(fieldNumber) > feedbackBoxes.size()) return "";
+  HWND box = feedbackBoxes[fieldNumber - 1];
+  char text[textSize] = {};
+  if (box != nullptr) GetWindowTextA(box, text, textSize);
+  return text;
 }

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 void judgeAnswerField(HWND panel, int fieldId);
 
 // Recounts the "BRAVO" boxes and writes the score and the code into the header.
@@ -12,3 +14,12 @@ void showScore(HWND panel);
 
 // The brush of a feedback box showing text; null for "?".
 HBRUSH feedbackBrushFor(const char* text);
+
+// The feedback box of each answer field, kept as the panel makes them: the
+// score reads every box after every judgement, and looking each one up by its
+// id among all the panel's controls would make judging a long quiz slow.
+void rememberFeedbackBox(int fieldNumber, HWND box);
+void forgetFeedbackBoxes();
+
+// The verdict shown for field number (from 1); empty when it has no box.
+std::string feedbackText(int fieldNumber);

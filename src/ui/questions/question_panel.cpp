@@ -61,6 +61,7 @@ void makeAnswer(PanelBuild& build, const Box& field, const Box& feedback, bool g
   subclassAnswerField(edit);
   SetFocus(edit);
   HWND box = makeControl(build.panel, "Static", "?", boxStyle, feedback, id + feedbackOffset);
+  rememberFeedbackBox(build.fieldsMade, box);
   if (guiFontOnBox) setFont(box, guiFont(), TRUE);
 }
 
@@ -163,6 +164,7 @@ INT_PTR onInitDialog(HWND panel) {
     build.stopIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(stopIconResource));
     setUpMediaPlayer(panel);
   }
+  forgetFeedbackBoxes();
   openSavedAnswers(build.saved);
   createQuestionFont();
   if (build.layout.kind() != PanelKind::none)
@@ -202,7 +204,10 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
     case WM_COMMAND:
       if (isMediaQuiz()) onMediaCommand(panel, wParam);
       return FALSE;
-    case WM_DESTROY: releasePictures(panel); return FALSE;
+    case WM_DESTROY:
+      releasePictures(panel);
+      forgetFeedbackBoxes();
+      return FALSE;
     default: return FALSE;
   }
 }
