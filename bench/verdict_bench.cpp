@@ -1,11 +1,29 @@
 // Judgements per second: the worst case (two full-length texts that differ, so
 // the whole distance table is filled and every rule is tried) and a typical
-// short answer with one letter exchanged.
+// short answer with one letter exchanged. The counter heap_allocations shows
+// how many times the judgements called operator new: it must stay 0.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "checking/answer_comparison.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Replaced globally to count; g++ takes the free() of these for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -19,10 +37,14 @@ std::string fullLengthText(unsigned seed) {
 }
 
 void judge(benchmark::State& state, const std::string& expected, const std::string& typed) {
+  long before = 0, during = 0;
   for (auto _ : state) {
+    before = allocations.load();
     benchmark::DoNotOptimize(verdictFor(expected.c_str(), typed.c_str()));
+    during += allocations.load() - before;
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["heap_allocations"] = static_cast<double>(during);
 }
 
 void BM_VerdictFullLengthDifferent(benchmark::State& state) {
