@@ -16,6 +16,7 @@ scripts/wine-prefix.sh
 
 if [ -n "${DISPLAY:-}" ]; then
   echo "play: opening $exe under Wine"
+  wine_window_manager yes
   cd "$work" && exec wine "$exe"
 fi
 

@@ -5,3 +5,12 @@ export WINEPREFIX=${WINEPREFIX:-$FOBBA_ROOT/build/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+
+# wine_window_manager yes|no: whether a window manager looks after Wine's
+# windows on this display. On a private Xvfb there is none, and Wine would
+# wait for one each time a window is hidden or destroyed.
+wine_window_manager() {
+  local managed=Y
+  [ "$1" = no ] && managed=N
+  timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d "$managed" /f >/dev/null 2>&1
+}

@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # Creates the private Wine prefix once per machine (about 10 s) and sets it up
-# for unattended runs: no crash dialog, and windows that X does not manage, so
-# that hiding or destroying a window never waits for a window manager.
+# for unattended runs: no crash dialog, and the fonts of fonts-wine.
 set -euo pipefail
 source "$(dirname "$0")/wine-env.sh"
-[ -f "$WINEPREFIX/.fobba-ready-3" ] && exit 0
+[ -f "$WINEPREFIX/.fobba-ready-4" ] && exit 0
 mkdir -p "$WINEPREFIX"
 echo "wine: preparing the prefix $WINEPREFIX"
 [ -f "$WINEPREFIX/system.reg" ] || timeout 300 wineboot -i >/dev/null 2>&1
 timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 # Caption buttons and dialog texts need Marlett and Tahoma from fonts-wine.
 cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 timeout 60 wineserver -w
-touch "$WINEPREFIX/.fobba-ready-3"
+touch "$WINEPREFIX/.fobba-ready-4"

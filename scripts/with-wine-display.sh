@@ -29,6 +29,7 @@ if [ -z "${DISPLAY:-}" ] || [ -n "${FOBBA_XVFB:-}" ]; then
 fi
 
 wineserver -p >/dev/null 2>&1
+[ -n "$xvfb" ] && wine_window_manager no
 # Wine's own service processes start with the first program and outlive it;
 # start them here, away from the output pipes of the test runner, which would
 # otherwise wait for them to close.
