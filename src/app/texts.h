@@ -1,7 +1,6 @@
 // The player's own texts, in code page 1252 (accented letters as escapes).
 #pragma once
 
-constexpr const char* defaultTitle = "nom du fobba";
 constexpr const char* mainWindowClass = "WindowsApp";
 constexpr const char* versionText = "R\xE9" "alis\xE9 avec la version 2.1.4  ";
 constexpr const char* mainWindowError = "Erreur dans la cr\xE9" "ation de la fen\xEAtre principale";
