@@ -5,6 +5,7 @@
 
 #include "app/ids.h"
 #include "app/main_window.h"
+#include "app/player.h"
 #include "app/texts.h"
 #include "checking/results_file.h"
 #include "player_session.h"
@@ -179,6 +180,32 @@ TEST(MainWindow, CloseWritesTheResultsFileRemovesFobbaMp3AndPostsQuit) {
   session.close();  // a second close, with no fobba.mp3 left, is no error
   EXPECT_TRUE(fileExists(name));
   DeleteFileA(name);
+}
+
+// A module without the panel templates: the header panel cannot be made, and
+// the player says so instead of running without it.
+TEST(MainWindow, APanelThatCannotBeMadeIsReportedAndStartFails) {
+  HINSTANCE withoutTemplates = GetModuleHandleA("kernel32.dll");
+  ASSERT_NE(withoutTemplates, nullptr);
+  HWND window;
+  std::vector<SeenMessageBox> boxes;
+  {
+    MessageBoxWatcher watcher;
+    window = startPlayer(withoutTemplates);
+    pumpMessages(50);
+    boxes = watcher.seen();
+  }
+  EXPECT_EQ(window, nullptr);
+  ASSERT_EQ(boxes.size(), 2u);  // the missing quiz, then the window
+  EXPECT_EQ(boxes[1].caption, "Fobba information");
+  EXPECT_EQ(boxes[1].text, "Erreur dans la cr\xE9" "ation de la fen\xEAtre principale");
+  HWND made = FindWindowA(mainWindowClass, nullptr);
+  if (made != nullptr) DestroyWindow(made);
+  shutDownPlayer(nullptr);
+  UnregisterClassA(mainWindowClass, withoutTemplates);
+  MSG quit;
+  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
 }
 
 TEST(ResultsFile, AFailedWriteKeepsThePreviousAnswers) {
