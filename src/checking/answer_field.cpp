@@ -84,7 +84,7 @@ void fillUnsolvedFields(HWND field) {
   HWND panel = GetParent(field);
   char text[textSize] = {};
   GetWindowTextA(field, text, textSize);
-  const int fields = currentQuiz->questionCount * currentQuiz->answersPerQuestion;
+  const int fields = answerFieldCount(*currentQuiz);
   for (int k = 1; k <= fields; ++k) {
     if (feedbackText(k) == verdictBravo) continue;
     SetDlgItemTextA(panel, answerFieldBase + k, text);

@@ -30,7 +30,7 @@ void resultsFileName(char* out) {
 void saveResults(HWND panel) {
   std::string bytes;
   char text[textSize];
-  int fieldCount = currentQuiz->questionCount * currentQuiz->answersPerQuestion;
+  int fieldCount = answerFieldCount(*currentQuiz);
   for (int k = 1; k <= fieldCount; ++k) {
     text[0] = '\0';
     GetDlgItemTextA(panel, answerFieldBase + k, text, textSize);

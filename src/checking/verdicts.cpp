@@ -48,10 +48,8 @@ void showHint(HWND panel, int question, int command) {
   if (hint != nullptr) ShowWindow(hint, command);
 }
 
-int fieldCount() { return currentQuiz->questionCount * currentQuiz->answersPerQuestion; }
-
 bool everyBoxIsBravo() {
-  for (int k = 1; k <= fieldCount(); ++k)
+  for (int k = 1; k <= answerFieldCount(*currentQuiz); ++k)
     if (feedbackText(k) != verdictBravo) return false;
   return true;
 }
@@ -85,7 +83,7 @@ void judgeAnswerField(HWND panel, int fieldId) {
 
 void showScore(HWND) {
   std::vector<std::string> texts;
-  for (int k = 1; k <= fieldCount(); ++k) texts.push_back(feedbackText(k));
+  for (int k = 1; k <= answerFieldCount(*currentQuiz); ++k) texts.push_back(feedbackText(k));
   std::vector<const char*> verdicts;
   for (const std::string& text : texts) verdicts.push_back(text.c_str());
   int score = scoreFromVerdicts(verdicts.data(), currentQuiz->questionCount, currentQuiz->answersPerQuestion);

@@ -58,5 +58,8 @@ QuizItem* itemAt(const QuizContent& quiz, int index);
 // fields, results lines, judging and score agree on one numbering.
 void settleAnswersPerQuestion(QuizContent& quiz);
 
+// The number of answer fields: one per question and answer, numbered from 4001.
+inline int answerFieldCount(const QuizContent& quiz) { return quiz.questionCount * quiz.answersPerQuestion; }
+
 // Copies at most textSize - 1 bytes of source into a textSize buffer, always terminated.
 void copyText(char* target, const char* source);

@@ -23,7 +23,7 @@ INT_PTR brushResult(HBRUSH brush) { return reinterpret_cast<INT_PTR>(brush); }
 
 INT_PTR onPanelCtlColorStatic(HDC context, HWND control) {
   const int id = GetWindowLongA(control, GWL_ID);
-  const int fields = currentQuiz->answersPerQuestion * currentQuiz->questionCount;
+  const int fields = answerFieldCount(*currentQuiz);
   if (id == numberLabelId || id == columnLabelId || inRange(id, hintTextBase + 1, hintTextBase + fields)) {
     SetBkMode(context, TRANSPARENT);
     SetTextColor(context, labelTextColour());
