@@ -10,6 +10,10 @@ run() { echo "== $1"; shift; "$@" || status=1; }
 run "native unit tests" ctest --test-dir build/native --output-on-failure -j"$jobs" --timeout 120
 run "fuzz targets" ctest --test-dir build/fuzz --output-on-failure -j"$jobs" --timeout 300
 mkdir -p build/screens
+if ! ./scripts/check-wine-libraries.sh; then
+  echo "Some tests FAILED: the Win32 and end-to-end tests need the library above."
+  exit 1
+fi
 # Each cross build gets a Wine server and a display of its own: a screenshot's
 # Wine desktop changes the screen size that later programs of the same server see.
 for arch in i686 x86_64; do
