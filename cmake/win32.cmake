@@ -27,8 +27,10 @@ add_library(fobba_win32 STATIC
   src/app/main_window.cpp
   src/app/media_runtime.cpp
   src/app/player.cpp
+  src/app/single_instance.cpp
   src/checking/answer_field.cpp
   src/checking/results_file.cpp
+  src/checking/save_prompt.cpp
   src/checking/verdicts.cpp
   src/quiz/quiz.cpp
   src/quiz/quiz_loader.cpp

@@ -4,13 +4,20 @@
 # Usage: screenshot.sh PLAYER.exe window_tool.exe OUTPUT.png [WORK-FOLDER]
 # FOBBA_SHOT_ANSWERS: saved answers to start from (printf escapes, e.g. 'PARIS\r\n');
 # FOBBA_SHOT_SCROLL: how many line-down steps to scroll the questions first;
-# FOBBA_SHOT_SIZE: "W H", a size for the main window, so that more of it shows.
+# FOBBA_SHOT_SIZE: "W H", a size for the main window, so that more of it shows;
+# FOBBA_SHOT_UNSAVABLE=1: the answers file cannot be written (a folder takes its
+# name), and the picture shows the question asked when the window is closed.
 set -euo pipefail
 player=$1 tool=$2 output=$3 work=${4:-$(dirname "$player")}
 mkdir -p "$work"
 if [ -n "${FOBBA_SHOT_ANSWERS:-}" ]; then
   name=$(basename "$player")
   printf '%b' "$FOBBA_SHOT_ANSWERS" >"$work/${name%???}txt"
+fi
+if [ -n "${FOBBA_SHOT_UNSAVABLE:-}" ]; then
+  name=$(basename "$player")
+  rm -rf "$work/${name%???}txt"
+  mkdir -p "$work/${name%???}txt"
 fi
 source "$(dirname "$0")/wine-env.sh"
 mkdir -p "$(dirname "$output")"
@@ -33,8 +40,17 @@ fi
 if [ -n "${FOBBA_SHOT_SCROLL:-}" ]; then
   timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" scroll "$FOBBA_SHOT_SCROLL" >/dev/null 2>&1 || true
 fi
+if [ -n "${FOBBA_SHOT_UNSAVABLE:-}" ]; then
+  timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" close >/dev/null 2>&1 || true
+fi
 sleep 1.5
 import -window root -crop 800x600+0+0 +repage "$output"
-timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" close >/dev/null 2>&1 || true
+if [ -n "${FOBBA_SHOT_UNSAVABLE:-}" ]; then
+  # The question waits for an answer that the picture does not give.
+  kill "$runner" 2>/dev/null || true
+  rm -rf "$work/${name%???}txt"
+else
+  timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" close >/dev/null 2>&1 || true
+fi
 wait "$runner" || true
 echo "screenshot: $output"

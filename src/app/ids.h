@@ -8,6 +8,7 @@ constexpr int headerPanelTemplate = 1002;
 constexpr int linkCursorResource = 1003;
 constexpr int playIconResource = 1004;
 constexpr int stopIconResource = 1005;
+constexpr int saveFailedTemplate = 1006;  // the question asked when the answers could not be written
 constexpr int quizTextResource = 104;   // type "PATCH"
 constexpr int codesTextResource = 105;  // type "PATCH"
 constexpr int mediaResourceBase = 400;            // type "IMG", + question number
@@ -48,3 +49,11 @@ constexpr int pictureBase = 9900;      // + question number
 constexpr int scrollWheelDown = 500;
 constexpr int scrollWheelUp = 501;
 constexpr int scrollToField = 502;
+
+// The dialog asked when the answers could not be written. Its buttons carry
+// the system's numbers, so that Escape (IDCANCEL) keeps the window open.
+constexpr int saveFailedTextId = 100;
+constexpr int saveFailedIconId = 101;
+constexpr int retrySaveId = 4;         // IDRETRY
+constexpr int keepWindowOpenId = 2;    // IDCANCEL
+constexpr int closeWithoutSavingId = 3;  // IDABORT

@@ -1,14 +1,19 @@
 #include <windows.h>
 
 #include "app/player.h"
+#include "app/single_instance.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  if (!claimResultsFile()) return 0;
   HWND mainWindow = startPlayer(instance);
   if (mainWindow == nullptr) {
     shutDownPlayer(nullptr);
+    releaseResultsFile();
     return 1;
   }
+  announceMainWindow(mainWindow);
   int exitCode = runMessageLoop();
   shutDownPlayer(mainWindow);
+  releaseResultsFile();
   return exitCode;
 }

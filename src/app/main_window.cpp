@@ -2,7 +2,9 @@
 
 #include "app/ids.h"
 #include "app/texts.h"
+#include "app/media_runtime.h"
 #include "checking/results_file.h"
+#include "checking/save_prompt.h"
 #include "ui/questions/scrolling.h"
 
 HWND headerPanel = nullptr;
@@ -34,10 +36,40 @@ LRESULT onSize(HWND window, WPARAM kind) {
   return 0;
 }
 
-LRESULT onClose() {
-  if (questionPanel != nullptr) saveResults(questionPanel);
+// Saves the answers before the window may close; a failure is put to the
+// person. False when the window stays open.
+bool saveBeforeEnding(HWND window) {
+  if (questionPanel == nullptr) return true;
+  switch (saveAnswersOrAsk(window, questionPanel, SaveRequest::closing)) {
+    case SaveOutcome::keepOpen: return false;
+    case SaveOutcome::closeWithoutSaving: pauseKeepingAnswers(); return true;
+    default: return true;
+  }
+}
+
+LRESULT onClose(HWND window) {
+  if (!saveBeforeEnding(window)) return 0;
+  pauseKeepingAnswers();
   DeleteFileA(leftoverSoundFile);
   PostQuitMessage(0);
+  return 0;
+}
+
+// Logging off or shutting down ends the process without WM_CLOSE: the answers
+// are saved here, as closing saves them, and a failure may stop the ending.
+LRESULT onQueryEndSession(HWND window) { return saveBeforeEnding(window) ? TRUE : FALSE; }
+
+// The session really ends once this returns: what changed since the question
+// is written too, and the temporary media files go. When another program
+// stopped the ending, the answers are kept again as before.
+LRESULT onEndSession(bool ending) {
+  if (!ending) {
+    resumeKeepingAnswers();
+    return 0;
+  }
+  if (questionPanel != nullptr) keepAnswers(questionPanel);
+  pauseKeepingAnswers();
+  removeMediaFilesNow();
   return 0;
 }
 
@@ -72,7 +104,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_CREATE: return onCreate(window);
     case WM_SIZE: return onSize(window, wParam);
-    case WM_CLOSE: return onClose();
+    case WM_CLOSE: return onClose(window);
+    case WM_QUERYENDSESSION: return onQueryEndSession(window);
+    case WM_ENDSESSION: return onEndSession(wParam != FALSE);
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_CTLCOLORSTATIC: return onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_MOUSEWHEEL: postWheelScroll(questionPanel, wParam); return 0;

@@ -1,6 +1,7 @@
 #include "app/media_runtime.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "quiz/quiz.h"
 #include "ui/questions/media_playback.h"
@@ -13,16 +14,52 @@ namespace {
 // Temporary files are numbered by question; 96 is the largest quiz the
 // authoring tool writes.
 constexpr int mediaFileCount = 96;
+// Room left in a path for "fobba96.mp3" after the folder's name.
+constexpr size_t mediaFileNameRoom = 16;
+// Folder names tried before the run gives up and plays from the current folder.
+constexpr int mediaFolderAttempts = 100;
 
 bool comStarted = false;
 char mediaFileName[MAX_PATH];
 
 bool isMediaQuiz() { return currentQuiz->mediaKind == 2 || currentQuiz->mediaKind == 3; }
 
+// A folder of this run's own in the person's temporary folder, so that a quiz
+// plays from a folder it cannot write, and two people who run one quiz from a
+// shared folder never overwrite each other's files. Its name, with a final
+// backslash, becomes the quiz's media directory; without one the files go to
+// the current folder.
+void makeMediaFolder() {
+  currentQuiz->mediaDirectory[0] = '\0';
+  char temporary[MAX_PATH] = {};
+  DWORD length = GetTempPathA(MAX_PATH, temporary);
+  if (length == 0 || length >= MAX_PATH) return;
+  for (int attempt = 0; attempt < mediaFolderAttempts; ++attempt) {
+    char folder[MAX_PATH];
+    int written = std::snprintf(folder, sizeof folder, "%sfobba-%lu-%d", temporary,
+                                static_cast<unsigned long>(GetCurrentProcessId()), attempt);
+    if (written < 0 || static_cast<size_t>(written) + mediaFileNameRoom >= sizeof folder) return;
+    if (CreateDirectoryA(folder, nullptr)) {
+      std::snprintf(currentQuiz->mediaDirectory, sizeof currentQuiz->mediaDirectory, "%s\\", folder);
+      return;
+    }
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return;
+  }
+}
+
+void deleteNumberedFiles(const char* directory) {
+  const char* pattern = currentQuiz->mediaKind == 3 ? "%sfobba%d.avi" : "%sfobba%d.mp3";
+  for (int n = 1; n <= mediaFileCount; ++n) {
+    std::snprintf(mediaFileName, sizeof mediaFileName, pattern, directory, n);
+    DeleteFileA(mediaFileName);
+  }
+}
+
 }  // namespace
 
 void startMediaRuntime() {
   if (!isMediaQuiz()) return;
+  makeMediaFolder();
   atlModule = LoadLibraryA("atl.dll");
   if (atlModule == nullptr) return;
   attachControl = reinterpret_cast<AttachControlFunction>(
@@ -31,16 +68,20 @@ void startMediaRuntime() {
   comStarted = SUCCEEDED(CoInitialize(nullptr));
 }
 
-void stopMediaRuntime(HWND mainWindow) {
+void removeMediaFilesNow() {
   if (!isMediaQuiz()) return;
   // The control keeps the file it plays open; it lets go of it first, so that
   // the current file is deleted with the others.
   releaseMediaPlayer();
-  const char* pattern = currentQuiz->mediaKind == 3 ? "fobba%d.avi" : "fobba%d.mp3";
-  for (int n = 1; n <= mediaFileCount; ++n) {
-    std::snprintf(mediaFileName, sizeof mediaFileName, pattern, n);
-    DeleteFileA(mediaFileName);
-  }
+  deleteNumberedFiles("");  // files that older versions left in the current folder
+  if (currentQuiz->mediaDirectory[0] == '\0') return;
+  deleteNumberedFiles(currentQuiz->mediaDirectory);
+  RemoveDirectoryA(currentQuiz->mediaDirectory);
+}
+
+void stopMediaRuntime(HWND mainWindow) {
+  if (!isMediaQuiz()) return;
+  removeMediaFilesNow();
   if (mainWindow != nullptr) DestroyWindow(mainWindow);
   if (comStarted) CoUninitialize();
   comStarted = false;

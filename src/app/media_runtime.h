@@ -12,8 +12,15 @@ using AttachControlFunction = HRESULT(WINAPI*)(IUnknown* control, HWND host, IUn
 extern HMODULE atlModule;
 extern AttachControlFunction attachControl;  // null when atl.dll or its export is missing
 
+// For a sound or video quiz: makes this run's folder for the temporary media
+// files (the quiz's mediaDirectory), loads atl.dll and starts COM.
 void startMediaRuntime();
 
-// Deletes the numbered temporary media files, destroys mainWindow (and with it
-// the hosted control), then shuts COM down and releases atl.dll.
+// Lets go of the player and deletes the numbered temporary media files, those
+// of this run's folder with the folder itself, and those that older versions
+// left in the current folder.
+void removeMediaFilesNow();
+
+// Removes the media files, destroys mainWindow (and with it the hosted
+// control), then shuts COM down and releases atl.dll.
 void stopMediaRuntime(HWND mainWindow);

@@ -21,3 +21,16 @@ constexpr const char* byLabelText = "Par :";
 constexpr const char* saveButtonText = "Sauver";
 constexpr const char* codeLabelText = " Code :";
 constexpr const char* initialScoreFormat = " 0 / %d";
+
+// The question asked when the answers could not be written.
+constexpr const char* saveFailedFormat =
+    "Les r\xE9ponses n'ont pas pu \xEAtre enregistr\xE9" "es dans le fichier :\r\n%s\r\n\r\n"
+    "Le dossier est peut-\xEAtre prot\xE9g\xE9 en \xE9" "criture, ou le fichier est ouvert dans un autre "
+    "programme.";
+constexpr const char* saveFailedOnCloseNote =
+    "\r\n\r\nSi vous fermez sans enregistrer, les r\xE9ponses qui n'ont pas \xE9t\xE9 enregistr\xE9" "es "
+    "seront perdues.";
+constexpr const char* retrySaveText = "&R\xE9" "essayer";
+constexpr const char* keepWindowOpenText = "&Garder la fen\xEAtre ouverte";
+constexpr const char* closeWithoutSavingText = "Fermer &sans enregistrer";
+constexpr const char* backToQuizText = "&Revenir au quiz";

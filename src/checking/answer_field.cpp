@@ -3,6 +3,7 @@
 #include "app/ids.h"
 #include "checking/answer_comparison.h"
 #include "checking/results_file.h"
+#include "checking/save_prompt.h"
 #include "checking/verdicts.h"
 #include "quiz/quiz.h"
 #include "ui/questions/scrolling.h"
@@ -15,7 +16,24 @@ WNDPROC savedEditProc = nullptr;
 // Room left between a field brought into view and the panel's edge.
 constexpr int viewMargin = 5;
 
+// While F1 fills the fields, each one is judged as the focus passes it;
+// the answers are saved once, when the filling is done.
+bool fillingFields = false;
+
 int controlId(HWND window) { return GetDlgCtrlID(window); }
+
+// Every judgement after start-up saves the answers if one changed, so that a
+// crash loses at most the field being typed.
+void judgeAndKeep(HWND field) {
+  HWND panel = GetParent(field);
+  judgeAnswerField(panel, controlId(field));
+  if (!fillingFields) keepAnswers(panel);
+}
+
+void saveOnDemand(HWND field) {
+  HWND panel = GetParent(field);
+  saveAnswersOrAsk(GetParent(panel), panel, SaveRequest::onDemand);
+}
 
 // A field reached by Tab or Shift+Tab is brought wholly into view. The first
 // field (reached by wrapping around) takes the panel back to its top.
@@ -45,10 +63,10 @@ void pageQuestionPanel(HWND field, int request) { SendMessageA(GetParent(field),
 // Runs the action of a released key; true when the message stops here.
 bool onKey(HWND field, WPARAM key) {
   switch (key) {
-    case VK_RETURN: judgeAnswerField(GetParent(field), controlId(field)); return true;
+    case VK_RETURN: judgeAndKeep(field); return true;
     case VK_TAB: bringIntoView(field); return false;
     case VK_F1: fillUnsolvedFields(field); return false;
-    case VK_F2: saveResults(GetParent(field)); return false;
+    case VK_F2: saveOnDemand(field); return false;
     case VK_PRIOR:
     case VK_UP: pageQuestionPanel(field, SB_PAGEUP); return false;
     case VK_NEXT:
@@ -67,7 +85,7 @@ void subclassAnswerField(HWND field) {
 LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFOCUS: SendMessageA(field, EM_SETSEL, 0, 260); break;
-    case WM_KILLFOCUS: judgeAnswerField(GetParent(field), controlId(field)); break;
+    case WM_KILLFOCUS: judgeAndKeep(field); break;
     case WM_CHAR:
       if (wParam == VK_RETURN || wParam == VK_TAB) return 0;
       break;
@@ -85,10 +103,13 @@ void fillUnsolvedFields(HWND field) {
   char text[textSize] = {};
   GetWindowTextA(field, text, textSize);
   const int fields = answerFieldCount(*currentQuiz);
+  fillingFields = true;
   for (int k = 1; k <= fields; ++k) {
     if (feedbackText(k) == verdictBravo) continue;
     SetDlgItemTextA(panel, answerFieldBase + k, text);
     SetFocus(GetDlgItem(panel, answerFieldBase + k));
   }
   SetFocus(field);
+  fillingFields = false;
+  keepAnswers(panel);
 }

@@ -19,15 +19,12 @@ bool writeWholeFile(const char* name, const std::string& bytes) {
   return CloseHandle(file) && ok;
 }
 
-}  // namespace
+// The answers as they were last written, or as the panel was built from the
+// file: a judgement that changes nothing writes nothing.
+std::string lastSavedAnswers;
+bool keepingAnswers = false;
 
-void resultsFileName(char* out) {
-  char modulePath[MAX_PATH + 1] = {};
-  GetModuleFileNameA(nullptr, modulePath, MAX_PATH);
-  resultsFileNameFrom(modulePath, out);
-}
-
-void saveResults(HWND panel) {
+std::string answersOf(HWND panel) {
   std::string bytes;
   char text[textSize];
   int fieldCount = answerFieldCount(*currentQuiz);
@@ -36,15 +33,56 @@ void saveResults(HWND panel) {
     GetDlgItemTextA(panel, answerFieldBase + k, text, textSize);
     appendResultsLine(bytes, text);
   }
+  return bytes;
+}
 
+// Writes beside the old file, then puts the new one in its place, so that a
+// failed write never loses the answers saved before.
+bool replaceResultsFile(const std::string& bytes) {
   char name[textSize];
   resultsFileName(name);
   std::string partName = std::string(name) + ".new";
-  if (!writeWholeFile(partName.c_str(), bytes) ||
-      !MoveFileExA(partName.c_str(), name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileA(partName.c_str());
+  if (writeWholeFile(partName.c_str(), bytes) &&
+      MoveFileExA(partName.c_str(), name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    lastSavedAnswers = bytes;
+    return true;
   }
+  DeleteFileA(partName.c_str());
+  return false;
 }
+
+}  // namespace
+
+void resultsFileName(char* out) {
+  char modulePath[MAX_PATH + 1] = {};
+  GetModuleFileNameA(nullptr, modulePath, MAX_PATH);
+  resultsFileNameFrom(modulePath, out);
+}
+
+std::string resultsFilePath() {
+  char name[textSize];
+  resultsFileName(name);
+  char path[MAX_PATH] = {};
+  DWORD length = GetFullPathNameA(name, MAX_PATH, path, nullptr);
+  return length > 0 && length < MAX_PATH ? path : name;
+}
+
+bool saveResults(HWND panel) { return replaceResultsFile(answersOf(panel)); }
+
+void startKeepingAnswers(HWND panel) {
+  lastSavedAnswers = answersOf(panel);
+  keepingAnswers = true;
+}
+
+void keepAnswers(HWND panel) {
+  if (!keepingAnswers) return;
+  std::string bytes = answersOf(panel);
+  if (bytes != lastSavedAnswers) replaceResultsFile(bytes);
+}
+
+void pauseKeepingAnswers() { keepingAnswers = false; }
+
+void resumeKeepingAnswers() { keepingAnswers = true; }
 
 void openSavedAnswers(SavedAnswers& saved) {
   saved = SavedAnswers();

@@ -5,13 +5,30 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // The results file name for this program (no directory), in a 260-byte buffer.
 void resultsFileName(char* out);
 
+// The results file with the folder it is written in, to show to the person.
+std::string resultsFilePath();
+
 // Writes one line per answer field of panel. The file is written beside the old
 // one and then put in its place, so a failed write never loses saved answers.
-void saveResults(HWND panel);
+// False when the answers could not be written.
+bool saveResults(HWND panel);
+
+// Saving as the person answers, so that a crash loses at most the field being
+// typed. Once the panel is built, its answers count as saved; from then on
+// keepAnswers, called after each judgement, writes the file whenever an
+// answer changed since the last write. A failure says nothing here: the next
+// judgement tries again, and closing reports it.
+void startKeepingAnswers(HWND panel);
+void keepAnswers(HWND panel);
+// While paused (several judgements in a row, or after the person chose to
+// close without saving), keepAnswers writes nothing.
+void pauseKeepingAnswers();
+void resumeKeepingAnswers();
 
 // The answers of the last run, mapped read-only while the question panel is
 // built. A file that is missing or cannot be mapped reads as empty.

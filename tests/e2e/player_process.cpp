@@ -2,15 +2,22 @@
 
 #include <cstdlib>
 
+#include "app/ids.h"
 #include "windows_test_support.h"
 
 PlayerProcess::PlayerProcess(const std::string& player, const std::string& workFolder, const std::string& exeName) {
   std::string copy = workFolder + "\\" + exeName;
   if (!CopyFileA(player.c_str(), copy.c_str(), FALSE)) return;
+  start(copy, workFolder);
+}
+
+PlayerProcess::PlayerProcess(const std::string& path, const std::string& workFolder) { start(path, workFolder); }
+
+void PlayerProcess::start(const std::string& path, const std::string& workFolder) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
-  std::string commandLine = "\"" + copy + "\"";
-  if (!CreateProcessA(copy.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, workFolder.c_str(),
+  std::string commandLine = "\"" + path + "\"";
+  if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, workFolder.c_str(),
                       &startup, &process_)) {
     process_ = {};
   }
@@ -30,10 +37,32 @@ HWND PlayerProcess::waitForMainWindow(int timeoutMilliseconds) {
 
 DWORD PlayerProcess::closeAndWait(HWND mainWindow, int timeoutMilliseconds) {
   PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+  return waitForExit(timeoutMilliseconds);
+}
+
+DWORD PlayerProcess::waitForExit(int timeoutMilliseconds) {
   if (WaitForSingleObject(process_.hProcess, timeoutMilliseconds) != WAIT_OBJECT_0) return STILL_ACTIVE;
   DWORD code = STILL_ACTIVE;
   GetExitCodeProcess(process_.hProcess, &code);
   return code;
+}
+
+void PlayerProcess::kill() {
+  TerminateProcess(process_.hProcess, 99);
+  WaitForSingleObject(process_.hProcess, 5000);
+}
+
+HWND questionPanelOf(HWND mainWindow) {
+  HWND panel = nullptr;
+  while ((panel = FindWindowExA(mainWindow, panel, "#32770", nullptr)) != nullptr)
+    if (GetWindowLongA(panel, GWL_STYLE) & WS_VSCROLL) return panel;
+  return nullptr;
+}
+
+std::string mediaFolderOf(DWORD processId) {
+  char temporary[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temporary);
+  return std::string(temporary) + "fobba-" + std::to_string(processId) + "-0\\";
 }
 
 std::string windowText(HWND window) {
@@ -52,4 +81,21 @@ std::string makeWorkFolder(const std::string& name) {
   std::string folder = environmentOr("FOBBA_E2E_WORK", ".") + "\\" + name;
   CreateDirectoryA(folder.c_str(), nullptr);
   return folder;
+}
+
+HWND waitForSaveQuestion(DWORD processId, int timeoutMilliseconds) {
+  DWORD end = GetTickCount() + timeoutMilliseconds;
+  for (;;) {
+    HWND dialog = findTopLevelWindow(processId, "#32770");
+    if (dialog != nullptr && windowText(dialog) == "Fobba") return dialog;
+    if (static_cast<LONG>(end - GetTickCount()) <= 0) return nullptr;
+    Sleep(20);
+  }
+}
+
+std::string saveQuestionText(HWND dialog) { return windowText(GetDlgItem(dialog, saveFailedTextId)); }
+
+void pressDialogButton(HWND dialog, int buttonId) {
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, buttonId)));
 }

@@ -9,6 +9,8 @@ class PlayerProcess {
  public:
   // Copies player to workFolder\exeName and starts it there.
   PlayerProcess(const std::string& player, const std::string& workFolder, const std::string& exeName);
+  // Starts the program at path, already in place, with workFolder as its current folder.
+  PlayerProcess(const std::string& path, const std::string& workFolder);
   ~PlayerProcess();
   PlayerProcess(const PlayerProcess&) = delete;
   PlayerProcess& operator=(const PlayerProcess&) = delete;
@@ -18,11 +20,27 @@ class PlayerProcess {
   HWND waitForMainWindow(int timeoutMilliseconds = 15000);
   // Exit code after WM_CLOSE, or STILL_ACTIVE when it did not end in time.
   DWORD closeAndWait(HWND mainWindow, int timeoutMilliseconds = 20000);
+  // Exit code once the process has ended by itself, or STILL_ACTIVE.
+  DWORD waitForExit(int timeoutMilliseconds = 20000);
+  // Ends the process at once, as a crash or a power cut would.
+  void kill();
 
  private:
+  void start(const std::string& path, const std::string& workFolder);
   PROCESS_INFORMATION process_ = {};
 };
 
 std::string windowText(HWND window);
+// The question panel: the main window's child dialog with a vertical scroll bar.
+HWND questionPanelOf(HWND mainWindow);
+// The folder in which the player with that process id writes its temporary media files.
+std::string mediaFolderOf(DWORD processId);
 std::string environmentOr(const char* name, const char* fallback);
 std::string makeWorkFolder(const std::string& name);
+
+// The dialog a player raises when it cannot save the answers: a top-level
+// dialog of the process with the caption "Fobba"; null if none came in time.
+HWND waitForSaveQuestion(DWORD processId, int timeoutMilliseconds = 10000);
+// Its message, and a press on one of its buttons.
+std::string saveQuestionText(HWND dialog);
+void pressDialogButton(HWND dialog, int buttonId);

@@ -24,7 +24,7 @@ function(fobba_screenshot name quiz answers scroll size)
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/screenshot.sh ${quiz} $<TARGET_FILE:window_tool>
             ${FOBBA_SCREENS}/${CMAKE_SYSTEM_PROCESSOR}-${name}.png ${FOBBA_TEST_WORK}/screens/${name})
   set_tests_properties(screenshot.${name} PROPERTIES LABELS screenshot
-    ENVIRONMENT "FOBBA_SHOT_ANSWERS=${answers};FOBBA_SHOT_SCROLL=${scroll};FOBBA_SHOT_SIZE=${size}")
+    ENVIRONMENT "FOBBA_SHOT_ANSWERS=${answers};FOBBA_SHOT_SCROLL=${scroll};FOBBA_SHOT_SIZE=${size};${ARGN}")
 endfunction()
 
 fobba_screenshot(bare $<TARGET_FILE:fobba> "" "" "")
@@ -32,6 +32,8 @@ fobba_screenshot(text ${FOBBA_QUIZZES}/fixtures/text.exe "PARIS\\r\\nathene\\r\\
 fobba_screenshot(pictures ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n\\r\\ndisk\\r\\n" "" "790 590")
 fobba_screenshot(pictures-scrolled ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n\\r\\ndisk\\r\\n" 1 "790 590")
 fobba_screenshot(sound ${FOBBA_QUIZZES}/fixtures/sound.exe "" "" "790 590")
+fobba_screenshot(ampersand ${FOBBA_QUIZZES}/fixtures/ampersand.exe "" "" "")
+fobba_screenshot(save-failed ${FOBBA_QUIZZES}/fixtures/text.exe "" "" "" FOBBA_SHOT_UNSAVABLE=1)
 fobba_screenshot(two-answers ${FOBBA_QUIZZES}/fixtures/pictures-two-answers.exe "" 1 "790 590")
 
 add_test(NAME quizpack_round_trip

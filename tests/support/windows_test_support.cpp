@@ -55,20 +55,51 @@ HWND waitForTopLevelWindow(DWORD processId, const char* className, int timeoutMi
   }
 }
 
-SeenMessageBox answerMessageBox(HWND box) {
-  SeenMessageBox seen;
+namespace {
+
+std::string textOf(HWND window) {
   char text[1024] = {};
-  SendMessageA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-  seen.caption = text;
-  text[0] = '\0';
-  // The message text is the static control with id 0xFFFF.
-  SendDlgItemMessageA(box, 0xFFFF, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-  seen.text = text;
-  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+// A message box's text is its static control with id 0xFFFF; another dialog's,
+// its first static control with a text.
+std::string messageOf(HWND box) {
+  HWND control = GetDlgItem(box, 0xFFFF);
+  if (control != nullptr) return textOf(control);
+  for (control = GetWindow(box, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+    char name[16] = {};
+    GetClassNameA(control, name, sizeof name);
+    std::string text = lstrcmpiA(name, "Static") == 0 ? textOf(control) : "";
+    if (!text.empty()) return text;
+  }
+  return "";
+}
+
+std::vector<std::string> buttonsOf(HWND box) {
+  std::vector<std::string> buttons;
+  for (HWND control = GetWindow(box, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+    char name[16] = {};
+    GetClassNameA(control, name, sizeof name);
+    if (lstrcmpiA(name, "Button") == 0 && IsWindowVisible(control)) buttons.push_back(textOf(control));
+  }
+  return buttons;
+}
+
+}  // namespace
+
+SeenMessageBox answerMessageBox(HWND box, int button) {
+  SeenMessageBox seen;
+  seen.caption = textOf(box);
+  seen.text = messageOf(box);
+  seen.buttons = buttonsOf(box);
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
   return seen;
 }
 
-MessageBoxWatcher::MessageBoxWatcher(DWORD processId) : processId_(processId), thread_([this] { watch(); }) {}
+MessageBoxWatcher::MessageBoxWatcher(DWORD processId, int button)
+    : processId_(processId), button_(button), thread_([this] { watch(); }) {}
 
 MessageBoxWatcher::~MessageBoxWatcher() {
   stop_ = true;
@@ -87,7 +118,7 @@ void MessageBoxWatcher::watch() {
     bool known = false;
     for (HWND seenBox : answered) known = known || seenBox == box;
     if (box != nullptr && !known) {
-      SeenMessageBox seen = answerMessageBox(box);
+      SeenMessageBox seen = answerMessageBox(box, button_);
       answered.push_back(box);
       std::lock_guard<std::mutex> lock(mutex_);
       seen_.push_back(seen);

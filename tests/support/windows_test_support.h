@@ -24,16 +24,19 @@ HWND waitForTopLevelWindow(DWORD processId, const char* className, int timeoutMi
 struct SeenMessageBox {
   std::string caption;
   std::string text;
+  std::vector<std::string> buttons;  // the texts of its visible buttons, in order
 };
 
-// Reads a message box's caption and text, then presses its OK (or first) button.
-SeenMessageBox answerMessageBox(HWND box);
+// Reads a message box's caption and text, then presses the button (OK unless
+// told otherwise). For a dialog of the program's own, the text is that of its
+// first static control with a text.
+SeenMessageBox answerMessageBox(HWND box, int button = IDOK);
 
 // Watches, on a thread of its own, for the message boxes of one process and
-// answers each one, so that a test never hangs on a modal box.
+// answers each one with the button, so that a test never hangs on a modal box.
 class MessageBoxWatcher {
  public:
-  explicit MessageBoxWatcher(DWORD processId = GetCurrentProcessId());
+  explicit MessageBoxWatcher(DWORD processId = GetCurrentProcessId(), int button = IDOK);
   ~MessageBoxWatcher();
   MessageBoxWatcher(const MessageBoxWatcher&) = delete;
   MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
@@ -44,6 +47,7 @@ class MessageBoxWatcher {
   void watch();
 
   DWORD processId_;
+  int button_;
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::vector<SeenMessageBox> seen_;

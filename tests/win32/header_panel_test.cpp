@@ -37,10 +37,10 @@ struct ControlCase {
 const ControlCase controls[] = {
     {linkId, "Static", SS_NOTIFY, {736, 5, 115, 18}, true, FontKind::link},
     {byLabelId, "Static", 0, {736, 25, 27, 18}, true, FontKind::gui},
-    {authorId, "Static", 0, {763, 25, 85, 18}, true, FontKind::gui},
+    {authorId, "Static", SS_NOPREFIX, {763, 25, 85, 18}, true, FontKind::gui},
     {saveButtonId, "Button", 0, {666, 25, 55, 18}, true, FontKind::gui},
-    {headlineId, "Static", 0, {110, 19, 490, 27}, true, FontKind::gui},
-    {titleId, "Static", 0, {110, 3, 260, 18}, false, FontKind::title},
+    {headlineId, "Static", SS_NOPREFIX, {110, 19, 490, 27}, true, FontKind::gui},
+    {titleId, "Static", SS_NOPREFIX, {110, 3, 260, 18}, false, FontKind::title},
     {codeLabelId, "Static", 0, {7, 29, 36, 15}, false, FontKind::gui},
     {scoreLabelId, "Static", SS_CENTER, {10, 1, 80, 20}, false, FontKind::score},
     {codeBoxId, "Edit", ES_READONLY, {44, 29, 53, 16}, false, FontKind::gui},

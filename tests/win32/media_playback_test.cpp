@@ -238,14 +238,53 @@ TEST_P(Playback, AFileThatCannotBePlayedDoesNotSpoilTheNext) {
   EXPECT_TRUE(startsPlaying());
 }
 
-TEST_P(Playback, AFileHeldOpenElsewhereIsNeitherDeletedNorRewritten) {
+std::string currentUrl() {
+  BSTR url = nullptr;
+  if (mediaPlayer == nullptr || mediaPlayer->get_URL(&url) != S_OK || url == nullptr) return "";
+  char text[MAX_PATH * 2] = {};
+  WideCharToMultiByte(CP_ACP, 0, url, -1, text, sizeof text, nullptr, nullptr);
+  SysFreeString(url);
+  return text;
+}
+
+// Files are written into the run's own folder in the temporary folder and
+// handed to the control by their full path.
+TEST_P(Playback, FilesGoToTheRunsTemporaryFolderByFullPath) {
   const KindCase c = GetParam();
+  char temporary[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temporary);
+  press(playButtonBase + c.first);
+  EXPECT_EQ(file(c.first).rfind(std::string(temporary) + "fobba-", 0), 0u) << file(c.first);
+  EXPECT_EQ(currentUrl(), file(c.first));
+  EXPECT_FALSE(fileExists(mediaFile(c.first, c.extension, ""))) << "nothing is written to the current folder";
+}
+
+// A file that cannot be written whole is never played: the person is told,
+// and whatever holds that name keeps it.
+TEST_P(Playback, AFileThatCannotBeWrittenIsToldAndNeverPlayed) {
+  const KindCase c = GetParam();
+  watcher_.reset();
   writeFileBytes(file(c.second), "held");
   HANDLE held = CreateFileA(file(c.second).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  press(playButtonBase + c.second);
+  std::vector<SeenMessageBox> boxes;
+  {
+    MessageBoxWatcher watcher;
+    press(playButtonBase + c.second);
+    pumpMessages(100);
+    boxes = watcher.seen();
+  }
+  EXPECT_EQ(currentMediaNumber, c.second);
+  EXPECT_NE(currentUrl(), file(c.second));
+  EXPECT_FALSE(startsPlaying(300));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Information");
+  EXPECT_EQ(boxes[0].text, c.mediaKind == 2 ? "Impossible de charger le fichier audio."
+                                            : "Impossible de charger le fichier vid\xE9o.");
+  watcher_ = std::make_unique<MessageBoxWatcher>();
   press(playButtonBase + c.first);
   EXPECT_EQ(currentMediaNumber, c.first);
+  EXPECT_TRUE(startsPlaying());
   CloseHandle(held);
   EXPECT_EQ(readFileBytes(file(c.second)), "held");
 }
@@ -256,6 +295,7 @@ TEST_P(Playback, ShutdownWhilePlayingLeavesNoFileBehind) {
   ASSERT_TRUE(startsPlaying());
   stopMediaRuntime(windows_.mainWindow);
   EXPECT_FALSE(fileExists(file(c.first)));
+  EXPECT_FALSE(fileExists(mediaFolder())) << "the run's folder goes with its files";
   EXPECT_FALSE(IsWindow(windows_.mainWindow));
   EXPECT_EQ(mediaPlayer, nullptr);
   EXPECT_EQ(mediaControls, nullptr);
@@ -271,8 +311,11 @@ INSTANTIATE_TEST_SUITE_P(MediaKinds, Playback,
 // that have a sound track as well.
 TEST(FixtureVideo, PlayButtonOfTheQuestionPanelPlaysTheQuizsVideo) {
   removeMediaFiles();
+  std::string folder;
   {
     PlayerSession session(fixturePath("video.exe"));
+    folder = mediaFolder();
+    ASSERT_NE(folder, "");
     ASSERT_NE(session.mainWindow(), nullptr);
     EXPECT_TRUE(session.startMessages().empty());
     ASSERT_NE(mediaControls, nullptr);
@@ -286,7 +329,8 @@ TEST(FixtureVideo, PlayButtonOfTheQuestionPanelPlaysTheQuizsVideo) {
     EXPECT_TRUE(startsPlaying());
     for (const SeenMessageBox& box : watcher.seen()) ADD_FAILURE() << "message box: " << box.caption << ": " << box.text;
   }
-  EXPECT_FALSE(fileExists(mediaFile(1, "avi")));
+  EXPECT_FALSE(fileExists(mediaFile(1, "avi", folder)));
+  EXPECT_FALSE(fileExists(folder)) << "the run's folder is removed at shutdown";
   removeMediaFiles();
 }
 

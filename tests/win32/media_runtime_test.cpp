@@ -23,17 +23,32 @@ struct RuntimeCase {
 class MediaRuntime : public testing::TestWithParam<RuntimeCase> {
  protected:
   void TearDown() override {
-    removeMediaFiles();
+    for (int n = 1; n <= 100; ++n) {
+      DeleteFileA(mediaFile(n, "mp3", "").c_str());
+      DeleteFileA(mediaFile(n, "avi", "").c_str());
+    }
     DeleteFileA("fobba.mp3");
   }
 };
 
+// Files in the current folder, as older versions left them there.
 void createMediaFiles() {
   for (int n = 1; n <= 97; ++n) {
-    writeFileBytes(mediaFile(n, "mp3"), "sound");
-    writeFileBytes(mediaFile(n, "avi"), "video");
+    writeFileBytes(mediaFile(n, "mp3", ""), "sound");
+    writeFileBytes(mediaFile(n, "avi", ""), "video");
   }
   writeFileBytes("fobba.mp3", "left by an older version");
+}
+
+std::string temporaryFolder() {
+  char folder[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, folder);
+  return folder;
+}
+
+bool isFolder(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 void expectRuntime(const RuntimeCase& c) {
@@ -43,6 +58,16 @@ void expectRuntime(const RuntimeCase& c) {
   createMediaFiles();
 
   startMediaRuntime();
+  const std::string folder = mediaFolder();
+  if (c.media) {
+    // A folder of this run's own in the temporary folder, named as a prefix.
+    EXPECT_EQ(folder.rfind(temporaryFolder() + "fobba-", 0), 0u) << folder;
+    EXPECT_EQ(folder.back(), '\\');
+    EXPECT_TRUE(isFolder(folder)) << folder;
+    writeFileBytes(mediaFile(7, c.deletedExtension), "played");
+  } else {
+    EXPECT_EQ(folder, "");
+  }
   EXPECT_EQ(atlModule != nullptr, c.media);
   EXPECT_EQ(GetModuleHandleA("atl.dll"), atlModule);
   EXPECT_EQ(comInitialised(), c.media);
@@ -64,10 +89,12 @@ void expectRuntime(const RuntimeCase& c) {
   EXPECT_EQ(attachControl, nullptr);
   EXPECT_EQ(GetModuleHandleA("atl.dll"), nullptr);
 
+  if (c.media) EXPECT_FALSE(isFolder(folder)) << "the run's folder goes with its files";
   for (const char* extension : {"mp3", "avi"}) {
     const bool deleted = c.deletedExtension != nullptr && std::string(extension) == c.deletedExtension;
-    for (int n = 1; n <= 96; ++n) EXPECT_EQ(fileExists(mediaFile(n, extension)), !deleted) << mediaFile(n, extension);
-    EXPECT_TRUE(fileExists(mediaFile(97, extension))) << "only questions 1 to 96 have media files";
+    for (int n = 1; n <= 96; ++n)
+      EXPECT_EQ(fileExists(mediaFile(n, extension, "")), !deleted) << mediaFile(n, extension, "");
+    EXPECT_TRUE(fileExists(mediaFile(97, extension, ""))) << "only questions 1 to 96 have media files";
   }
   EXPECT_TRUE(fileExists("fobba.mp3")) << "the main window deletes fobba.mp3, not the runtime";
   if (IsWindow(mainWindow)) DestroyWindow(mainWindow);

@@ -49,15 +49,22 @@ class QuizOfKind {
   Quiz* quiz_;
 };
 
-// "fobba<n>.<extension>" in the current directory.
-inline std::string mediaFile(int number, const char* extension) {
-  return "fobba" + std::to_string(number) + "." + extension;
+// The folder of the current quiz's temporary media files: this run's own
+// folder once the media runtime has made it, otherwise "" (the current folder).
+inline std::string mediaFolder() { return currentQuiz != nullptr ? currentQuiz->mediaDirectory : ""; }
+
+// "fobba<n>.<extension>" in folder, by default the current quiz's media folder.
+inline std::string mediaFile(int number, const char* extension, const std::string& folder = mediaFolder()) {
+  return folder + "fobba" + std::to_string(number) + "." + extension;
 }
 
-// Deletes every numbered media file a test may have left, 1 to 100.
+// Deletes every numbered media file a test may have left, 1 to 100, in the
+// current folder and in the quiz's media folder.
 inline void removeMediaFiles() {
-  for (int n = 1; n <= 100; ++n) {
-    DeleteFileA(mediaFile(n, "mp3").c_str());
-    DeleteFileA(mediaFile(n, "avi").c_str());
+  for (const std::string& folder : {std::string(), mediaFolder()}) {
+    for (int n = 1; n <= 100; ++n) {
+      DeleteFileA(mediaFile(n, "mp3", folder).c_str());
+      DeleteFileA(mediaFile(n, "avi", folder).c_str());
+    }
   }
 }

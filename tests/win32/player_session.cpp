@@ -87,3 +87,31 @@ RECT childRect(HWND parent, HWND child) {
   MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
   return rect;
 }
+
+void pressKey(WORD key, bool shift) {
+  HWND focus = GetFocus();
+  BYTE state[256];
+  GetKeyboardState(state);
+  if (shift) {
+    state[VK_SHIFT] = 0x80;
+    SetKeyboardState(state);
+  }
+  PostMessageA(focus, WM_KEYDOWN, key, 1);
+  pumpMessages(10, questionPanel);
+  if (key == VK_RETURN || key == VK_TAB) {
+    PostMessageA(GetFocus(), WM_CHAR, key, 1);
+    pumpMessages(10, questionPanel);
+  }
+  PostMessageA(GetFocus(), WM_KEYUP, key, 0xC0000001);
+  pumpMessages(20, questionPanel);
+  if (shift) {
+    state[VK_SHIFT] = 0;
+    SetKeyboardState(state);
+  }
+}
+
+void focusField(int id) {
+  SetForegroundWindow(GetParent(questionPanel));
+  SetFocus(GetDlgItem(questionPanel, id));
+  pumpMessages(10, questionPanel);
+}

@@ -56,3 +56,10 @@ std::string fixturePath(const std::string& name);
 void setClientSize(HWND window, int width, int height);
 
 RECT childRect(HWND parent, HWND child);
+
+// Presses and releases a key in the focused window through the message loop,
+// as the dialog manager sees it.
+void pressKey(WORD key, bool shift = false);
+
+// Gives the focus to an answer field of the question panel.
+void focusField(int id);

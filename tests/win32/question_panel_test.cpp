@@ -43,7 +43,7 @@ std::string header(int id) { return textOf(headerPanel, id); }
 TEST(QuestionPanel, TextLayoutRowsAndRestoredVerdicts) {
   QuizSession quiz("text.exe", "paris\r\nATHENES\r\n\r\nvarsovi");
   ASSERT_EQ(currentQuiz->questionCount, 5);
-  expectControl(3000, "Static", 0x50800201, 50, 5, 550, 20, "Capitale de la France ?");
+  expectControl(3000, "Static", 0x50800281, 50, 5, 550, 20, "Capitale de la France ?");
   expectControl(4001, "Edit", 0x50810281, 610, 5, 100, 20, "paris");
   expectControl(5001, "Static", 0x50800201, 720, 5, 100, 20, "BRAVO");
   expectControl(4002, "Edit", 0x50810281, 610, 30, 100, 20, "ATHENES");
@@ -142,7 +142,7 @@ TEST(QuestionPanel, PicturesWithHintsAndAnswerPictures) {
 
   expectControl(4001, "Edit", 0x50810081, 46, 275, 260, 20, "rectangle");
   expectControl(5001, "Static", 0x50800201, 46, 294, 260, 20, "BRAVO");
-  expectControl(8001, "Static", 0x50000001, 46, 321, 260, 65, "45 sur 100 pixels");
+  expectControl(8001, "Static", 0x50000081, 46, 321, 260, 65, "45 sur 100 pixels");
   EXPECT_TRUE(IsWindowVisible(GetDlgItem(questionPanel, 8001)));   // right: hint shown
   EXPECT_TRUE(IsWindowVisible(GetDlgItem(questionPanel, 8002)));
   EXPECT_TRUE(IsWindowVisible(GetDlgItem(questionPanel, 8003)));
@@ -216,7 +216,7 @@ void answer(int fieldId, const char* text) {
 TEST(QuestionPanel, HintTextShowsForEachRightQuestion) {
   QuizSession quiz("sound.exe", "la\r\nDOO\r\n");
   ASSERT_EQ(currentQuiz->hintMode, 2);
-  expectControl(8001, "Static", 0x50000001, 46, 51, 260, 65, "440 Hz");
+  expectControl(8001, "Static", 0x50000081, 46, 51, 260, 65, "440 Hz");
   EXPECT_TRUE(hintShown(1));
   EXPECT_FALSE(hintShown(2));
   answer(4002, "do");

@@ -7,7 +7,7 @@
 #include "app/ids.h"
 #include "app/main_window.h"
 #include "app/texts.h"
-#include "checking/results_file.h"
+#include "checking/save_prompt.h"
 #include "quiz/quiz.h"
 
 namespace {
@@ -62,10 +62,11 @@ INT_PTR onInitDialog(HWND panel) {
   state->linkCursor = LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(linkCursorResource));
 
   setFont(createControl(panel, "Static", byLabelText, 0, 736, 25, 27, 18, byLabelId), guiFont, TRUE);
-  setFont(createControl(panel, "Static", quiz.author, 0, 763, 25, 85, 18, authorId), guiFont, TRUE);
+  // The quiz's own texts show an "&" as written, never as an underline.
+  setFont(createControl(panel, "Static", quiz.author, SS_NOPREFIX, 763, 25, 85, 18, authorId), guiFont, TRUE);
   setFont(createControl(panel, "button", saveButtonText, 0, 666, 25, 55, 18, saveButtonId), guiFont, TRUE);
-  setFont(createControl(panel, "Static", quiz.headline, 0, 110, 19, 490, 27, headlineId), guiFont, TRUE);
-  setFont(createControl(panel, "Static", quiz.title, 0, 110, 3, 260, 18, titleId), quiz.titleFont, FALSE);
+  setFont(createControl(panel, "Static", quiz.headline, SS_NOPREFIX, 110, 19, 490, 27, headlineId), guiFont, TRUE);
+  setFont(createControl(panel, "Static", quiz.title, SS_NOPREFIX, 110, 3, 260, 18, titleId), quiz.titleFont, FALSE);
   setFont(createControl(panel, "Static", codeLabelText, 0, 7, 29, 36, 15, codeLabelId), guiFont, TRUE);
 
   char score[textSize];
@@ -113,11 +114,11 @@ void openWebsite() {
 // Only a plain click on the link opens the site: STN_DBLCLK carries another
 // notification code in the high word and is left alone, so a double-click
 // opens it once. "Sauver" writes the answers as F2 does.
-INT_PTR onCommand(WPARAM wParam) {
+INT_PTR onCommand(HWND panel, WPARAM wParam) {
   if (wParam == static_cast<WPARAM>(linkId)) {
     openWebsite();
   } else if (wParam == MAKEWPARAM(saveButtonId, BN_CLICKED) && questionPanel != nullptr) {
-    saveResults(questionPanel);
+    saveAnswersOrAsk(GetParent(panel), questionPanel, SaveRequest::onDemand);
   }
   return 0;
 }
@@ -177,7 +178,7 @@ INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_INITDIALOG: return onInitDialog(panel);
     case WM_SIZE: return onSize(panel);
-    case WM_COMMAND: return onCommand(wParam);
+    case WM_COMMAND: return onCommand(panel, wParam);
     case WM_CTLCOLORDLG: return onCtlColorDialog(panel);
     case WM_CTLCOLORSTATIC:
       return onCtlColorStatic(panel, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));

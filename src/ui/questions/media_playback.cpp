@@ -36,16 +36,18 @@ int currentKind() { return currentQuiz->mediaKind - 1; }
 
 bool hasControl() { return !playerMissing && mediaPlayer != nullptr; }
 
-void formMediaFileName(int number, int kind, char (&name)[MAX_PATH]) {
+// The temporary file of question number, in the quiz's media directory: the
+// run's own folder (a full path), or the current folder when it has none.
+bool formMediaFileName(int number, int kind, char (&name)[MAX_PATH]) {
   const char* pattern = kind == videoKind ? "%sfobba%d.avi" : "%sfobba%d.mp3";
-  std::snprintf(name, sizeof name, pattern, currentQuiz->mediaDirectory, number);
+  int length = std::snprintf(name, sizeof name, pattern, currentQuiz->mediaDirectory, number);
+  return length > 0 && static_cast<size_t>(length) < sizeof name;
 }
 
 void deleteMediaFile(int number) {
   if (number == 0) return;
   char name[MAX_PATH];
-  formMediaFileName(number, currentKind(), name);
-  DeleteFileA(name);
+  if (formMediaFileName(number, currentKind(), name)) DeleteFileA(name);
 }
 
 // An ANSI text as a BSTR for the control; the caller frees it.
@@ -66,6 +68,22 @@ void turnOffAutoStart() {
   }
 }
 
+void reportUnloadable(int kind) {
+  MessageBoxA(nullptr, kind == videoKind ? videoLoadError : soundLoadError, mediaCaption, MB_OK);
+}
+
+// Only a file written whole is ever played: a file that could not be made or
+// filled is removed again, never left for the player to find.
+bool writeWholeMediaFile(const char* name, const void* bytes, DWORD size) {
+  HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool whole = WriteFile(file, bytes, size, &written, nullptr) && written == size;
+  whole = CloseHandle(file) && whole;
+  if (!whole) DeleteFileA(name);
+  return whole;
+}
+
 void reportPlayerMissing(HWND panel) {
   playerMissing = true;
   MessageBoxA(panel, playerMissingText, mediaCaption, MB_OK);
@@ -78,7 +96,7 @@ void playMedia(HWND panel, int number) {
   const int kind = currentKind();
   if (!writeMediaFile(mediaResourceBase + number, kind)) return;
   char name[MAX_PATH];
-  formMediaFileName(number, kind, name);
+  if (!formMediaFileName(number, kind, name)) return;
   if (!hasControl()) {
     ShellExecuteA(panel, "open", name, nullptr, nullptr, SW_HIDE);
     return;
@@ -140,21 +158,17 @@ bool writeMediaFile(int resourceId, int kind) {
   const DWORD size = SizeofResource(resourceModule, found);
   HGLOBAL loaded = LoadResource(resourceModule, found);
   if (loaded == nullptr) {
-    MessageBoxA(nullptr, kind == videoKind ? videoLoadError : soundLoadError, mediaCaption, MB_OK);
+    reportUnloadable(kind);
     return false;
   }
   const void* bytes = LockResource(loaded);
   if (bytes == nullptr) return false;
   char name[MAX_PATH];
-  formMediaFileName(resourceId - mediaResourceBase, kind, name);
-  HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) {
-    DWORD written = 0;
-    WriteFile(file, bytes, size, &written, nullptr);
-    CloseHandle(file);
-  }
+  const bool written =
+      formMediaFileName(resourceId - mediaResourceBase, kind, name) && writeWholeMediaFile(name, bytes, size);
   FreeResource(loaded);
-  return true;
+  if (!written) reportUnloadable(kind);
+  return written;
 }
 
 void releaseMediaPlayer() {

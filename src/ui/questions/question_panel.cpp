@@ -20,12 +20,15 @@ namespace {
 
 constexpr DWORD numberStyle = WS_CHILD | WS_VISIBLE | SS_RIGHT;
 constexpr DWORD boxStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTERIMAGE | SS_CENTER;
+// Controls that show the quiz's own texts show an "&" as written, never as an
+// underline under the next letter.
+constexpr DWORD questionTextStyle = boxStyle | SS_NOPREFIX;
 constexpr DWORD textFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER | 0x200;
 constexpr DWORD gridFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER;
-constexpr DWORD columnLabelStyle = WS_CHILD | WS_VISIBLE;
+constexpr DWORD columnLabelStyle = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
 constexpr DWORD mediaButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
 constexpr DWORD pictureStyle = WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_BITMAP;
-constexpr DWORD hintStyle = WS_CHILD | WS_VISIBLE | SS_CENTER;
+constexpr DWORD hintStyle = WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX;
 constexpr int pictureBox = 260;
 
 // Everything the build of one panel needs as it walks the questions.
@@ -116,7 +119,8 @@ void makeQuestion(PanelBuild& build, int question) {
 
   if (kind == PanelKind::text) {
     makeControl(build.panel, "Static", number, numberStyle, boxes.numberLabel, numberLabelId);
-    HWND text = makeControl(build.panel, "Static", item->question, boxStyle, boxes.questionText, questionTextId);
+    HWND text = makeControl(build.panel, "Static", item->question, questionTextStyle, boxes.questionText,
+                            questionTextId);
     setFont(text, guiFont(), TRUE);
     makeAnswer(build, boxes.answerField[0], boxes.feedbackBox[0], false);
     return;
@@ -174,6 +178,7 @@ INT_PTR onInitDialog(HWND panel) {
   contentWidth = build.layout.contentWidth();
   contentHeight = build.layout.contentHeight();
   closeSavedAnswers(build.saved);
+  startKeepingAnswers(panel);
   updateScrollRanges(panel);
   return TRUE;
 }
@@ -205,6 +210,7 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
       if (isMediaQuiz()) onMediaCommand(panel, wParam);
       return FALSE;
     case WM_DESTROY:
+      pauseKeepingAnswers();
       releasePictures(panel);
       forgetFeedbackBoxes();
       return FALSE;
