@@ -5,6 +5,7 @@
 #include "app/media_runtime.h"
 #include "checking/results_file.h"
 #include "checking/save_prompt.h"
+#include "quiz/quiz_content.h"
 #include "ui/questions/scrolling.h"
 
 HWND headerPanel = nullptr;
@@ -21,6 +22,22 @@ LRESULT onCreate(HWND window) {
   return 0;
 }
 
+// The version label ends 5 pixels from the right edge, and is as wide as its
+// text in its own font, so that the whole text shows whatever that font is.
+constexpr int versionLabelRightMargin = 5;
+
+int labelWidth(HWND label) {
+  char text[textSize] = {};
+  GetWindowTextA(label, text, textSize);
+  HDC context = GetDC(label);
+  HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
+  SIZE size = {};
+  GetTextExtentPoint32A(context, text, lstrlenA(text), &size);
+  SelectObject(context, old);
+  ReleaseDC(label, context);
+  return size.cx;
+}
+
 // Lays the panels and the label out in the client area; a window that does
 // not exist yet is skipped.
 LRESULT onSize(HWND window, WPARAM kind) {
@@ -31,7 +48,9 @@ LRESULT onSize(HWND window, WPARAM kind) {
     SetWindowPos(questionPanel, nullptr, 5, 50, client.right - 11, client.bottom - 68, SWP_NOZORDER);
   if (headerPanel != nullptr)
     SetWindowPos(headerPanel, nullptr, 5, 2, client.right - 11, 49, SWP_NOZORDER);
-  SetWindowPos(GetDlgItem(window, versionLabelId), nullptr, client.right - 145, client.bottom - 16, 140, 15,
+  HWND label = GetDlgItem(window, versionLabelId);
+  const int width = labelWidth(label);
+  SetWindowPos(label, nullptr, client.right - versionLabelRightMargin - width, client.bottom - 16, width, 15,
                SWP_NOOWNERZORDER | SWP_NOACTIVATE);
   return 0;
 }
@@ -76,6 +95,7 @@ LRESULT onEndSession(bool ending) {
 LRESULT onCtlColorStatic(HDC context, HWND control) {
   if (GetWindowLongA(control, GWL_ID) != versionLabelId) return 0;
   SetTextColor(context, RGB(0, 0, 0));
+  SetBkMode(context, TRANSPARENT);
   return reinterpret_cast<LRESULT>(labelBrush);
 }
 

@@ -6,6 +6,7 @@
 #include "checking/save_prompt.h"
 #include "checking/verdicts.h"
 #include "quiz/quiz.h"
+#include "ui/questions/panel_layout.h"
 #include "ui/questions/scrolling.h"
 
 namespace {
@@ -35,26 +36,32 @@ void saveOnDemand(HWND field) {
   saveAnswersOrAsk(GetParent(panel), panel, SaveRequest::onDemand);
 }
 
-// A field reached by Tab or Shift+Tab is brought wholly into view. The first
-// field (reached by wrapping around) takes the panel back to its top.
+// The field and its feedback box together, in the panel's client coordinates.
+RECT answerRect(HWND panel, HWND field) {
+  RECT rect, box;
+  GetWindowRect(field, &rect);
+  HWND feedback = GetDlgItem(panel, controlId(field) + feedbackOffset);
+  if (feedback != nullptr && GetWindowRect(feedback, &box)) UnionRect(&rect, &rect, &box);
+  MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// A field reached by Tab or Shift+Tab is brought wholly into view, with its
+// feedback box, across and down. The first field (reached by wrapping around)
+// takes the panel back to its top first, and from there only as far down as
+// it needs to show whole (below a row of pictures, say).
 void bringIntoView(HWND field) {
   HWND panel = GetParent(field);
-  if (controlId(field) == answerFieldBase + 1) {
-    SendMessageA(panel, WM_VSCROLL, SB_TOP, 0);
-    return;
-  }
-  RECT fieldRect, client;
-  GetWindowRect(field, &fieldRect);
-  MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&fieldRect), 2);
+  if (controlId(field) == answerFieldBase + 1) SendMessageA(panel, WM_VSCROLL, SB_TOP, 0);
+  RECT rect = answerRect(panel, field), client;
   GetClientRect(panel, &client);
-  int position = GetScrollPos(panel, SB_VERT);
-  if (fieldRect.top < client.top) {
-    curs = position + fieldRect.top - viewMargin;
-  } else if (fieldRect.bottom > client.bottom) {
-    curs = position + fieldRect.bottom - client.bottom + viewMargin;
-  } else {
-    return;
-  }
+  const int across = GetScrollPos(panel, SB_HORZ);
+  const int acrossWanted = positionShowing(across, rect.left, rect.right, client.right, viewMargin);
+  if (acrossWanted != across) scrollHorizontallyTo(panel, acrossWanted);
+  const int down = GetScrollPos(panel, SB_VERT);
+  const int downWanted = positionShowing(down, rect.top, rect.bottom, client.bottom, viewMargin);
+  if (downWanted == down) return;
+  curs = downWanted;
   SendMessageA(panel, WM_VSCROLL, scrollToField, 0);
 }
 

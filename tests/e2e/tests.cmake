@@ -28,12 +28,16 @@ function(fobba_screenshot name quiz answers scroll size)
 endfunction()
 
 fobba_screenshot(bare $<TARGET_FILE:fobba> "" "" "")
-fobba_screenshot(text ${FOBBA_QUIZZES}/fixtures/text.exe "PARIS\\r\\nathene\\r\\n\\r\\nVarsovi\\r\\n" "" "790 590")
+fobba_screenshot(text ${FOBBA_QUIZZES}/fixtures/text.exe "PARIS\\r\\nathene\\r\\nMORE\\r\\nVarsovi\\r\\nzzz\\r\\n" "" "790 590"
+                 "FOBBA_SHOT_ACTION=tab 4004 1")
 fobba_screenshot(pictures ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n\\r\\ndisk\\r\\n" "" "790 590")
 fobba_screenshot(pictures-scrolled ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n\\r\\ndisk\\r\\n" 1 "790 590")
 fobba_screenshot(sound ${FOBBA_QUIZZES}/fixtures/sound.exe "" "" "790 590")
 fobba_screenshot(ampersand ${FOBBA_QUIZZES}/fixtures/ampersand.exe "" "" "")
 fobba_screenshot(save-failed ${FOBBA_QUIZZES}/fixtures/text.exe "" "" "" FOBBA_SHOT_UNSAVABLE=1)
+fobba_screenshot(video-playing ${FOBBA_QUIZZES}/fixtures/video.exe "" "" "790 590" "FOBBA_SHOT_ACTION=press 6002")
+fobba_screenshot(pictures-tab-third-column ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n" "" ""
+                 "FOBBA_SHOT_ACTION=tab 4002 1")
 fobba_screenshot(two-answers ${FOBBA_QUIZZES}/fixtures/pictures-two-answers.exe "" 1 "790 590")
 
 add_test(NAME quizpack_round_trip

@@ -109,3 +109,41 @@ TEST(PanelLayout, UnknownMediaKindsBuildNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The video band lies in the cell above the answers of a video row, whichever
+// column and however the panel has scrolled since.
+TEST(VideoBand, FillsTheBandAboveTheAnswersInsideTheCell) {
+  PanelLayout layout(3, 1, 0);
+  QuestionBoxes q[5];
+  for (int i = 1; i <= 4; ++i) q[i] = layout.place(i);
+  EXPECT_EQ(videoBandAbove(q[1].playButton), b(46, 10, 260, 200));
+  EXPECT_EQ(videoBandAbove(q[3].playButton), b(626, 10, 260, 200));
+  const Box band = videoBandAbove(q[4].playButton);
+  EXPECT_EQ(band.y, q[4].playButton.y - 205) << "the second row's band";
+  EXPECT_LE(band.y + band.height, q[4].answerField[0].y);
+  EXPECT_GE(band.y, q[1].feedbackBox[0].y + q[1].feedbackBox[0].height) << "below the first row";
+  Box scrolled = q[2].playButton;
+  scrolled.x -= 300, scrolled.y -= 120;
+  EXPECT_EQ(videoBandAbove(scrolled), b(336 - 300, 10 - 120, 260, 200));
+}
+
+TEST(ViewPosition, BringsASpanIntoViewWithAMargin) {
+  struct Case {
+    int position, start, end, visible, margin, expected;
+  } cases[] = {
+      {100, 10, 40, 200, 5, 100},    // already in view
+      {100, -20, 10, 200, 5, 75},    // above: its start comes 5 below the top
+      {100, 190, 230, 200, 5, 135},  // below: its end comes 5 above the bottom
+      {100, 0, 200, 200, 5, 100},    // exactly the view: kept
+      {100, 150, 450, 200, 5, 245},  // larger than the view: its start shows
+      {100, -50, 300, 200, 5, 45},   // larger and reaching both sides: its start shows
+      {0, 480, 520, 500, 5, 25},     // a third column reached by Tab
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(positionShowing(c.position, c.start, c.end, c.visible, c.margin), c.expected)
+        << c.position << " " << c.start << "-" << c.end;
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -155,14 +156,20 @@ struct Colour {
   COLORREF background;
 };
 
+constexpr COLORREF green = RGB(0, 255, 0);
+constexpr COLORREF red = RGB(255, 0, 0);
+constexpr COLORREF orange = RGB(255, 100, 0);
+constexpr COLORREF amber = RGB(255, 203, 38);
+
+// Each verdict's text is drawn on the colour of its own brush.
 TEST(Colours, FeedbackBoxesTakeTheirVerdictsBrush) {
   QuizSession quiz("text.exe");
   const Colour colours[] = {
-      {verdictBravo, &Quiz::greenBrush, RGB(0, 255, 0)},      {verdictFaux, &Quiz::redBrush, RGB(255, 0, 0)},
-      {verdictAnagramme, &Quiz::orangeBrush, RGB(255, 0, 0)}, {verdictQuasiment, &Quiz::amberBrush, RGB(255, 0, 0)},
-      {verdictPresque, &Quiz::amberBrush, RGB(255, 0, 0)},    {verdictTropLong, &Quiz::amberBrush, RGB(255, 0, 0)},
-      {verdictTropCourt, &Quiz::amberBrush, RGB(255, 0, 0)},  {verdictPasLoin, &Quiz::amberBrush, RGB(255, 0, 0)},
-      {verdictIdee, &Quiz::amberBrush, RGB(255, 0, 0)},
+      {verdictBravo, &Quiz::greenBrush, green},        {verdictFaux, &Quiz::redBrush, red},
+      {verdictAnagramme, &Quiz::orangeBrush, orange},  {verdictQuasiment, &Quiz::amberBrush, amber},
+      {verdictPresque, &Quiz::amberBrush, amber},      {verdictTropLong, &Quiz::amberBrush, amber},
+      {verdictTropCourt, &Quiz::amberBrush, amber},    {verdictPasLoin, &Quiz::amberBrush, amber},
+      {verdictIdee, &Quiz::amberBrush, amber},
   };
   HWND box = GetDlgItem(questionPanel, 5001);
   HDC context = CreateCompatibleDC(nullptr);
@@ -197,12 +204,15 @@ TEST(Colours, PaintedBoxShowsTheBrushColour) {
   QuizSession quiz("text.exe", "PARIS\r\nX\r\n");
   HWND good = GetDlgItem(questionPanel, 5001);
   HWND bad = GetDlgItem(questionPanel, 5002);
+  HWND nearMiss = GetDlgItem(questionPanel, 5003);
   ASSERT_EQ(textOf(questionPanel, 5002), "FAUX");
-  // Each box paints itself into a bitmap of ours, asking the panel for its colours.
+  SetWindowTextA(nearMiss, verdictPresque);
+  // Each box paints itself into a bitmap of ours, asking the panel for its
+  // colours: its own colour at the edge, and no other colour behind its text.
   struct Case {
     HWND box;
     COLORREF colour;
-  } cases[] = {{good, RGB(0, 255, 0)}, {bad, RGB(255, 0, 0)}};
+  } cases[] = {{good, green}, {bad, red}, {nearMiss, amber}};
   for (const Case& c : cases) {
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
@@ -210,6 +220,13 @@ TEST(Colours, PaintedBoxShowsTheBrushColour) {
     HGDIOBJ old = SelectObject(memory, bitmap);
     SendMessageA(c.box, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
     EXPECT_EQ(GetPixel(memory, 2, 2), c.colour);
+    int foreign = 0;
+    for (int y = 0; y < 18; ++y)
+      for (int x = 0; x < 98; ++x) {
+        COLORREF pixel = GetPixel(memory, x, y);
+        if (pixel != c.colour && pixel != RGB(0, 0, 0) && pixel != CLR_INVALID) ++foreign;
+      }
+    EXPECT_EQ(foreign, 0) << "pixels of another colour in the box of colour " << std::hex << c.colour;
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
@@ -286,13 +303,59 @@ TEST(Keyboard, TabBringsAHiddenFieldIntoViewWhereverTheWindowIs) {
     RECT field = childRect(questionPanel, GetDlgItem(questionPanel, 4004));
     EXPECT_GE(field.top, 0) << place.y;
     EXPECT_LE(field.bottom, visibleHeight()) << place.y;
-    // Wrapping around from the last field goes back to the top.
+    // Wrapping around from the last field goes back up to the first, as far
+    // as the top less what shows that field whole below its row of pictures.
     focusField(4000 + currentQuiz->questionCount);
     pressKey(VK_TAB);
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), 4001);
-    EXPECT_EQ(vpos(), 0);
+    RECT first = childRect(questionPanel, GetDlgItem(questionPanel, 5001));
+    EXPECT_EQ(first.bottom, visibleHeight() - 5) << place.y;
   }
 }
+
+// At the window's first size, every answer field reached by Tab or Shift+Tab
+// shows whole with its feedback box, in every column of every layout.
+class TabWalk : public testing::TestWithParam<const char*> {};
+
+void expectFieldAndBoxInView(int fieldId) {
+  RECT client;
+  GetClientRect(questionPanel, &client);
+  for (int id : {fieldId, fieldId + feedbackOffset}) {
+    RECT r = childRect(questionPanel, GetDlgItem(questionPanel, id));
+    EXPECT_GE(r.left, 0) << id;
+    EXPECT_GE(r.top, 0) << id;
+    EXPECT_LE(r.right, client.right) << id;
+    EXPECT_LE(r.bottom, client.bottom) << id;
+  }
+}
+
+TEST_P(TabWalk, EveryFieldAndItsBoxComeIntoView) {
+  QuizSession quiz(GetParam());
+  RECT window;
+  GetWindowRect(quiz.session().mainWindow(), &window);
+  ASSERT_EQ(window.right - window.left, 544);
+  const int fields = answerFieldCount(*currentQuiz);
+  ASSERT_GT(contentWidth, visibleHeight());
+  focusField(4001);
+  for (int id = 4002; id <= 4000 + fields; ++id) {
+    pressKey(VK_TAB);
+    ASSERT_EQ(GetDlgCtrlID(GetFocus()), id);
+    expectFieldAndBoxInView(id);
+  }
+  for (int id = 3999 + fields; id >= 4001; --id) {
+    pressKey(VK_TAB, true);
+    ASSERT_EQ(GetDlgCtrlID(GetFocus()), id);
+    expectFieldAndBoxInView(id);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TabWalk, testing::Values("text.exe", "pictures.exe", "pictures-two-answers.exe"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::string out;
+                           for (char c : name.substr(0, name.size() - 4)) out += std::isalnum(c) ? c : '_';
+                           return out;
+                         });
 
 TEST(Keyboard, PageKeysScrollThePanel) {
   QuizSession quiz("pictures.exe");

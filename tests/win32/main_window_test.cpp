@@ -73,6 +73,18 @@ struct LayoutCase {
 
 class MainWindowLayout : public testing::TestWithParam<LayoutCase> {};
 
+// The width of the label's text in the label's own font, measured apart.
+int versionTextWidth(HWND label) {
+  HDC context = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(context, GetStockObject(DEFAULT_GUI_FONT));
+  SIZE size = {};
+  GetTextExtentPoint32A(context, versionText, lstrlenA(versionText), &size);
+  SelectObject(context, old);
+  DeleteDC(context);
+  EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)), GetStockObject(DEFAULT_GUI_FONT));
+  return size.cx;
+}
+
 TEST_P(MainWindowLayout, PanelsAndLabelFollowTheClientArea) {
   PlayerSession session;
   const LayoutCase c = GetParam();
@@ -92,10 +104,13 @@ TEST_P(MainWindowLayout, PanelsAndLabelFollowTheClientArea) {
   EXPECT_EQ(header.top, 2);
   EXPECT_EQ(header.right - header.left, c.clientWidth - 11);
   EXPECT_EQ(header.bottom - header.top, 49);
-  RECT label = childRect(session.mainWindow(), GetDlgItem(session.mainWindow(), versionLabelId));
-  EXPECT_EQ(label.left, c.clientWidth - 145);
+  // The label ends 5 pixels from the right edge and is as wide as its text.
+  HWND versionLabel = GetDlgItem(session.mainWindow(), versionLabelId);
+  RECT label = childRect(session.mainWindow(), versionLabel);
+  EXPECT_EQ(label.right, c.clientWidth - 5);
   EXPECT_EQ(label.top, c.clientHeight - 16);
-  EXPECT_EQ(label.right - label.left, 140);
+  EXPECT_EQ(label.right - label.left, versionTextWidth(versionLabel));
+  EXPECT_GT(label.right - label.left, 140) << "wider than the box that cut the text";
   EXPECT_EQ(label.bottom - label.top, 15);
 }
 
@@ -139,12 +154,12 @@ TEST(MainWindow, VersionLabelTextAndColours) {
 
   HDC context = CreateCompatibleDC(nullptr);
   SetTextColor(context, RGB(10, 20, 30));
-  int modeBefore = GetBkMode(context);
+  SetBkMode(context, OPAQUE);
   LRESULT brush = SendMessageA(session.mainWindow(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
                                reinterpret_cast<LPARAM>(label));
   EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), labelBrush);
   EXPECT_EQ(GetTextColor(context), RGB(0, 0, 0));
-  EXPECT_EQ(GetBkMode(context), modeBefore);
+  EXPECT_EQ(GetBkMode(context), TRANSPARENT) << "the text shows on the label's own colour, not on a white cell";
   LOGBRUSH colour;
   ASSERT_TRUE(GetObjectA(labelBrush, sizeof colour, &colour));
   EXPECT_EQ(colour.lbColor, RGB(212, 208, 200));

@@ -334,6 +334,44 @@ TEST(FixtureVideo, PlayButtonOfTheQuestionPanelPlaysTheQuizsVideo) {
   removeMediaFiles();
 }
 
+// While a question of a video quiz plays, the control's host window sits in
+// that question's band above its answers, scrolls with the panel, and goes
+// when the playback stops. (Wine's control draws the video in a window of its
+// own; where the picture shows inside the host only Windows can tell.)
+TEST(FixtureVideo, TheVideoShowsInTheBandOfTheQuestionThatPlays) {
+  removeMediaFiles();
+  PlayerSession session(fixturePath("video.exe"));
+  ASSERT_NE(playerHost, nullptr);
+  setClientSize(session.mainWindow(), 528, 337);  // the first size, too small for the whole row
+  pumpMessages(20);
+  auto expectInBandOf = [](int question) {
+    RECT play = childRect(questionPanel, GetDlgItem(questionPanel, playButtonBase + question));
+    RECT answer = childRect(questionPanel, GetDlgItem(questionPanel, answerFieldBase + question));
+    RECT host = childRect(questionPanel, playerHost);
+    EXPECT_TRUE(IsWindowVisible(playerHost)) << question;
+    EXPECT_EQ(host.left, play.left) << question;
+    EXPECT_EQ(host.top, play.top - 205) << question;
+    EXPECT_EQ(host.right - host.left, 260) << question;
+    EXPECT_EQ(host.bottom - host.top, 200) << question;
+    EXPECT_LE(host.bottom, answer.top) << question;
+  };
+  auto click = [](int id) {
+    SendMessageA(questionPanel, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(questionPanel, id)));
+  };
+  click(playButtonBase + 2);
+  expectInBandOf(2);
+  SendMessageA(questionPanel, WM_HSCROLL, SB_PAGERIGHT, 0);
+  SendMessageA(questionPanel, WM_VSCROLL, scrollWheelDown, 0);
+  ASSERT_GT(GetScrollPos(questionPanel, SB_HORZ), 0);
+  ASSERT_GT(GetScrollPos(questionPanel, SB_VERT), 0);
+  expectInBandOf(2);
+  click(playButtonBase + 3);
+  expectInBandOf(3);
+  click(stopButtonBase + 1);
+  EXPECT_FALSE(IsWindowVisible(playerHost)) << "stopped, the video goes";
+}
+
 // Without the control the person is told once, and every play hands the file
 // to the shell. The prefix the tests run in knows no program for .mp3 files,
 // so the shell opens nothing: what is checked is the message, the file

@@ -12,6 +12,7 @@
 #include "app/texts.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_resources.h"
+#include "ui/questions/panel_layout.h"
 
 HWND playerHost = nullptr;
 IWMPPlayer* mediaPlayer = nullptr;
@@ -68,6 +69,35 @@ void turnOffAutoStart() {
   }
 }
 
+// A video shows in the band above its question's answers, and goes with
+// the playback; a sound quiz has no picture to show and leaves the host alone.
+void hideVideo() {
+  if (currentKind() == videoKind && playerHost != nullptr) ShowWindow(playerHost, SW_HIDE);
+}
+
+void showVideoOf(HWND panel, int number) {
+  HWND play = GetDlgItem(panel, playButtonBase + number);
+  if (currentKind() != videoKind || playerHost == nullptr || play == nullptr) return;
+  RECT rect;
+  GetWindowRect(play, &rect);
+  MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&rect), 2);
+  Box button;
+  button.x = rect.left, button.y = rect.top, button.width = rect.right - rect.left, button.height = rect.bottom - rect.top;
+  const Box band = videoBandAbove(button);
+  SetWindowPos(playerHost, nullptr, band.x, band.y, band.width, band.height,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+// Where the control can fit the video to its window, it does.
+void stretchToFit() {
+  IWMPPlayer4* player = nullptr;
+  if (SUCCEEDED(mediaPlayer->QueryInterface(IID_IWMPPlayer4, reinterpret_cast<void**>(&player))) &&
+      player != nullptr) {
+    player->put_stretchToFit(VARIANT_TRUE);
+    player->Release();
+  }
+}
+
 void reportUnloadable(int kind) {
   MessageBoxA(nullptr, kind == videoKind ? videoLoadError : soundLoadError, mediaCaption, MB_OK);
 }
@@ -94,9 +124,11 @@ void playMedia(HWND panel, int number) {
   deleteMediaFile(currentMediaNumber);
   currentMediaNumber = number;
   const int kind = currentKind();
-  if (!writeMediaFile(mediaResourceBase + number, kind)) return;
   char name[MAX_PATH];
-  if (!formMediaFileName(number, kind, name)) return;
+  if (!writeMediaFile(mediaResourceBase + number, kind) || !formMediaFileName(number, kind, name)) {
+    hideVideo();
+    return;
+  }
   if (!hasControl()) {
     ShellExecuteA(panel, "open", name, nullptr, nullptr, SW_HIDE);
     return;
@@ -104,12 +136,14 @@ void playMedia(HWND panel, int number) {
   BSTR url = toBstr(name);
   mediaPlayer->put_URL(url);
   SysFreeString(url);
+  showVideoOf(panel, number);
   if (mediaControls != nullptr) mediaControls->play();
 }
 
 void stopMedia() {
   if (!hasControl() || mediaControls == nullptr) return;
   mediaControls->stop();
+  hideVideo();
   deleteMediaFile(currentMediaNumber);
 }
 
@@ -141,6 +175,7 @@ void setUpMediaPlayer(HWND panel) {
   mediaPlayer->put_uiMode(mode);  // not implemented by every version of the control
   SysFreeString(mode);
   turnOffAutoStart();
+  stretchToFit();
 }
 
 void onMediaCommand(HWND panel, WPARAM wParam) {

@@ -19,6 +19,11 @@ COLORREF labelTextColour() {
 
 INT_PTR brushResult(HBRUSH brush) { return reinterpret_cast<INT_PTR>(brush); }
 
+COLORREF brushColour(HBRUSH brush) {
+  LOGBRUSH info = {};
+  return brush != nullptr && GetObjectA(brush, sizeof info, &info) ? info.lbColor : RGB(255, 255, 255);
+}
+
 }  // namespace
 
 INT_PTR onPanelCtlColorStatic(HDC context, HWND control) {
@@ -32,8 +37,11 @@ INT_PTR onPanelCtlColorStatic(HDC context, HWND control) {
   if (inRange(id, feedbackBoxBase + 1, feedbackBoxBase + fields)) {
     GetWindowTextA(control, boxText, textSize);
     if (lstrcmpA(boxText, verdictUnanswered) == 0) return FALSE;
-    SetBkColor(context, lstrcmpA(boxText, verdictBravo) == 0 ? RGB(0, 255, 0) : RGB(255, 0, 0));
-    return brushResult(feedbackBrushFor(boxText));
+    // The text is drawn on the colour of the box's own brush, so that the
+    // verdict's colour fills the whole box.
+    HBRUSH brush = feedbackBrushFor(boxText);
+    SetBkColor(context, brushColour(brush));
+    return brushResult(brush);
   }
   if (id == questionTextId) {
     SetBkColor(context, RGB(255, 255, 192));

@@ -4,6 +4,10 @@ namespace {
 
 constexpr int columnStep = 290;
 constexpr int cellWidth = 260;
+// The band a video row keeps above its answers, and the room the video leaves
+// at its top and bottom.
+constexpr int videoBandHeight = 210;
+constexpr int videoBandMargin = 5;
 
 Box box(int x, int y, int width, int height) {
   Box b;
@@ -28,6 +32,18 @@ PanelKind panelKindFor(int mediaKind) {
 
 PanelLayout::PanelLayout(int mediaKind, int answersPerQuestion, int hintMode)
     : kind_(panelKindFor(mediaKind)), answersPerQuestion_(answersPerQuestion), hintMode_(hintMode) {}
+
+Box videoBandAbove(const Box& playButton) {
+  return box(playButton.x, playButton.y - videoBandHeight + videoBandMargin, cellWidth,
+             videoBandHeight - 2 * videoBandMargin);
+}
+
+int positionShowing(int position, int start, int end, int visible, int margin) {
+  const bool fits = end - start + 2 * margin <= visible;
+  if (start < 0 || (end > visible && !fits)) return position + start - margin;
+  if (end > visible) return position + end - visible + margin;
+  return position;
+}
 
 int PanelLayout::contentWidth() const { return contentWidth_ + (answersPerQuestion_ == 2 ? 80 : 20); }
 
@@ -62,7 +78,7 @@ QuestionBoxes PanelLayout::placeInGrid(int question, int pictureWidth, int pictu
   const int width = kind_ == PanelKind::pictures ? 260 : 240;
   int above = 0, indent = 20;
   if (kind_ == PanelKind::pictures) above = rowHeight_ + 10, indent = 0;
-  if (kind_ == PanelKind::video) above = 210;
+  if (kind_ == PanelKind::video) above = videoBandHeight;
   const int y = rowTop_;
   const int top = y + above;
 

@@ -32,6 +32,19 @@ struct QuestionBoxes {
   Box hint;
 };
 
+// Video quizzes: where a question's video shows, in the band that its row
+// keeps above its answers, found from where its play button is now (the panel
+// may have scrolled since it was built): the width of the cell, 5 pixels
+// short of the band at its top and bottom.
+Box videoBandAbove(const Box& playButton);
+
+// Bringing something into view along one axis: the scroll position at which
+// the span from start to end (view pixels at the current position) lies wholly
+// in a view of size visible, with margin to spare on the side it came from.
+// The position is kept when the span is already in view; a span larger than
+// the view shows its start.
+int positionShowing(int position, int start, int end, int visible, int margin);
+
 // Walks the questions in order and keeps the content extents, as the panel
 // builds them.
 class PanelLayout {

@@ -68,6 +68,8 @@ void postWheelScroll(HWND panel, WPARAM wParam) {
   }
 }
 
+void scrollHorizontallyTo(HWND panel, int position) { scrollTo(panel, SB_HORZ, barInfo(panel, SB_HORZ), position); }
+
 INT_PTR onPanelSize(HWND panel) {
   int oldVertical = GetScrollPos(panel, SB_VERT);
   int oldHorizontal = GetScrollPos(panel, SB_HORZ);

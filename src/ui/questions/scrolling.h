@@ -16,6 +16,10 @@ void updateScrollRanges(HWND panel);
 // 500 and 501, one per notch of 120; smaller steps add up until they make one.
 void postWheelScroll(HWND panel, WPARAM wParam);
 
+// Scrolls the content across to position (clamped to the range), as the
+// horizontal bar would.
+void scrollHorizontallyTo(HWND panel, int position);
+
 INT_PTR onPanelSize(HWND panel);
 INT_PTR onVerticalScroll(HWND panel, int request);
 INT_PTR onHorizontalScroll(HWND panel, int request);
