@@ -26,6 +26,7 @@ set_source_files_properties(${FOBBA_RC} PROPERTIES OBJECT_DEPENDS "${FOBBA_ICONS
 add_library(fobba_win32 STATIC
   src/app/main_window.cpp
   src/app/media_runtime.cpp
+  src/app/system_libraries.cpp
   src/app/player.cpp
   src/checking/answer_field.cpp
   src/checking/results_file.cpp

@@ -1,8 +1,10 @@
 #include <windows.h>
 
 #include "app/player.h"
+#include "app/system_libraries.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  restrictLibrarySearch();
   HWND mainWindow = startPlayer(instance);
   if (mainWindow == nullptr) {
     shutDownPlayer(nullptr);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/system_libraries.h"
 #include "quiz/quiz.h"
 #include "ui/questions/media_playback.h"
 
@@ -23,7 +24,7 @@ bool isMediaQuiz() { return currentQuiz->mediaKind == 2 || currentQuiz->mediaKin
 
 void startMediaRuntime() {
   if (!isMediaQuiz()) return;
-  atlModule = LoadLibraryA("atl.dll");
+  atlModule = loadSystemLibrary("atl.dll");
   if (atlModule == nullptr) return;
   attachControl = reinterpret_cast<AttachControlFunction>(
       reinterpret_cast<void*>(GetProcAddress(atlModule, "AtlAxAttachControl")));
