@@ -20,7 +20,8 @@ add_custom_command(
   COMMENT "Drawing the icons and the cursor")
 add_custom_target(fobba_icons DEPENDS ${FOBBA_ICONS})
 set(FOBBA_RC ${CMAKE_SOURCE_DIR}/src/resources/fobba.rc)
-set_source_files_properties(${FOBBA_RC} PROPERTIES OBJECT_DEPENDS "${FOBBA_ICONS}")
+set_source_files_properties(${FOBBA_RC} PROPERTIES OBJECT_DEPENDS
+  "${FOBBA_ICONS};${CMAKE_SOURCE_DIR}/src/resources/fobba.manifest;${CMAKE_SOURCE_DIR}/src/resources/version.h")
 
 # Everything of the player except WinMain, so the Win32 tests can drive it.
 add_library(fobba_win32 STATIC
