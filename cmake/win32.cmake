@@ -3,6 +3,10 @@
 enable_language(RC)
 add_compile_options(-Wall -Wextra)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Windows 7 (6.1) is the oldest Windows the programs run on (the thread library
+# needs GetTickCount64): both the OS and the subsystem version say so, and the
+# window frames that Windows draws follow the subsystem version.
+add_link_options(-Wl,--major-os-version,6,--minor-os-version,1,--major-subsystem-version,6,--minor-subsystem-version,1)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX FOBBA_WEBSITE="${FOBBA_WEBSITE}")
 fobba_add_portable_library()
 
@@ -53,6 +57,8 @@ endfunction()
 
 add_executable(fobba WIN32 src/app/main.cpp)
 target_link_libraries(fobba PRIVATE fobba_win32)
+# Shipped stripped; the test programs, which link the same code, keep symbols.
+target_link_options(fobba PRIVATE -s)
 fobba_resources(fobba)
 
 # The authoring tool, and the fixture and example quizzes made with it.
