@@ -9,10 +9,10 @@ set_target_properties(planted_atl PROPERTIES OUTPUT_NAME atl PREFIX "" RUNTIME_O
 file(GLOB FOBBA_E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.cpp)
 add_executable(e2e_tests ${FOBBA_E2E_TESTS} ${CMAKE_SOURCE_DIR}/tests/e2e/player_process.cpp)
 target_include_directories(e2e_tests PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(e2e_tests PRIVATE fobba_portable fobba_test_support gtest_main)
-add_dependencies(e2e_tests fobba quizzes planted_atl)
+target_link_libraries(e2e_tests PRIVATE fobba_portable fobba_test_support gtest_main version imagehlp)
+add_dependencies(e2e_tests fobba quizpack quizzes planted_atl window_tool)
 file(MAKE_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
-set(FOBBA_E2E_ENVIRONMENT "FOBBA_PLAYER=$<TARGET_FILE:fobba>;FOBBA_E2E_WORK=${FOBBA_TEST_WORK}/e2e;FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/quizzes/fixtures;FOBBA_EXAMPLES=${CMAKE_BINARY_DIR}/quizzes/examples;FOBBA_PLANTED_ATL=$<TARGET_FILE:planted_atl>")
+set(FOBBA_E2E_ENVIRONMENT "FOBBA_PLAYER=$<TARGET_FILE:fobba>;FOBBA_E2E_WORK=${FOBBA_TEST_WORK}/e2e;FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/quizzes/fixtures;FOBBA_EXAMPLES=${CMAKE_BINARY_DIR}/quizzes/examples;FOBBA_PLANTED_ATL=$<TARGET_FILE:planted_atl>;FOBBA_QUIZPACK=$<TARGET_FILE:quizpack>;FOBBA_WINDOW_TOOL=$<TARGET_FILE:window_tool>")
 add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-PlantedLibrary.* WORKING_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
 set_tests_properties(e2e_tests PROPERTIES ${FOBBA_GTEST_PASS} LABELS e2e ENVIRONMENT "${FOBBA_E2E_ENVIRONMENT}")
 # Wine prefers its built-in atl.dll to one beside a program, which would hide a
@@ -50,3 +50,8 @@ add_test(NAME quizpack_round_trip
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/quizpack_round_trip.sh $<TARGET_FILE:quizpack> $<TARGET_FILE:fobba>
           ${FOBBA_QUIZZES} ${CMAKE_SOURCE_DIR} ${FOBBA_TEST_WORK}/quizpack)
 set_tests_properties(quizpack_round_trip PROPERTIES LABELS e2e)
+
+add_test(NAME objdump_programs
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/objdump_programs.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:fobba>
+          $<TARGET_FILE:quizpack> ${FOBBA_QUIZZES}/examples ${FOBBA_QUIZZES}/fixtures)
+set_tests_properties(objdump_programs PROPERTIES LABELS e2e)
