@@ -3,6 +3,10 @@
 enable_language(RC)
 add_compile_options(-Wall -Wextra)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Windows 7 (6.1) is the oldest Windows the programs run on (the thread library
+# needs GetTickCount64): both the OS and the subsystem version say so, and the
+# window frames that Windows draws follow the subsystem version.
+add_link_options(-Wl,--major-os-version,6,--minor-os-version,1,--major-subsystem-version,6,--minor-subsystem-version,1)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX FOBBA_WEBSITE="${FOBBA_WEBSITE}")
 fobba_add_portable_library()
 
@@ -20,12 +24,14 @@ add_custom_command(
   COMMENT "Drawing the icons and the cursor")
 add_custom_target(fobba_icons DEPENDS ${FOBBA_ICONS})
 set(FOBBA_RC ${CMAKE_SOURCE_DIR}/src/resources/fobba.rc)
-set_source_files_properties(${FOBBA_RC} PROPERTIES OBJECT_DEPENDS "${FOBBA_ICONS}")
+set_source_files_properties(${FOBBA_RC} PROPERTIES OBJECT_DEPENDS
+  "${FOBBA_ICONS};${CMAKE_SOURCE_DIR}/src/resources/fobba.manifest;${CMAKE_SOURCE_DIR}/src/resources/version.h")
 
 # Everything of the player except WinMain, so the Win32 tests can drive it.
 add_library(fobba_win32 STATIC
   src/app/main_window.cpp
   src/app/media_runtime.cpp
+  src/app/system_libraries.cpp
   src/app/player.cpp
   src/app/single_instance.cpp
   src/checking/answer_field.cpp
@@ -53,6 +59,8 @@ endfunction()
 
 add_executable(fobba WIN32 src/app/main.cpp)
 target_link_libraries(fobba PRIVATE fobba_win32)
+# Shipped stripped; the test programs, which link the same code, keep symbols.
+target_link_options(fobba PRIVATE -s)
 fobba_resources(fobba)
 
 # The authoring tool, and the fixture and example quizzes made with it.

@@ -1,9 +1,12 @@
 // Draws the player's icons and cursor and writes them as .ico/.cur files:
-//   fobba.ico  application icon, 32 x 32, 16 colours: a white question mark on blue
+//   fobba.ico  application icon at 16, 32 and 48 pixels, 32-bit colour with
+//              alpha: a white question mark on a blue rounded square
 //   play.ico   32 x 32, 2 colours: black triangle pointing right, 10 x 10, on RGB(244,244,244)
 //   stop.ico   32 x 32, 2 colours: black 10 x 10 square on RGB(234,234,234)
 //   hand.cur   32 x 32 monochrome pointing hand, hot spot (6, 0)
 // Usage: draw_icons OUTPUT-FOLDER
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -78,13 +81,6 @@ bool writeImageFile(const std::string& path, bool cursor, const Pixels& xorPixel
 
 Pixels blank(int value) { return Pixels(side, std::vector<int>(side, value)); }
 
-// Rows of a shape drawn with '#' (foreground) and '.' (background).
-void stamp(Pixels& pixels, int left, int top, const std::vector<std::string>& rows, int value) {
-  for (size_t y = 0; y < rows.size(); ++y)
-    for (size_t x = 0; x < rows[y].size(); ++x)
-      if (rows[y][x] == '#') pixels[top + y][left + x] = value;
-}
-
 Pixels playShape() {  // a right-pointing triangle, 10 wide and 10 tall, centred
   Pixels p = blank(1);
   for (int row = 0; row < 10; ++row) {
@@ -98,29 +94,6 @@ Pixels stopShape() {  // a 10 x 10 square, centred
   Pixels p = blank(1);
   for (int y = 11; y < 21; ++y)
     for (int x = 11; x < 21; ++x) p[y][x] = 0;
-  return p;
-}
-
-Pixels appShape() {  // 16-colour palette: 0 black, 12 blue, 15 white
-  Pixels p = blank(12);
-  for (int i = 0; i < side; ++i) { p[0][i] = p[side - 1][i] = p[i][0] = p[i][side - 1] = 0; }
-  stamp(p, 11, 8, {
-      "..######..",
-      ".########.",
-      "###....###",
-      "###....###",
-      ".......###",
-      "......###.",
-      ".....###..",
-      "....###...",
-      "....###...",
-      "....###...",
-      "..........",
-      "..........",
-      "....###...",
-      "....###...",
-      "....###...",
-  }, 15);
   return p;
 }
 
@@ -162,10 +135,106 @@ void drawHand(Pixels& xorPixels, Pixels& andMask) {
   }
 }
 
-std::vector<Rgb> standard16() {
-  return {{0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0}, {0, 0, 128}, {128, 0, 128},
-          {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},
-          {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+// The application icon is drawn from shapes in a unit square (y down), each
+// pixel sampled on a grid so that edges are smooth at every size.
+constexpr int appIconSizes[] = {16, 32, 48};
+constexpr int samplesPerSide = 4;
+constexpr Rgb appBlue = {24, 90, 176};
+constexpr Rgb appBorder = {12, 52, 112};
+constexpr Rgb appMark = {255, 255, 255};
+
+struct Rgba { double r, g, b, a; };
+
+bool inRoundedSquare(double x, double y, double inset, double radius) {
+  double left = inset + radius, right = 1 - inset - radius;
+  double dx = std::max({left - x, 0.0, x - right});
+  double dy = std::max({left - y, 0.0, y - right});
+  if (x < inset || x > 1 - inset || y < inset || y > 1 - inset) return false;
+  return dx * dx + dy * dy <= radius * radius;
+}
+
+// The question mark: a hook (a ring open at its lower left), a stem and a dot.
+bool inQuestionMark(double x, double y) {
+  const double pi = 3.14159265358979;
+  const double cx = 0.5, cy = 0.37, outer = 0.21, inner = 0.10, stroke = 0.11;
+  double dx = x - cx, dy = y - cy;
+  double distance = std::sqrt(dx * dx + dy * dy);
+  double angle = std::atan2(dy, dx);  // 0 to the right, pi / 2 straight down
+  bool hook = distance >= inner && distance <= outer && !(angle > pi / 2 && angle < pi);
+  bool stem = std::fabs(x - cx) <= stroke / 2 && y >= cy + inner && y <= 0.67;
+  double ddx = x - cx, ddy = y - 0.80;
+  bool dot = ddx * ddx + ddy * ddy <= 0.075 * 0.075;
+  return hook || stem || dot;
+}
+
+Rgba appSample(double x, double y) {
+  if (!inRoundedSquare(x, y, 0.02, 0.2)) return {0, 0, 0, 0};
+  Rgb c = inQuestionMark(x, y) ? appMark : inRoundedSquare(x, y, 0.07, 0.16) ? appBlue : appBorder;
+  return {c.r / 255.0, c.g / 255.0, c.b / 255.0, 1};
+}
+
+// One 32-bit image of the icon: BGRA rows bottom-up, then its AND mask.
+std::vector<uint8_t> drawAppImage(int size) {
+  std::vector<uint8_t> image;
+  put32(image, 40);
+  put32(image, size);
+  put32(image, size * 2);  // XOR and AND bitmaps stacked
+  put16(image, 1);
+  put16(image, 32);
+  for (int i = 0; i < 6; ++i) put32(image, 0);
+  Pixels transparent(size, std::vector<int>(size, 0));
+  for (int y = size - 1; y >= 0; --y) {
+    for (int x = 0; x < size; ++x) {
+      Rgba sum = {0, 0, 0, 0};
+      for (int sy = 0; sy < samplesPerSide; ++sy)
+        for (int sx = 0; sx < samplesPerSide; ++sx) {
+          Rgba s = appSample((x + (sx + 0.5) / samplesPerSide) / size, (y + (sy + 0.5) / samplesPerSide) / size);
+          sum = {sum.r + s.r * s.a, sum.g + s.g * s.a, sum.b + s.b * s.a, sum.a + s.a};
+        }
+      double alpha = sum.a / (samplesPerSide * samplesPerSide);
+      auto channel = [&](double premultiplied) {
+        return static_cast<uint8_t>(sum.a == 0 ? 0 : std::lround(255 * premultiplied / sum.a));
+      };
+      image.push_back(channel(sum.b));
+      image.push_back(channel(sum.g));
+      image.push_back(channel(sum.r));
+      image.push_back(static_cast<uint8_t>(std::lround(255 * alpha)));
+      transparent[y][x] = alpha == 0 ? 1 : 0;
+    }
+  }
+  int maskRowBytes = ((size + 31) / 32) * 4;
+  for (int y = size - 1; y >= 0; --y) {
+    std::vector<uint8_t> row(maskRowBytes, 0);
+    for (int x = 0; x < size; ++x) row[x / 8] |= transparent[y][x] << (7 - x % 8);
+    image.insert(image.end(), row.begin(), row.end());
+  }
+  return image;
+}
+
+bool writeAppIcon(const std::string& path) {
+  std::vector<std::vector<uint8_t>> images;
+  for (int size : appIconSizes) images.push_back(drawAppImage(size));
+  std::vector<uint8_t> file;
+  put16(file, 0);
+  put16(file, 1);
+  put16(file, static_cast<unsigned>(images.size()));
+  unsigned offset = 6 + 16 * static_cast<unsigned>(images.size());
+  for (size_t i = 0; i < images.size(); ++i) {
+    file.push_back(static_cast<uint8_t>(appIconSizes[i]));
+    file.push_back(static_cast<uint8_t>(appIconSizes[i]));
+    file.push_back(0);  // no palette
+    file.push_back(0);
+    put16(file, 1);
+    put16(file, 32);
+    put32(file, static_cast<unsigned>(images[i].size()));
+    put32(file, offset);
+    offset += static_cast<unsigned>(images[i].size());
+  }
+  for (const std::vector<uint8_t>& image : images) file.insert(file.end(), image.begin(), image.end());
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+  return std::fclose(f) == 0 && ok;
 }
 
 }  // namespace
@@ -179,7 +248,7 @@ int main(int argc, char** argv) {
   Pixels opaque = blank(0);
   Pixels handXor, handAnd;
   drawHand(handXor, handAnd);
-  bool ok = writeImageFile(dir + "/fobba.ico", false, appShape(), opaque, standard16(), 4, 0, 0) &&
+  bool ok = writeAppIcon(dir + "/fobba.ico") &&
             writeImageFile(dir + "/play.ico", false, playShape(), opaque, {{0, 0, 0}, {244, 244, 244}}, 1, 0, 0) &&
             writeImageFile(dir + "/stop.ico", false, stopShape(), opaque, {{0, 0, 0}, {234, 234, 234}}, 1, 0, 0) &&
             writeImageFile(dir + "/hand.cur", true, handXor, handAnd, {{0, 0, 0}, {255, 255, 255}}, 1, 6, 0);

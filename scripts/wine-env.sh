@@ -1,9 +1,10 @@
 # Sourced by the scripts that run programs under Wine: one private WoW64 prefix
 # in the build tree, no debug output, no offer to install Mono or Gecko.
+# FOBBA_WINEDLLOVERRIDES adds load-order overrides of a test's own.
 FOBBA_ROOT=${FOBBA_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 export WINEPREFIX=${WINEPREFIX:-$FOBBA_ROOT/build/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="${FOBBA_WINEDLLOVERRIDES:+$FOBBA_WINEDLLOVERRIDES;}mscoree,mshtml="
 export WINEARCH=win64
 
 # wine_window_manager yes|no: whether a window manager looks after Wine's

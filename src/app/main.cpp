@@ -2,8 +2,10 @@
 
 #include "app/player.h"
 #include "app/single_instance.h"
+#include "app/system_libraries.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  restrictLibrarySearch();
   if (!claimResultsFile()) return 0;
   HWND mainWindow = startPlayer(instance);
   if (mainWindow == nullptr) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/system_libraries.h"
 #include "quiz/quiz.h"
 #include "ui/questions/media_playback.h"
 
@@ -60,7 +61,7 @@ void deleteNumberedFiles(const char* directory) {
 void startMediaRuntime() {
   if (!isMediaQuiz()) return;
   makeMediaFolder();
-  atlModule = LoadLibraryA("atl.dll");
+  atlModule = loadSystemLibrary("atl.dll");
   if (atlModule == nullptr) return;
   attachControl = reinterpret_cast<AttachControlFunction>(
       reinterpret_cast<void*>(GetProcAddress(atlModule, "AtlAxAttachControl")));

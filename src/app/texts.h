@@ -1,8 +1,10 @@
 // The player's own texts, in code page 1252 (accented letters as escapes).
 #pragma once
 
+#include "resources/version.h"
+
 constexpr const char* mainWindowClass = "WindowsApp";
-constexpr const char* versionText = "R\xE9" "alis\xE9 avec la version 2.1.4  ";
+constexpr const char* versionText = "R\xE9" "alis\xE9 avec la version " FOBBA_VERSION_TEXT "  ";
 constexpr const char* mainWindowError = "Erreur dans la cr\xE9" "ation de la fen\xEAtre principale";
 constexpr const char* informationCaption = "Fobba information";
 constexpr const char* fobbaCaption = "Fobba";

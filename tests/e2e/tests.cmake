@@ -1,14 +1,26 @@
 # End-to-end tests: a Win32 test program that starts copies of the real player
 # as separate processes and drives them through their windows.
+
+# The atl.dll that the planted-library test puts beside a quiz, in a folder of
+# its own so that it never lies beside a test program.
+add_library(planted_atl SHARED ${CMAKE_SOURCE_DIR}/tests/e2e/planted_atl.cpp)
+set_target_properties(planted_atl PROPERTIES OUTPUT_NAME atl PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/planted)
+
 file(GLOB FOBBA_E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.cpp)
 add_executable(e2e_tests ${FOBBA_E2E_TESTS} ${CMAKE_SOURCE_DIR}/tests/e2e/player_process.cpp)
 target_include_directories(e2e_tests PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(e2e_tests PRIVATE fobba_portable fobba_test_support gtest_main)
-add_dependencies(e2e_tests fobba quizzes)
+target_link_libraries(e2e_tests PRIVATE fobba_portable fobba_test_support gtest_main version imagehlp)
+add_dependencies(e2e_tests fobba quizpack quizzes planted_atl window_tool)
 file(MAKE_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
-add_test(NAME e2e_tests COMMAND e2e_tests WORKING_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
-set_tests_properties(e2e_tests PROPERTIES ${FOBBA_GTEST_PASS} LABELS e2e
-  ENVIRONMENT "FOBBA_PLAYER=$<TARGET_FILE:fobba>;FOBBA_E2E_WORK=${FOBBA_TEST_WORK}/e2e;FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/quizzes/fixtures;FOBBA_EXAMPLES=${CMAKE_BINARY_DIR}/quizzes/examples")
+set(FOBBA_E2E_ENVIRONMENT "FOBBA_PLAYER=$<TARGET_FILE:fobba>;FOBBA_E2E_WORK=${FOBBA_TEST_WORK}/e2e;FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/quizzes/fixtures;FOBBA_EXAMPLES=${CMAKE_BINARY_DIR}/quizzes/examples;FOBBA_PLANTED_ATL=$<TARGET_FILE:planted_atl>;FOBBA_QUIZPACK=$<TARGET_FILE:quizpack>;FOBBA_WINDOW_TOOL=$<TARGET_FILE:window_tool>")
+add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-PlantedLibrary.* WORKING_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
+set_tests_properties(e2e_tests PROPERTIES ${FOBBA_GTEST_PASS} LABELS e2e ENVIRONMENT "${FOBBA_E2E_ENVIRONMENT}")
+# Wine prefers its built-in atl.dll to one beside a program, which would hide a
+# quiz that loads a planted one: these run with native libraries first for atl.
+add_test(NAME e2e_planted_library COMMAND e2e_tests --gtest_filter=PlantedLibrary.*
+         WORKING_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
+set_tests_properties(e2e_planted_library PROPERTIES ${FOBBA_GTEST_PASS} LABELS e2e
+  ENVIRONMENT "${FOBBA_E2E_ENVIRONMENT};FOBBA_WINEDLLOVERRIDES=atl=n,b")
 
 # A small tool for the screenshot script: waits for a window and closes it.
 add_executable(window_tool ${CMAKE_SOURCE_DIR}/tests/e2e/window_tool.cpp)
@@ -44,3 +56,8 @@ add_test(NAME quizpack_round_trip
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/quizpack_round_trip.sh $<TARGET_FILE:quizpack> $<TARGET_FILE:fobba>
           ${FOBBA_QUIZZES} ${CMAKE_SOURCE_DIR} ${FOBBA_TEST_WORK}/quizpack)
 set_tests_properties(quizpack_round_trip PROPERTIES LABELS e2e)
+
+add_test(NAME objdump_programs
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/objdump_programs.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:fobba>
+          $<TARGET_FILE:quizpack> ${FOBBA_QUIZZES}/examples ${FOBBA_QUIZZES}/fixtures)
+set_tests_properties(objdump_programs PROPERTIES LABELS e2e)

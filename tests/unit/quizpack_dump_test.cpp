@@ -168,10 +168,10 @@ TEST(QuizpackRoundTrip, MediaWithoutRecordedNamesAreNamedAfterTheirQuestion) {
   std::vector<std::string> errors;
   ASSERT_TRUE(compileFile(layOut(folder, "q.quiz", source), quiz, errors)) << joined(errors);
   QuizResources resources = resourcesOf(quiz);
-  EXPECT_EQ(resources.mediaNames.at(401), "photos/\xC3\xA9t\xC3\xA9.jpeg");
+  EXPECT_EQ(resources.mediaNames.at(401), "\xC3\xA9t\xC3\xA9.jpeg");
   std::string printed;
   ASSERT_TRUE(printQuizSource(resources, printed));
-  EXPECT_NE(printed.find("media: photos/\xC3\xA9t\xC3\xA9.jpeg\nanswer-picture: b.bmp\n"), std::string::npos);
+  EXPECT_NE(printed.find("media: \xC3\xA9t\xC3\xA9.jpeg\nanswer-picture: b.bmp\n"), std::string::npos);
   resources.mediaNames.clear();
   ASSERT_TRUE(printQuizSource(resources, printed));
   EXPECT_NE(printed.find("media: q01.jpg\nanswer-picture: q01-answer.bmp\n"), std::string::npos);
@@ -446,14 +446,34 @@ TEST(QuizpackScan, AgreesWithThePlayerOnEveryPrefix) {
 }
 
 TEST(QuizpackMediaNames, KeepOnlyWellFormedLines) {
-  const std::map<int, std::string> names = {{401, "a b.jpg"}, {10655, "dossier/\xC3\xA9t\xC3\xA9.gif"}};
+  const std::map<int, std::string> names = {{401, "a b.jpg"}, {10655, "\xC3\xA9t\xC3\xA9.gif"}};
   std::string text = writeMediaNames(names);
-  EXPECT_EQ(text, "401 a b.jpg\n10655 dossier/\xC3\xA9t\xC3\xA9.gif\n");
+  EXPECT_EQ(text, "401 a b.jpg\n10655 \xC3\xA9t\xC3\xA9.gif\n");
   text += "400 low.jpg\n656 high.jpg\n10400 low.gif\nx12 bad.jpg\n402\n403 \n404 bad\x01.jpg\n405 \xC3\x28.jpg\n"
-          "406  space.jpg\n407 ok.avi";
+          "406  space.jpg\n407 ok.avi\n408 dossier/old.jpg";
   std::map<int, std::string> expected = names;
   expected[407] = "ok.avi";
+  expected[408] = "dossier/old.jpg";  // recorded by an older quizpack: still read
   EXPECT_EQ(parseMediaNames(reinterpret_cast<const uint8_t*>(text.data()), text.size()), expected);
+}
+
+// The teacher's folders, user name included, never travel in a quiz.
+TEST(QuizpackMediaNames, AreRecordedWithoutTheirFolders) {
+  const struct {
+    const char* given;
+    const char* recorded;
+  } cases[] = {
+      {"a.jpg", "a.jpg"},
+      {"photos/a.jpg", "a.jpg"},
+      {"C:\\Users\\marie\\Images\\\xC3\xA9t\xC3\xA9.gif", "\xC3\xA9t\xC3\xA9.gif"},
+      {"..\\sons/do.mp3", "do.mp3"},
+      {"/home/marie/quiz/b.bmp", "b.bmp"},
+      {"D:c.avi", "c.avi"},
+      {"\\\\serveur\\classe\\d e.jpg", "d e.jpg"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(writeMediaNames({{401, c.given}}), std::string("401 ") + c.recorded + "\n") << c.given;
+  }
 }
 
 TEST(MediaType, RecognisesFilesByTheirFirstBytes) {

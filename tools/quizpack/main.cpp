@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "full_paths.h"
 #include "program_resources.h"
 #include "quiz_check.h"
 #include "quiz_compiler.h"
@@ -89,6 +90,7 @@ int run(const std::vector<std::string>& arguments) {
     write(stderr, usageText);
     return exitUsage;
   }
+  resolveFullPaths(command);
   switch (command.name) {
     case CommandName::build: return runBuild(command);
     case CommandName::dump: return runDump(command);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "program_image.h"
+
 namespace {
 
 const wchar_t* const patchType = L"PATCH";
@@ -13,6 +15,8 @@ constexpr int quizTextId = 104;
 constexpr int codesTextId = 105;
 constexpr int highestQuestion = 255;  // the quiz text stores the count in one byte
 const WORD neutralLanguage = MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL);
+constexpr int writeAttempts = 5;
+constexpr DWORD writePauseMilliseconds = 400;
 
 // A resource of the player that the quiz program keeps: its name or id, kept as
 // the Win32 calls take them, and a copy of its bytes.
@@ -139,6 +143,58 @@ void readMedium(HMODULE module, int id, QuizResources& resources) {
   if (bytes != nullptr) resources.media[id] = size == 0 ? MediaType::other : sniffMediaType(bytes, size);
 }
 
+// The errors of a file that another program has open for a moment.
+bool isHeldByAnotherProgram(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
+         error == ERROR_USER_MAPPED_FILE;
+}
+
+std::string failureText(const std::string& what, DWORD failure) {
+  return what + " (error " + std::to_string(failure) + ")";
+}
+
+// The quiz written into the copy of the player at target, checksum last.
+// Returns 0, or the Win32 error that stopped it, with what failed in error.
+DWORD writeIntoCopy(const std::wstring& target, const std::vector<KeptResource>& kept, const CompiledQuiz& quiz,
+                    const std::string& output, std::string& error) {
+  HANDLE update = BeginUpdateResourceW(target.c_str(), TRUE);
+  if (update == nullptr) {
+    DWORD failure = GetLastError();
+    error = failureText(output + ": cannot write resources", failure);
+    return failure;
+  }
+  if (!writeResources(update, kept, quiz)) {
+    DWORD failure = GetLastError();
+    EndUpdateResourceW(update, TRUE);
+    error = failureText(output + ": cannot write resources", failure);
+    return failure == 0 ? ERROR_WRITE_FAULT : failure;
+  }
+  if (!EndUpdateResourceW(update, FALSE)) {
+    DWORD failure = GetLastError();
+    error = failureText(output + ": cannot save the resources", failure);
+    return failure == 0 ? ERROR_WRITE_FAULT : failure;
+  }
+  DWORD failure = finishProgramImage(target);
+  if (failure != 0) error = failureText(output + ": cannot write its checksum", failure);
+  return failure;
+}
+
+// One try at the whole write: the copy of the player, then the quiz in it. A
+// failed EndUpdateResource frees its handle as well, so a new try starts again
+// from the copy. A copy that could not be finished is removed; a file that was
+// there before and could not be replaced is left alone.
+DWORD writeOnce(const std::wstring& source, const std::wstring& target, const std::vector<KeptResource>& kept,
+                const CompiledQuiz& quiz, const std::string& player, const std::string& output, std::string& error) {
+  if (!CopyFileW(source.c_str(), target.c_str(), FALSE)) {
+    DWORD failure = GetLastError();
+    error = failureText("cannot copy the player " + player + " to " + output, failure);
+    return failure;
+  }
+  DWORD failure = writeIntoCopy(target, kept, quiz, output, error);
+  if (failure != 0) DeleteFileW(target.c_str());
+  return failure;
+}
+
 }  // namespace
 
 std::wstring widen(const std::string& utf8) {
@@ -177,24 +233,20 @@ bool writeQuizProgram(const std::string& player, const std::string& output, cons
     error = lastErrorText(("cannot open the player " + player).c_str());
     return false;
   }
-  if (!CopyFileW(source.c_str(), target.c_str(), FALSE)) {
-    error = lastErrorText(("cannot copy the player " + player + " to " + output).c_str());
-    return false;
+  // An antivirus often opens a new program as soon as it is written: the whole
+  // write is tried again a few times while the file is held.
+  DWORD failure = 0;
+  for (int attempt = 1; attempt <= writeAttempts; ++attempt) {
+    if (attempt > 1) Sleep(writePauseMilliseconds);
+    failure = writeOnce(source, target, kept, quiz, player, output, error);
+    if (failure == 0) return true;
+    if (!isHeldByAnotherProgram(failure)) break;
   }
-  HANDLE update = BeginUpdateResourceW(target.c_str(), TRUE);
-  if (update == nullptr) {
-    error = lastErrorText((output + ": cannot write resources").c_str());
-    DeleteFileW(target.c_str());
-    return false;
+  if (isHeldByAnotherProgram(failure)) {
+    error += "; another program (an antivirus, or the quiz still running) may have it open:"
+             " close it or try again in a moment";
   }
-  bool written = writeResources(update, kept, quiz);
-  if (!written) error = lastErrorText((output + ": cannot write resources").c_str());
-  if (!EndUpdateResourceW(update, written ? FALSE : TRUE) && written) {
-    error = lastErrorText((output + ": cannot save the resources").c_str());
-    written = false;
-  }
-  if (!written) DeleteFileW(target.c_str());
-  return written;
+  return false;
 }
 
 bool readQuizProgram(const std::string& program, QuizResources& resources, std::string& error) {

@@ -10,7 +10,9 @@
 // Copies the player to output and writes the quiz into the copy: `PATCH` 104 and
 // 105, the `IMG` resources and the record of the media file names. Such
 // resources that the player already has (a quiz used as player) are removed first. On failure no output
-// file is left and error says why. Paths are UTF-8.
+// file is left and error says why. Paths are UTF-8 and full. The checksum is
+// written last; while another program holds the output, the whole write is
+// tried again a few times.
 bool writeQuizProgram(const std::string& player, const std::string& output, const CompiledQuiz& quiz,
                       std::string& error);
 

@@ -20,6 +20,13 @@ bool isSourceName(const std::string& name) {
   return true;
 }
 
+// The file name without its folders, as Windows and Unix write them: the
+// teacher's folders (and user name) stay out of every quiz.
+std::string baseName(const std::string& name) {
+  size_t separator = name.find_last_of("/\\:");
+  return separator == std::string::npos ? name : name.substr(separator + 1);
+}
+
 bool parseId(const std::string& digits, int& id) {
   if (digits.empty() || digits.size() > 5) return false;
   id = 0;
@@ -53,7 +60,7 @@ MediaType mediaAt(const QuizResources& resources, int id) {
 
 std::string writeMediaNames(const std::map<int, std::string>& names) {
   std::string text;
-  for (const auto& [id, name] : names) text += std::to_string(id) + " " + name + "\n";
+  for (const auto& [id, name] : names) text += std::to_string(id) + " " + baseName(name) + "\n";
   return text;
 }
 

@@ -26,7 +26,7 @@ struct QuizResources {
 
 // quizpack also records the file names of the media, in resource "QUIZPACK" 1,
 // so that dump can give them back; the player never reads it. Its bytes are
-// UTF-8 lines "ID NAME".
+// UTF-8 lines "ID NAME", NAME without its folders.
 constexpr int mediaNamesId = 1;
 
 std::string writeMediaNames(const std::map<int, std::string>& names);
