@@ -223,20 +223,4 @@ TEST(MainWindow, APanelThatCannotBeMadeIsReportedAndStartFails) {
   }
 }
 
-TEST(ResultsFile, AFailedWriteKeepsThePreviousAnswers) {
-  char name[260];
-  resultsFileName(name);
-  writeFileBytes(name, "Paris\r\n");
-  PlayerSession session;
-  // Another program holds the file open without sharing: the new answers
-  // cannot replace it, and the old ones must survive whole.
-  HANDLE holder = CreateFileA(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-  saveResults(questionPanel);
-  CloseHandle(holder);
-  EXPECT_EQ(readFileBytes(name), "Paris\r\n");
-  EXPECT_FALSE(fileExists(std::string(name) + ".new"));
-  DeleteFileA(name);
-}
-
 }  // namespace

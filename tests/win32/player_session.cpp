@@ -115,3 +115,45 @@ void focusField(int id) {
   SetFocus(GetDlgItem(questionPanel, id));
   pumpMessages(10, questionPanel);
 }
+
+int top(int id) { return childRect(questionPanel, GetDlgItem(questionPanel, id)).top; }
+int left(int id) { return childRect(questionPanel, GetDlgItem(questionPanel, id)).left; }
+int vpos() { return GetScrollPos(questionPanel, SB_VERT); }
+int hpos() { return GetScrollPos(questionPanel, SB_HORZ); }
+void vscroll(int request) { SendMessageA(questionPanel, WM_VSCROLL, request, 0); }
+void hscroll(int request) { SendMessageA(questionPanel, WM_HSCROLL, request, 0); }
+
+int visibleHeight() {
+  RECT client;
+  GetClientRect(questionPanel, &client);
+  return client.bottom;
+}
+
+int visibleWidth() {
+  RECT client;
+  GetClientRect(questionPanel, &client);
+  return client.right;
+}
+
+SCROLLINFO verticalBar() {
+  SCROLLINFO info = {};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(questionPanel, SB_VERT, &info);
+  return info;
+}
+
+int page() { return static_cast<int>(verticalBar().nPage); }
+int bottomPosition() { return verticalBar().nMax - page() + 1; }
+
+void typeAnswer(int fieldId, const char* text) { SetDlgItemTextA(questionPanel, fieldId, text); }
+
+LockedResults::LockedResults() {
+  if (!fileExists(resultsName())) writeFileBytes(resultsName(), "");
+  lock_ = CreateFileA(resultsName().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+void LockedResults::release() {
+  if (held()) CloseHandle(lock_);
+  lock_ = INVALID_HANDLE_VALUE;
+}

@@ -63,3 +63,37 @@ void pressKey(WORD key, bool shift = false);
 
 // Gives the focus to an answer field of the question panel.
 void focusField(int id);
+
+// The question panel as the tests look at it: where a control is now, the
+// scroll positions, and scroll requests.
+int top(int id);
+int left(int id);
+int vpos();
+int hpos();
+void vscroll(int request);
+void hscroll(int request);
+int visibleHeight();
+int visibleWidth();
+SCROLLINFO verticalBar();
+// The page is one less than the visible height, so that the highest position
+// the system allows is the content height less the visible height.
+int page();
+int bottomPosition();
+
+// Types text into an answer field (without judging it).
+void typeAnswer(int fieldId, const char* text);
+
+// Holds this program's results file open without sharing, as another program
+// may: the player can then neither read nor replace it.
+class LockedResults {
+ public:
+  LockedResults();
+  ~LockedResults() { release(); }
+  LockedResults(const LockedResults&) = delete;
+  LockedResults& operator=(const LockedResults&) = delete;
+  bool held() const { return lock_ != INVALID_HANDLE_VALUE; }
+  void release();
+
+ private:
+  HANDLE lock_ = INVALID_HANDLE_VALUE;
+};

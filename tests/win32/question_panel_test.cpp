@@ -252,4 +252,24 @@ TEST(QuestionPanel, EmptyQuizBuildsNothing) {
   EXPECT_EQ(header(scoreLabelId), " 0 / 0");
 }
 
+TEST(QuizTexts, AnAmpersandShowsAsWritten) {
+  QuizSession quiz("ampersand.exe");
+  struct Case {
+    HWND panel;
+    int id;
+    const char* text;
+  } cases[] = {
+      {questionPanel, questionTextId, "Tom & Jerry : qui est le chat ?"},
+      {headerPanel, titleId, "Tom & Jerry"},
+      {headerPanel, headlineId, "Questions & r\xE9ponses"},
+      {headerPanel, authorId, "Dupont & fils"},
+  };
+  for (const Case& c : cases) {
+    HWND control = GetDlgItem(c.panel, c.id);
+    ASSERT_NE(control, nullptr) << c.id;
+    EXPECT_EQ(GetWindowLongA(control, GWL_STYLE) & SS_NOPREFIX, SS_NOPREFIX) << c.id;
+    EXPECT_EQ(textOf(c.panel, c.id), c.text) << c.id;
+  }
+}
+
 }  // namespace
