@@ -3,6 +3,8 @@
 # for unattended runs: no crash dialog, and the fonts of fonts-wine.
 set -euo pipefail
 source "$(dirname "$0")/wine-env.sh"
+# The number counts the versions of this set-up: raising it when the steps
+# below change makes every machine prepare its prefix again.
 [ -f "$WINEPREFIX/.fobba-ready-4" ] && exit 0
 mkdir -p "$WINEPREFIX"
 echo "wine: preparing the prefix $WINEPREFIX"

@@ -24,8 +24,14 @@ if [ -z "${DISPLAY:-}" ] || [ -n "${FOBBA_XVFB:-}" ]; then
     [ -s "$numberFile" ] && break
     sleep 0.05
   done
-  export DISPLAY=":$(head -n1 "$numberFile")"
+  number=$(head -n1 "$numberFile")
   rm -f "$numberFile"
+  if [ -z "$number" ]; then
+    echo "with-wine-display: Xvfb gave no display within 5 seconds (is the xvfb package installed?)" >&2
+    kill "$xvfb" 2>/dev/null
+    exit 1
+  fi
+  export DISPLAY=":$number"
 fi
 
 wineserver -p >/dev/null 2>&1
