@@ -35,7 +35,9 @@ void bringRunningPlayerForward() {
 }  // namespace
 
 bool claimResultsFile() {
-  const std::string name = instanceNameFor(resultsFilePath());
+  char path[MAX_PATH];
+  resultsFilePath(path);
+  const std::string name = instanceNameFor(path);
   claim = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(int64_t), name.c_str());
   // Without the shared memory nothing can be checked: the player runs.
   if (claim == nullptr) return true;

@@ -112,7 +112,7 @@ void fillUnsolvedFields(HWND field) {
   const int fields = answerFieldCount(*currentQuiz);
   fillingFields = true;
   for (int k = 1; k <= fields; ++k) {
-    if (feedbackText(k) == verdictBravo) continue;
+    if (feedbackReads(k, verdictBravo)) continue;
     SetDlgItemTextA(panel, answerFieldBase + k, text);
     SetFocus(GetDlgItem(panel, answerFieldBase + k));
   }

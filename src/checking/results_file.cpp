@@ -1,54 +1,73 @@
 #include "checking/results_file.h"
 
-#include <string>
-
 #include "app/ids.h"
 #include "checking/results_file_format.h"
 #include "quiz/quiz.h"
 
 namespace {
 
-bool writeWholeFile(const char* name, const std::string& bytes) {
+// Every buffer here is fixed: saving runs inside window procedures, where a
+// failed allocation has nowhere to go.
+constexpr int maxFieldCount = 2 * maxQuestionCount;
+
+// The answers as they were last written, or as the panel was built from the
+// file: a judgement that changes nothing writes nothing.
+char lastSaved[maxFieldCount][textSize];
+bool keepingAnswers = false;
+
+int fieldCount() {
+  const int fields = answerFieldCount(*currentQuiz);
+  return fields < maxFieldCount ? fields : maxFieldCount;
+}
+
+void readAnswer(HWND panel, int field, char (&text)[textSize]) {
+  text[0] = '\0';
+  GetDlgItemTextA(panel, answerFieldBase + field, text, textSize);
+}
+
+bool writeBytes(HANDLE file, const char* bytes, DWORD size) {
+  DWORD written = 0;
+  return size == 0 || (WriteFile(file, bytes, size, &written, nullptr) && written == size);
+}
+
+// One line per field, written as it is read.
+bool writeAnswers(HANDLE file, HWND panel) {
+  char text[textSize];
+  for (int k = 1; k <= fieldCount(); ++k) {
+    readAnswer(panel, k, text);
+    if (!writeBytes(file, text, lstrlenA(text)) || !writeBytes(file, resultsLineEnd, lstrlenA(resultsLineEnd)))
+      return false;
+  }
+  return true;
+}
+
+bool writeWholeFile(const char* name, HWND panel) {
   HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  bool ok = bytes.empty() ||
-            (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-             written == bytes.size());
+  bool ok = writeAnswers(file, panel);
   ok = FlushFileBuffers(file) && ok;
   return CloseHandle(file) && ok;
 }
 
-// The answers as they were last written, or as the panel was built from the
-// file: a judgement that changes nothing writes nothing.
-std::string lastSavedAnswers;
-bool keepingAnswers = false;
-
-std::string answersOf(HWND panel) {
-  std::string bytes;
-  char text[textSize];
-  int fieldCount = answerFieldCount(*currentQuiz);
-  for (int k = 1; k <= fieldCount; ++k) {
-    text[0] = '\0';
-    GetDlgItemTextA(panel, answerFieldBase + k, text, textSize);
-    appendResultsLine(bytes, text);
-  }
-  return bytes;
+void rememberAnswers(HWND panel) {
+  for (int k = 1; k <= fieldCount(); ++k) readAnswer(panel, k, lastSaved[k - 1]);
 }
 
-// Writes beside the old file, then puts the new one in its place, so that a
-// failed write never loses the answers saved before.
-bool replaceResultsFile(const std::string& bytes) {
-  char name[textSize];
-  resultsFileName(name);
-  std::string partName = std::string(name) + ".new";
-  if (writeWholeFile(partName.c_str(), bytes) &&
-      MoveFileExA(partName.c_str(), name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    lastSavedAnswers = bytes;
-    return true;
+bool answersChanged(HWND panel) {
+  char text[textSize];
+  for (int k = 1; k <= fieldCount(); ++k) {
+    readAnswer(panel, k, text);
+    if (lstrcmpA(text, lastSaved[k - 1]) != 0) return true;
   }
-  DeleteFileA(partName.c_str());
   return false;
+}
+
+void forget(SavedAnswers& saved) {
+  saved.file = INVALID_HANDLE_VALUE;
+  saved.mapping = nullptr;
+  saved.bytes = nullptr;
+  saved.size = 0;
+  saved.position = 0;
 }
 
 }  // namespace
@@ -59,25 +78,36 @@ void resultsFileName(char* out) {
   resultsFileNameFrom(modulePath, out);
 }
 
-std::string resultsFilePath() {
+void resultsFilePath(char (&path)[MAX_PATH]) {
   char name[textSize];
   resultsFileName(name);
-  char path[MAX_PATH] = {};
   DWORD length = GetFullPathNameA(name, MAX_PATH, path, nullptr);
-  return length > 0 && length < MAX_PATH ? path : name;
+  if (length == 0 || length >= MAX_PATH) lstrcpynA(path, name, MAX_PATH);
 }
 
-bool saveResults(HWND panel) { return replaceResultsFile(answersOf(panel)); }
+// Writes beside the old file, then puts the new one in its place, so that a
+// failed write never loses the answers saved before.
+bool saveResults(HWND panel) {
+  char name[textSize];
+  resultsFileName(name);
+  char partName[textSize + 4];
+  wsprintfA(partName, "%s.new", name);
+  if (writeWholeFile(partName, panel) &&
+      MoveFileExA(partName, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    rememberAnswers(panel);
+    return true;
+  }
+  DeleteFileA(partName);
+  return false;
+}
 
 void startKeepingAnswers(HWND panel) {
-  lastSavedAnswers = answersOf(panel);
+  rememberAnswers(panel);
   keepingAnswers = true;
 }
 
 void keepAnswers(HWND panel) {
-  if (!keepingAnswers) return;
-  std::string bytes = answersOf(panel);
-  if (bytes != lastSavedAnswers) replaceResultsFile(bytes);
+  if (keepingAnswers && answersChanged(panel)) saveResults(panel);
 }
 
 void pauseKeepingAnswers() { keepingAnswers = false; }
@@ -85,7 +115,7 @@ void pauseKeepingAnswers() { keepingAnswers = false; }
 void resumeKeepingAnswers() { keepingAnswers = true; }
 
 void openSavedAnswers(SavedAnswers& saved) {
-  saved = SavedAnswers();
+  forget(saved);
   char name[textSize];
   resultsFileName(name);
   saved.file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -106,5 +136,5 @@ void closeSavedAnswers(SavedAnswers& saved) {
   if (saved.bytes != nullptr) UnmapViewOfFile(saved.bytes);
   if (saved.mapping != nullptr) CloseHandle(saved.mapping);
   if (saved.file != INVALID_HANDLE_VALUE) CloseHandle(saved.file);
-  saved = SavedAnswers();
+  forget(saved);
 }

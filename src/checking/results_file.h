@@ -5,13 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 // The results file name for this program (no directory), in a 260-byte buffer.
 void resultsFileName(char* out);
 
 // The results file with the folder it is written in, to show to the person.
-std::string resultsFilePath();
+void resultsFilePath(char (&path)[MAX_PATH]);
 
 // Writes one line per answer field of panel. The file is written beside the old
 // one and then put in its place, so a failed write never loses saved answers.
@@ -33,6 +32,9 @@ void resumeKeepingAnswers();
 // The answers of the last run, mapped read-only while the question panel is
 // built. A file that is missing or cannot be mapped reads as empty.
 struct SavedAnswers {
+  SavedAnswers() = default;
+  SavedAnswers(const SavedAnswers&) = delete;  // holds handles: one owner
+  SavedAnswers& operator=(const SavedAnswers&) = delete;
   HANDLE file = INVALID_HANDLE_VALUE;
   HANDLE mapping = nullptr;
   const uint8_t* bytes = nullptr;

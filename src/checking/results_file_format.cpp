@@ -18,7 +18,7 @@ void resultsFileNameFrom(const char* modulePath, char* out) {
 
 void appendResultsLine(std::string& bytes, const char* fieldText) {
   bytes += fieldText;
-  bytes += "\r\n";
+  bytes += resultsLineEnd;
 }
 
 void readResultsLine(const uint8_t* data, size_t size, size_t& position, char* out) {

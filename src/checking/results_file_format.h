@@ -12,6 +12,9 @@
 // fewer than three characters gets ".txt" appended instead. out holds 260 bytes.
 void resultsFileNameFrom(const char* modulePath, char* out);
 
+// What ends every line.
+constexpr const char* resultsLineEnd = "\r\n";
+
 // Appends one line: the text exactly as given, then CR LF.
 void appendResultsLine(std::string& bytes, const char* fieldText);
 

@@ -1,7 +1,6 @@
 #include "checking/save_prompt.h"
 
 #include <cstdio>
-#include <string>
 
 #include "app/ids.h"
 #include "app/texts.h"
@@ -9,15 +8,25 @@
 
 namespace {
 
+constexpr int messageSize = 1024;
+
 void setItemText(HWND dialog, int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
+
+// The message, naming the file, in a fixed buffer: this runs inside a window
+// procedure.
+void formMessage(char (&message)[messageSize], bool closing) {
+  char path[MAX_PATH];
+  resultsFilePath(path);
+  int length = std::snprintf(message, sizeof message, saveFailedFormat, path);
+  if (closing && length > 0 && length < messageSize)
+    lstrcpynA(message + length, saveFailedOnCloseNote, messageSize - length);
+}
 
 INT_PTR onInitDialog(HWND dialog, SaveRequest request) {
   const bool closing = request == SaveRequest::closing;
-  char message[1024];
-  std::snprintf(message, sizeof message, saveFailedFormat, resultsFilePath().c_str());
-  std::string text = message;
-  if (closing) text += saveFailedOnCloseNote;
-  setItemText(dialog, saveFailedTextId, text.c_str());
+  char message[messageSize];
+  formMessage(message, closing);
+  setItemText(dialog, saveFailedTextId, message);
   SendDlgItemMessageA(dialog, saveFailedIconId, STM_SETICON,
                       reinterpret_cast<WPARAM>(LoadIconA(nullptr, IDI_WARNING)), 0);
   setItemText(dialog, retrySaveId, retrySaveText);
@@ -50,8 +59,8 @@ int askAfterFailedSave(HWND owner, SaveRequest request) {
   INT_PTR choice = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(saveFailedTemplate), owner,
                                    saveFailedProc, static_cast<LPARAM>(request));
   if (choice > 0) return static_cast<int>(choice);
-  char message[1024];
-  std::snprintf(message, sizeof message, saveFailedFormat, resultsFilePath().c_str());
+  char message[messageSize];
+  formMessage(message, false);
   return MessageBoxA(owner, message, fobbaCaption, MB_RETRYCANCEL | MB_ICONWARNING) == IDRETRY ? retrySaveId
                                                                                                : keepWindowOpenId;
 }

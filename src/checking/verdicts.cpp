@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "app/ids.h"
 #include "checking/answer_comparison.h"
@@ -13,20 +11,24 @@
 
 namespace {
 
-std::vector<HWND> feedbackBoxes;  // of field k at k - 1
+// The feedback box of field k at k - 1. Fixed, like every buffer here: these
+// run inside window procedures, where a failed allocation has nowhere to go.
+constexpr int maxFieldCount = 2 * maxQuestionCount;
+HWND feedbackBoxes[maxFieldCount] = {};
 
-std::string controlText(HWND panel, int id) {
-  char text[textSize] = {};
+void controlText(HWND panel, int id, char (&text)[textSize]) {
+  text[0] = '\0';
   GetDlgItemTextA(panel, id, text, textSize);
-  return text;
 }
 
 bool questionIsExact(HWND panel, int question) {
   const int answers = currentQuiz->answersPerQuestion;
+  char typed[textSize];
   for (int k = 1; k <= answers; ++k) {
     int fieldId = fieldIdFor(question, k, answers);
     const char* expected = expectedAnswerFor(*currentQuiz, fieldId);
-    if (expected == nullptr || !answerIsExact(expected, controlText(panel, fieldId).c_str())) return false;
+    controlText(panel, fieldId, typed);
+    if (expected == nullptr || !answerIsExact(expected, typed)) return false;
   }
   return true;
 }
@@ -50,7 +52,7 @@ void showHint(HWND panel, int question, int command) {
 
 bool everyBoxIsBravo() {
   for (int k = 1; k <= answerFieldCount(*currentQuiz); ++k)
-    if (feedbackText(k) != verdictBravo) return false;
+    if (!feedbackReads(k, verdictBravo)) return false;
   return true;
 }
 
@@ -60,7 +62,9 @@ void judgeAnswerField(HWND panel, int fieldId) {
   const char* expected = expectedAnswerFor(*currentQuiz, fieldId);
   if (expected == nullptr) return;
   const int question = fieldOwner(fieldId, currentQuiz->answersPerQuestion).question;
-  const char* verdict = verdictFor(expected, controlText(panel, fieldId).c_str());
+  char typed[textSize];
+  controlText(panel, fieldId, typed);
+  const char* verdict = verdictFor(expected, typed);
   const bool bravo = std::strcmp(verdict, verdictBravo) == 0;
 
   if (bravo && currentQuiz->hintMode != 0 && questionIsExact(panel, question)) {
@@ -82,11 +86,11 @@ void judgeAnswerField(HWND panel, int fieldId) {
 }
 
 void showScore(HWND) {
-  std::vector<std::string> texts;
-  for (int k = 1; k <= answerFieldCount(*currentQuiz); ++k) texts.push_back(feedbackText(k));
-  std::vector<const char*> verdicts;
-  for (const std::string& text : texts) verdicts.push_back(text.c_str());
-  int score = scoreFromVerdicts(verdicts.data(), currentQuiz->questionCount, currentQuiz->answersPerQuestion);
+  // Only "BRAVO" counts, so each box is read as "BRAVO" or as anything else.
+  const char* verdicts[maxFieldCount];
+  const int fields = answerFieldCount(*currentQuiz);
+  for (int k = 1; k <= fields && k <= maxFieldCount; ++k) verdicts[k - 1] = feedbackReads(k, verdictBravo) ? verdictBravo : "";
+  int score = scoreFromVerdicts(verdicts, currentQuiz->questionCount, currentQuiz->answersPerQuestion);
 
   char label[64];
   std::snprintf(label, sizeof label, " %d / %d", score, currentQuiz->questionCount);
@@ -103,17 +107,16 @@ HBRUSH feedbackBrushFor(const char* text) {
 }
 
 void rememberFeedbackBox(int fieldNumber, HWND box) {
-  if (fieldNumber < 1) return;
-  if (feedbackBoxes.size() < static_cast<size_t>(fieldNumber)) feedbackBoxes.resize(fieldNumber, nullptr);
-  feedbackBoxes[fieldNumber - 1] = box;
+  if (fieldNumber >= 1 && fieldNumber <= maxFieldCount) feedbackBoxes[fieldNumber - 1] = box;
 }
 
-void forgetFeedbackBoxes() { feedbackBoxes.clear(); }
+void forgetFeedbackBoxes() {
+  for (HWND& box : feedbackBoxes) box = nullptr;
+}
 
-std::string feedbackText(int fieldNumber) {
-  if (fieldNumber < 1 || static_cast<size_t>(fieldNumber) > feedbackBoxes.size()) return "";
-  HWND box = feedbackBoxes[fieldNumber - 1];
+bool feedbackReads(int fieldNumber, const char* verdict) {
   char text[textSize] = {};
-  if (box != nullptr) GetWindowTextA(box, text, textSize);
-  return text;
+  if (fieldNumber >= 1 && fieldNumber <= maxFieldCount && feedbackBoxes[fieldNumber - 1] != nullptr)
+    GetWindowTextA(feedbackBoxes[fieldNumber - 1], text, textSize);
+  return std::strcmp(text, verdict) == 0;
 }

@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 void judgeAnswerField(HWND panel, int fieldId);
 
 // Recounts the "BRAVO" boxes and writes the score and the code into the header.
@@ -21,5 +19,6 @@ HBRUSH feedbackBrushFor(const char* text);
 void rememberFeedbackBox(int fieldNumber, HWND box);
 void forgetFeedbackBoxes();
 
-// The verdict shown for field number (from 1); empty when it has no box.
-std::string feedbackText(int fieldNumber);
+// Whether the feedback box of field number (from 1) shows exactly verdict; a
+// field without a box shows an empty text.
+bool feedbackReads(int fieldNumber, const char* verdict);

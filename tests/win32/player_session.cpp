@@ -63,6 +63,12 @@ std::string resultsName() {
   return name;
 }
 
+std::string resultsPath() {
+  char path[MAX_PATH];
+  resultsFilePath(path);
+  return path;
+}
+
 std::string textOf(HWND parent, int id) {
   char text[300] = {};
   GetDlgItemTextA(parent, id, text, sizeof text);

@@ -43,8 +43,9 @@ class QuizSession {
   std::unique_ptr<PlayerSession> session_;
 };
 
-// This program's results file name, in the current folder.
+// This program's results file name, in the current folder, and its full path.
 std::string resultsName();
+std::string resultsPath();
 
 // The text of a child control.
 std::string textOf(HWND parent, int id);

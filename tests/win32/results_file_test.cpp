@@ -75,7 +75,7 @@ TEST(SavingAsAnswered, AFailureAfterAJudgementSaysNothingAndClosingTellsIt) {
   }
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Fobba");
-  EXPECT_NE(boxes[0].text.find(resultsFilePath()), std::string::npos) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find(resultsPath()), std::string::npos) << boxes[0].text;
   EXPECT_EQ(boxes[0].buttons, (std::vector<std::string>{"&R\xE9" "essayer", "&Garder la fen\xEAtre ouverte",
                                                          "Fermer &sans enregistrer"}));
   MSG quit;

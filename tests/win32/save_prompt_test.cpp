@@ -35,7 +35,7 @@ TEST(SaveOnDemand, F2AndSauverTellAFailureOnce) {
   ASSERT_EQ(boxes.size(), 2u);
   for (const SeenMessageBox& box : boxes) {
     EXPECT_EQ(box.caption, "Fobba");
-    EXPECT_NE(box.text.find(resultsFilePath()), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find(resultsPath()), std::string::npos) << box.text;
     EXPECT_EQ(box.buttons, (std::vector<std::string>{"&R\xE9" "essayer", "&Revenir au quiz"}));
   }
 }

@@ -12,22 +12,21 @@
 
 namespace {
 
-// What the panel owns besides its controls. It lives in DWLP_USER from
-// WM_INITDIALOG to WM_NCDESTROY, so a message that comes before the controls
-// exist, or after they are gone, finds none and does nothing.
-struct HeaderPanelState {
-  HFONT linkFont;
-  HCURSOR linkCursor;  // a shared resource cursor: never destroyed
-  HBRUSH headerBrush;
-};
+// What the panel owns besides its controls is kept on the panel itself, so
+// that each panel has its own and nothing is allocated for it: the background
+// brush in DWLP_USER, from WM_INITDIALOG to WM_NCDESTROY, and the link's font
+// in a window property. A message that comes before the controls exist, or
+// after they are gone, finds no brush and does nothing.
+constexpr const char* linkFontProperty = "FobbaLinkFont";
 
 constexpr COLORREF headerColour = RGB(128, 128, 255);
 constexpr COLORREF linkColour = RGB(50, 50, 255);
 constexpr UINT relayoutFlags = SWP_NOOWNERZORDER | SWP_NOACTIVATE;
 
-HeaderPanelState* stateOf(HWND panel) {
-  return reinterpret_cast<HeaderPanelState*>(GetWindowLongPtrA(panel, DWLP_USER));
-}
+HBRUSH brushOf(HWND panel) { return reinterpret_cast<HBRUSH>(GetWindowLongPtrA(panel, DWLP_USER)); }
+
+// A shared resource cursor: loaded as often as needed, never destroyed.
+HCURSOR linkCursor() { return LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(linkCursorResource)); }
 
 HWND createControl(HWND panel, const char* windowClass, const char* text, DWORD style, int x, int y, int width,
                    int height, int id) {
@@ -51,15 +50,13 @@ HFONT createLinkFont(HWND link) {
 }
 
 INT_PTR onInitDialog(HWND panel) {
-  HeaderPanelState* state = new HeaderPanelState{};
-  SetWindowLongPtrA(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
   const Quiz& quiz = *currentQuiz;
   HGDIOBJ guiFont = GetStockObject(DEFAULT_GUI_FONT);
 
   HWND link = createControl(panel, "Static", websiteAddress, SS_NOTIFY, 736, 5, 115, 18, linkId);
-  state->linkFont = createLinkFont(link);
-  setFont(link, state->linkFont, FALSE);
-  state->linkCursor = LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(linkCursorResource));
+  HFONT linkFont = createLinkFont(link);
+  SetPropA(panel, linkFontProperty, linkFont);
+  setFont(link, linkFont, FALSE);
 
   setFont(createControl(panel, "Static", byLabelText, 0, 736, 25, 27, 18, byLabelId), guiFont, TRUE);
   // The quiz's own texts show an "&" as written, never as an underline.
@@ -78,7 +75,7 @@ INT_PTR onInitDialog(HWND panel) {
   createControl(panel, "Static", "", WS_BORDER, 100, 0, 1, 50, leftSeparatorId);
   createControl(panel, "Static", "", WS_BORDER, 730, 0, 1, 50, rightSeparatorId);
 
-  state->headerBrush = CreateSolidBrush(headerColour);
+  SetWindowLongPtrA(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(CreateSolidBrush(headerColour)));
   return TRUE;
 }
 
@@ -94,7 +91,7 @@ void moveControl(HWND panel, int id, int x, int y, int width, int height) {
 // the left stays where it was made. The size comes from the client area, not
 // from the message, so any caller gets the same layout.
 INT_PTR onSize(HWND panel) {
-  if (stateOf(panel) == nullptr) return 0;
+  if (brushOf(panel) == nullptr) return 0;
   RECT client;
   GetClientRect(panel, &client);
   const int w = client.right;
@@ -124,36 +121,36 @@ INT_PTR onCommand(HWND panel, WPARAM wParam) {
 }
 
 INT_PTR onCtlColorDialog(HWND panel) {
-  HeaderPanelState* state = stateOf(panel);
-  return state != nullptr ? reinterpret_cast<INT_PTR>(state->headerBrush) : FALSE;
+  HBRUSH brush = brushOf(panel);
+  return brush != nullptr ? reinterpret_cast<INT_PTR>(brush) : FALSE;
 }
 
 // Labels and the read-only code box are drawn on the panel's colour; the
 // separators keep the default colours so that their borders stay visible.
 INT_PTR onCtlColorStatic(HWND panel, HDC context, HWND control) {
-  HeaderPanelState* state = stateOf(panel);
+  HBRUSH brush = brushOf(panel);
   int id = GetDlgCtrlID(control);
-  if (state == nullptr || id < 20 || id > 32) return FALSE;
+  if (brush == nullptr || id < linkId || id > scoreLabelId) return FALSE;
   SetBkMode(context, TRANSPARENT);
   if (id == linkId) SetTextColor(context, linkColour);
-  return reinterpret_cast<INT_PTR>(state->headerBrush);
+  return reinterpret_cast<INT_PTR>(brush);
 }
 
 // The link's own DefWindowProc asks its parent first, so answering here gives
 // the link the hand while every other control keeps its class cursor.
 INT_PTR onSetCursor(HWND panel, HWND target) {
-  HeaderPanelState* state = stateOf(panel);
-  if (state == nullptr || state->linkCursor == nullptr || target != GetDlgItem(panel, linkId)) return FALSE;
-  SetCursor(state->linkCursor);
+  HCURSOR cursor = linkCursor();
+  if (brushOf(panel) == nullptr || cursor == nullptr || target != GetDlgItem(panel, linkId)) return FALSE;
+  SetCursor(cursor);
   SetWindowLongPtrA(panel, DWLP_MSGRESULT, TRUE);
   return TRUE;
 }
 
 void deleteHeaderBrush(HWND panel) {
-  HeaderPanelState* state = stateOf(panel);
-  if (state == nullptr || state->headerBrush == nullptr) return;
-  DeleteObject(state->headerBrush);
-  state->headerBrush = nullptr;
+  HBRUSH brush = brushOf(panel);
+  if (brush == nullptr) return;
+  SetWindowLongPtrA(panel, DWLP_USER, 0);
+  DeleteObject(brush);
 }
 
 INT_PTR onDestroy(HWND panel) {
@@ -164,11 +161,8 @@ INT_PTR onDestroy(HWND panel) {
 // By WM_NCDESTROY the controls are gone, so nothing uses the link font any more.
 INT_PTR onNcDestroy(HWND panel) {
   deleteHeaderBrush(panel);
-  HeaderPanelState* state = stateOf(panel);
-  if (state == nullptr) return 0;
-  if (state->linkFont != nullptr) DeleteObject(state->linkFont);
-  SetWindowLongPtrA(panel, DWLP_USER, 0);
-  delete state;
+  HFONT linkFont = static_cast<HFONT>(RemovePropA(panel, linkFontProperty));
+  if (linkFont != nullptr) DeleteObject(linkFont);
   return 0;
 }
 
