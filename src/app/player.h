@@ -1,4 +1,24 @@
 // The player's start-up and shutdown order around the message loop.
+//
+// What the process holds, set during start-up and released at shutdown, with
+// the file that owns each (one quiz, one main window, one of each panel):
+//   currentQuiz                 quiz/quiz.cpp            the one Quiz, read by every window
+//   resourceModule              quiz/quiz_resources.cpp  where the quiz's resources are (tests only)
+//   headerPanel, questionPanel, labelBrush
+//                               app/main_window.cpp      the panels and the version label's brush
+//   atlModule, attachControl, comStarted, mediaFileName
+//                               app/media_runtime.cpp    atl.dll, its hosting function, COM
+//   claim, announcedWindow      app/single_instance.cpp  one player per results file
+//   playerHost, mediaPlayer, mediaControls, playerMissing, currentMediaNumber
+//                               ui/questions/media_playback.cpp  the media player and what it plays
+//   contentWidth, contentHeight ui/questions/question_panel.cpp  the panel's content extents
+//   curs, wheelRemainder        ui/questions/scrolling.cpp       scroll target and wheel remainder
+//   boxText                     ui/questions/panel_colours.cpp   colour messages' text buffer
+//   savedEditProc, fillingFields
+//                               checking/answer_field.cpp  the edit control's procedure, F1 in progress
+//   feedbackBoxes               checking/verdicts.cpp      each field's feedback box
+//   lastSaved, keepingAnswers   checking/results_file.cpp  the answers as last written
+//   distanceTable               checking/answer_comparison.cpp  the edit distance's work table
 #pragma once
 
 #include <windows.h>
