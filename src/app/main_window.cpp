@@ -6,6 +6,7 @@
 #include "checking/results_file.h"
 #include "checking/save_prompt.h"
 #include "quiz/quiz_content.h"
+#include "ui/questions/media_playback.h"
 #include "ui/questions/scrolling.h"
 
 HWND headerPanel = nullptr;
@@ -88,6 +89,7 @@ LRESULT onEndSession(bool ending) {
   }
   if (questionPanel != nullptr) keepAnswers(questionPanel);
   pauseKeepingAnswers();
+  releaseMediaPlayer();
   removeMediaFilesNow();
   return 0;
 }

@@ -5,7 +5,6 @@
 
 #include "app/system_libraries.h"
 #include "quiz/quiz.h"
-#include "ui/questions/media_playback.h"
 
 HMODULE atlModule = nullptr;
 AttachControlFunction attachControl = nullptr;
@@ -71,9 +70,6 @@ void startMediaRuntime() {
 
 void removeMediaFilesNow() {
   if (!isMediaQuiz()) return;
-  // The control keeps the file it plays open; it lets go of it first, so that
-  // the current file is deleted with the others.
-  releaseMediaPlayer();
   deleteNumberedFiles("");  // files that older versions left in the current folder
   if (currentQuiz->mediaDirectory[0] == '\0') return;
   deleteNumberedFiles(currentQuiz->mediaDirectory);

@@ -16,9 +16,10 @@ extern AttachControlFunction attachControl;  // null when atl.dll or its export 
 // files (the quiz's mediaDirectory), loads atl.dll and starts COM.
 void startMediaRuntime();
 
-// Lets go of the player and deletes the numbered temporary media files, those
-// of this run's folder with the folder itself, and those that older versions
-// left in the current folder.
+// Deletes the numbered temporary media files, those of this run's folder with
+// the folder itself, and those that older versions left in the current folder.
+// The media player keeps the file it plays open: it lets go first
+// (releaseMediaPlayer), or that file stays.
 void removeMediaFilesNow();
 
 // Removes the media files, destroys mainWindow (and with it the hosted

@@ -7,6 +7,7 @@
 #include "quiz/quiz.h"
 #include "quiz/quiz_loader.h"
 #include "ui/header/header_panel.h"
+#include "ui/questions/media_playback.h"
 #include "ui/questions/question_panel.h"
 
 namespace {
@@ -70,7 +71,10 @@ int runMessageLoop() {
 void shutDownPlayer(HWND mainWindow) {
   if (questionPanel != nullptr) EndDialog(questionPanel, 0);
   if (headerPanel != nullptr) DestroyWindow(headerPanel);
-  if (currentQuiz != nullptr) stopMediaRuntime(mainWindow);
+  if (currentQuiz != nullptr) {
+    releaseMediaPlayer();  // the control lets go of its file before the files go
+    stopMediaRuntime(mainWindow);
+  }
   DeleteObject(labelBrush);
   labelBrush = nullptr;
   delete currentQuiz;

@@ -110,6 +110,8 @@ void fillUnsolvedFields(HWND field) {
   char text[textSize] = {};
   GetWindowTextA(field, text, textSize);
   const int fields = answerFieldCount(*currentQuiz);
+  // Each SetFocus below is what judges a field: the one that loses the focus
+  // is judged by its WM_KILLFOCUS, the last one when the focus comes back.
   fillingFields = true;
   for (int k = 1; k <= fields; ++k) {
     if (feedbackReads(k, verdictBravo)) continue;

@@ -117,6 +117,7 @@ class Playback : public testing::TestWithParam<KindCase> {
   }
 
   void TearDown() override {
+    releaseMediaPlayer();
     stopMediaRuntime(windows_.mainWindow);
     EXPECT_TRUE(watcher_->seen().empty()) << "unexpected message box: " << watcher_->seen()[0].text;
     watcher_.reset();
@@ -293,6 +294,7 @@ TEST_P(Playback, ShutdownWhilePlayingLeavesNoFileBehind) {
   const KindCase c = GetParam();
   press(playButtonBase + c.first);
   ASSERT_TRUE(startsPlaying());
+  releaseMediaPlayer();  // as the player's shutdown does first
   stopMediaRuntime(windows_.mainWindow);
   EXPECT_FALSE(fileExists(file(c.first)));
   EXPECT_FALSE(fileExists(mediaFolder())) << "the run's folder goes with its files";
@@ -418,6 +420,7 @@ void expectShellPlayback(bool comStarted) {
   }
 
   if (comStarted) {
+    releaseMediaPlayer();
     stopMediaRuntime(windows.mainWindow);
   } else {
     releaseMediaPlayer();

@@ -25,7 +25,6 @@ namespace {
 // Sound and video questions are numbered 1 to 96; buttons of later questions
 // exist but play nothing.
 constexpr int mediaQuestionCount = 96;
-constexpr int soundKind = 1;
 constexpr int videoKind = 2;
 // The media player's own limit for a file name handed to put_URL.
 constexpr int urlCharacters = 512;
@@ -114,6 +113,22 @@ bool writeWholeMediaFile(const char* name, const void* bytes, DWORD size) {
   return whole;
 }
 
+// Writes resource "img" resourceId to the temporary file of question
+// resourceId - 400 in the quiz's media directory. False when there is no such
+// resource, or it cannot be loaded or written whole; the last two are told.
+bool writeMediaFile(int resourceId, int kind) {
+  const uint8_t* bytes = nullptr;
+  DWORD size = 0;
+  const ResourceLookup lookup = lookUpQuizResource("img", resourceId, bytes, size);
+  if (lookup == ResourceLookup::unloadable) reportUnloadable(kind);
+  if (lookup != ResourceLookup::found) return false;
+  char name[MAX_PATH];
+  const bool written =
+      formMediaFileName(resourceId - mediaResourceBase, kind, name) && writeWholeMediaFile(name, bytes, size);
+  if (!written) reportUnloadable(kind);
+  return written;
+}
+
 void reportPlayerMissing(HWND panel) {
   playerMissing = true;
   MessageBoxA(panel, playerMissingText, mediaCaption, MB_OK);
@@ -185,25 +200,6 @@ void onMediaCommand(HWND panel, WPARAM wParam) {
   } else if (wParam > stopButtonBase && wParam <= stopButtonBase + mediaQuestionCount) {
     stopMedia();
   }
-}
-
-bool writeMediaFile(int resourceId, int kind) {
-  HRSRC found = FindResourceA(resourceModule, MAKEINTRESOURCEA(resourceId), "img");
-  if (found == nullptr) return false;
-  const DWORD size = SizeofResource(resourceModule, found);
-  HGLOBAL loaded = LoadResource(resourceModule, found);
-  if (loaded == nullptr) {
-    reportUnloadable(kind);
-    return false;
-  }
-  const void* bytes = LockResource(loaded);
-  if (bytes == nullptr) return false;
-  char name[MAX_PATH];
-  const bool written =
-      formMediaFileName(resourceId - mediaResourceBase, kind, name) && writeWholeMediaFile(name, bytes, size);
-  FreeResource(loaded);
-  if (!written) reportUnloadable(kind);
-  return written;
 }
 
 void releaseMediaPlayer() {

@@ -25,13 +25,6 @@ void setUpMediaPlayer(HWND panel);
 // of a sound or video quiz; anything else is left alone.
 void onMediaCommand(HWND panel, WPARAM wParam);
 
-// Writes resource "img" resourceId to the temporary file of question
-// resourceId - 400 in the quiz's media directory: "fobba<n>.mp3" for kind 1
-// (sound), "fobba<n>.avi" for kind 2 (video). False when there is no such
-// resource, or it cannot be read or written whole; the last two are told to
-// the person.
-bool writeMediaFile(int resourceId, int kind);
-
 // Stops playback and lets go of the control, so that the current file is
 // closed and COM can be shut down. The host window goes with the panel.
 void releaseMediaPlayer();

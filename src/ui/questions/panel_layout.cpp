@@ -49,13 +49,13 @@ int PanelLayout::contentWidth() const { return contentWidth_ + (answersPerQuesti
 
 QuestionBoxes PanelLayout::place(int question, int pictureWidth, int pictureHeight) {
   switch (kind_) {
-    case PanelKind::text: return placeInRow(question);
+    case PanelKind::text: return placeInRow();
     case PanelKind::none: return QuestionBoxes();
     default: return placeInGrid(question, pictureWidth, pictureHeight);
   }
 }
 
-QuestionBoxes PanelLayout::placeInRow(int) {
+QuestionBoxes PanelLayout::placeInRow() {
   QuestionBoxes q;
   int y = rowTop_;
   q.numberLabel = box(26, y + 2, 19, 17);

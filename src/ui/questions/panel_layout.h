@@ -67,7 +67,7 @@ class PanelLayout {
   int contentHeight() const { return contentHeight_; }
 
  private:
-  QuestionBoxes placeInRow(int question);
+  QuestionBoxes placeInRow();
   QuestionBoxes placeInGrid(int question, int pictureWidth, int pictureHeight);
 
   PanelKind kind_;

@@ -23,6 +23,9 @@ constexpr DWORD boxStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTERIMAGE | 
 // Controls that show the quiz's own texts show an "&" as written, never as an
 // underline under the next letter.
 constexpr DWORD questionTextStyle = boxStyle | SS_NOPREFIX;
+// 0x200 means nothing to an edit control (for a static it is SS_CENTERIMAGE);
+// the text layout's fields have always carried it, and keep it so that their
+// style reads the same.
 constexpr DWORD textFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER | 0x200;
 constexpr DWORD gridFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER;
 constexpr DWORD columnLabelStyle = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
