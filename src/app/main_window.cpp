@@ -6,6 +6,7 @@
 #include "checking/results_file.h"
 #include "checking/save_prompt.h"
 #include "quiz/quiz_content.h"
+#include "ui/controls.h"
 #include "ui/questions/media_playback.h"
 #include "ui/questions/scrolling.h"
 
@@ -137,10 +138,8 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 HWND createLabel(HWND parent, const char* text, int x, int y, int width, int height, int id) {
-  HWND label = CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                               GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+  HWND label = makeControl(parent, "Static", text, WS_CHILD | WS_VISIBLE, Box{x, y, width, height}, id);
+  setFont(label, guiFont(), TRUE);
   return label;
 }
 

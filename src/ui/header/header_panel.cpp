@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/texts.h"
 #include "checking/save_prompt.h"
+#include "ui/controls.h"
 #include "quiz/quiz.h"
 
 namespace {
@@ -28,15 +29,8 @@ HBRUSH brushOf(HWND panel) { return reinterpret_cast<HBRUSH>(GetWindowLongPtrA(p
 // A shared resource cursor: loaded as often as needed, never destroyed.
 HCURSOR linkCursor() { return LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(linkCursorResource)); }
 
-HWND createControl(HWND panel, const char* windowClass, const char* text, DWORD style, int x, int y, int width,
-                   int height, int id) {
-  return CreateWindowExA(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, panel,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-}
-
-void setFont(HWND control, HGDIOBJ font, BOOL redraw) {
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
-}
+// Every control of the panel is a visible child.
+constexpr DWORD shown = WS_CHILD | WS_VISIBLE;
 
 // Three quarters of the link's height, as a character height, underlined.
 HFONT createLinkFont(HWND link) {
@@ -51,29 +45,30 @@ HFONT createLinkFont(HWND link) {
 
 INT_PTR onInitDialog(HWND panel) {
   const Quiz& quiz = *currentQuiz;
-  HGDIOBJ guiFont = GetStockObject(DEFAULT_GUI_FONT);
 
-  HWND link = createControl(panel, "Static", websiteAddress, SS_NOTIFY, 736, 5, 115, 18, linkId);
+  HWND link = makeControl(panel, "Static", websiteAddress, shown | SS_NOTIFY, Box{736, 5, 115, 18}, linkId);
   HFONT linkFont = createLinkFont(link);
   SetPropA(panel, linkFontProperty, linkFont);
   setFont(link, linkFont, FALSE);
 
-  setFont(createControl(panel, "Static", byLabelText, 0, 736, 25, 27, 18, byLabelId), guiFont, TRUE);
+  setFont(makeControl(panel, "Static", byLabelText, shown, Box{736, 25, 27, 18}, byLabelId), guiFont(), TRUE);
   // The quiz's own texts show an "&" as written, never as an underline.
-  setFont(createControl(panel, "Static", quiz.author, SS_NOPREFIX, 763, 25, 85, 18, authorId), guiFont, TRUE);
-  setFont(createControl(panel, "button", saveButtonText, 0, 666, 25, 55, 18, saveButtonId), guiFont, TRUE);
-  setFont(createControl(panel, "Static", quiz.headline, SS_NOPREFIX, 110, 19, 490, 27, headlineId), guiFont, TRUE);
-  setFont(createControl(panel, "Static", quiz.title, SS_NOPREFIX, 110, 3, 260, 18, titleId), quiz.titleFont, FALSE);
-  setFont(createControl(panel, "Static", codeLabelText, 0, 7, 29, 36, 15, codeLabelId), guiFont, TRUE);
+  const DWORD quizText = shown | SS_NOPREFIX;
+  setFont(makeControl(panel, "Static", quiz.author, quizText, Box{763, 25, 85, 18}, authorId), guiFont(), TRUE);
+  setFont(makeControl(panel, "button", saveButtonText, shown, Box{666, 25, 55, 18}, saveButtonId), guiFont(), TRUE);
+  setFont(makeControl(panel, "Static", quiz.headline, quizText, Box{110, 19, 490, 27}, headlineId), guiFont(), TRUE);
+  setFont(makeControl(panel, "Static", quiz.title, quizText, Box{110, 3, 260, 18}, titleId), quiz.titleFont, FALSE);
+  setFont(makeControl(panel, "Static", codeLabelText, shown, Box{7, 29, 36, 15}, codeLabelId), guiFont(), TRUE);
 
   char score[textSize];
   std::snprintf(score, sizeof score, initialScoreFormat, quiz.questionCount);
-  setFont(createControl(panel, "Static", score, SS_CENTER, 10, 1, 80, 20, scoreLabelId), quiz.scoreFont, FALSE);
-  setFont(createControl(panel, "edit", "", ES_READONLY, 44, 29, 53, 16, codeBoxId), guiFont, TRUE);
+  HWND scoreLabel = makeControl(panel, "Static", score, shown | SS_CENTER, Box{10, 1, 80, 20}, scoreLabelId);
+  setFont(scoreLabel, quiz.scoreFont, FALSE);
+  setFont(makeControl(panel, "edit", "", shown | ES_READONLY, Box{44, 29, 53, 16}, codeBoxId), guiFont(), TRUE);
 
-  createControl(panel, "Static", "", WS_BORDER, 0, 26, 100, 1, scoreSeparatorId);
-  createControl(panel, "Static", "", WS_BORDER, 100, 0, 1, 50, leftSeparatorId);
-  createControl(panel, "Static", "", WS_BORDER, 730, 0, 1, 50, rightSeparatorId);
+  makeControl(panel, "Static", "", shown | WS_BORDER, Box{0, 26, 100, 1}, scoreSeparatorId);
+  makeControl(panel, "Static", "", shown | WS_BORDER, Box{100, 0, 1, 50}, leftSeparatorId);
+  makeControl(panel, "Static", "", shown | WS_BORDER, Box{730, 0, 1, 50}, rightSeparatorId);
 
   SetWindowLongPtrA(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(CreateSolidBrush(headerColour)));
   return TRUE;

@@ -2,13 +2,7 @@
 // layout (one row per question) and the grid layout (three questions a row).
 #pragma once
 
-struct Box {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
-inline bool operator==(const Box& a, const Box& b) {
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
+#include "ui/box.h"
 
 enum class PanelKind { text, pictures, sound, video, none };
 

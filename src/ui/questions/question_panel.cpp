@@ -12,6 +12,7 @@
 #include "ui/questions/panel_layout.h"
 #include "ui/questions/pictures.h"
 #include "ui/questions/scrolling.h"
+#include "ui/controls.h"
 
 int32_t contentWidth = 0;
 int32_t contentHeight = 0;
@@ -44,17 +45,6 @@ struct PanelBuild {
   HBITMAP rowPictures[3] = {};  // the pictures of the current row, until their controls take them
   int fieldsMade = 0;
 };
-
-HWND makeControl(HWND panel, const char* className, const char* text, DWORD style, const Box& box, int id) {
-  return CreateWindowExA(0, className, text, style, box.x, box.y, box.width, box.height, panel,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-}
-
-void setFont(HWND control, HGDIOBJ font, BOOL redraw) {
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
-}
-
-HGDIOBJ guiFont() { return GetStockObject(DEFAULT_GUI_FONT); }
 
 // Makes an answer field with the next saved answer, then its feedback box.
 void makeAnswer(PanelBuild& build, const Box& field, const Box& feedback, bool guiFontOnBox) {
