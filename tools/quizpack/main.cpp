@@ -41,7 +41,9 @@ int runBuild(const Command& command) {
   CompiledQuiz quiz;
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
-  bool compiled = compileQuiz(command.input, quiz, errors, warnings);
+  CompileOptions options;
+  options.keepPictures = command.keepPictures;
+  bool compiled = compileQuiz(command.input, quiz, errors, warnings, options);
   for (const std::string& warning : warnings) writeLine(stderr, warning);
   for (const std::string& error : errors) writeLine(stderr, error);
   if (!compiled) return exitProblems;
@@ -76,6 +78,9 @@ int runCheck(const Command& command) {
   }
   std::vector<std::string> problems = checkQuiz(resources);
   for (const std::string& problem : problems) writeLine(stdout, command.input + ": " + problem);
+  for (const std::string& warning : checkPictureSizes(resources)) {
+    writeLine(stdout, command.input + ": warning: " + warning);
+  }
   if (!problems.empty()) return exitProblems;
   writeLine(stdout, "OK");
   return exitSuccess;
@@ -93,6 +98,8 @@ int run(const std::vector<std::string>& arguments) {
     case CommandName::build: return runBuild(command);
     case CommandName::dump: return runDump(command);
     case CommandName::check: return runCheck(command);
+    case CommandName::import:
+    case CommandName::grade: break;
     case CommandName::help: break;
   }
   write(stdout, usageText);
