@@ -15,6 +15,7 @@
 #include "program_resources.h"
 #include "quiz_check.h"
 #include "quiz_compiler.h"
+#include "quiz_export.h"
 #include "quiz_printer.h"
 
 namespace {
@@ -56,6 +57,21 @@ int runBuild(const Command& command) {
   return exitSuccess;
 }
 
+// dump --media: the source and every medium into a folder, or nothing at all.
+int runDumpWithMedia(const Command& command, const QuizResources& resources) {
+  QuizExport plan = planQuizExport(resources, command.input);
+  for (const std::string& problem : plan.problems) {
+    writeLine(stderr, command.input + ": cannot be written back as a source: " + problem);
+  }
+  if (!plan.problems.empty()) return exitProblems;
+  std::string error;
+  if (!writeQuizExport(plan, command.mediaFolder, error)) {
+    writeLine(stderr, error);
+    return exitProblems;
+  }
+  return exitSuccess;
+}
+
 int runDump(const Command& command) {
   QuizResources resources;
   std::string error;
@@ -63,6 +79,7 @@ int runDump(const Command& command) {
     writeLine(stderr, error);
     return exitProblems;
   }
+  if (!command.mediaFolder.empty()) return runDumpWithMedia(command, resources);
   std::string source;
   bool printed = printQuizSource(resources, source);
   write(printed ? stdout : stderr, source);
