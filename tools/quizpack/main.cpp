@@ -8,10 +8,14 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "command_line.h"
+#include "file_output.h"
+#include "grade_report.h"
+#include "played_quiz.h"
 #include "program_resources.h"
 #include "quiz_check.h"
 #include "quiz_compiler.h"
@@ -103,6 +107,38 @@ int runCheck(const Command& command) {
   return exitSuccess;
 }
 
+int runGrade(const Command& command) {
+  QuizResources resources;
+  std::string error;
+  if (!readQuizProgram(command.input, resources, error)) {
+    writeLine(stderr, error);
+    return exitProblems;
+  }
+  auto quiz = std::make_unique<QuizContent>();
+  PlayedQuiz played = loadPlayedQuiz(resources, *quiz);
+  if (!played.quizTextRead) {
+    writeLine(stderr, command.input + ": warning: the player cannot read the whole quiz text; graded as it reads it");
+  }
+  int result = exitSuccess;
+  std::vector<GradedFile> files;
+  for (const std::string& name : command.answerFiles) {
+    std::vector<uint8_t> bytes;
+    if (!readFileBytes(name, bytes)) {
+      writeLine(stderr, name + ": cannot be read");
+      result = exitProblems;
+      continue;
+    }
+    files.push_back({name, gradeAnswers(*quiz, bytes.data(), bytes.size())});
+    write(stdout, formatGradeReport(files.back()));
+  }
+  if (command.csvOutput.empty()) return result;
+  if (!writeWholeFile(command.csvOutput, gradesTable(files, quiz->questionCount, quiz->answersPerQuestion))) {
+    writeLine(stderr, command.csvOutput + ": cannot be written");
+    return exitProblems;
+  }
+  return result;
+}
+
 int run(const std::vector<std::string>& arguments) {
   Command command;
   std::string error;
@@ -115,8 +151,8 @@ int run(const std::vector<std::string>& arguments) {
     case CommandName::build: return runBuild(command);
     case CommandName::dump: return runDump(command);
     case CommandName::check: return runCheck(command);
-    case CommandName::import:
-    case CommandName::grade: break;
+    case CommandName::grade: return runGrade(command);
+    case CommandName::import: break;
     case CommandName::help: break;
   }
   write(stdout, usageText);

@@ -1,9 +1,9 @@
 #include "quiz_export.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
+#include "file_output.h"
 #include "media_file_names.h"
 #include "picture_form.h"
 #include "played_quiz.h"
@@ -153,17 +153,6 @@ QuizExport planQuizExport(const QuizResources& resources, const std::string& pro
   return plan;
 }
 
-namespace {
-
-bool writeWholeFile(const std::filesystem::path& path, const char* bytes, size_t size) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes, static_cast<std::streamsize>(size));
-  file.close();
-  return !file.fail();
-}
-
-}  // namespace
-
 bool writeQuizExport(const QuizExport& plan, const std::string& folder, std::string& error) {
   namespace fs = std::filesystem;
   fs::path root = fs::u8path(folder);
@@ -172,7 +161,7 @@ bool writeQuizExport(const QuizExport& plan, const std::string& folder, std::str
   std::vector<fs::path> written;
   auto write = [&](const std::string& name, const char* bytes, size_t size) {
     fs::path path = root / fs::u8path(name);
-    if (writeWholeFile(path, bytes, size)) {
+    if (writeWholeFile(path.u8string(), bytes, size)) {
       written.push_back(path);
       return true;
     }
