@@ -8,6 +8,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "quiz_compiler.h"
 #include "quiz_export.h"
 #include "quiz_printer.h"
+#include "table_import.h"
 
 namespace {
 
@@ -107,6 +109,40 @@ int runCheck(const Command& command) {
   return exitSuccess;
 }
 
+// Where the table's folder is, seen from the folder of the source written.
+std::string mediaFolderFor(const std::string& table, const std::string& output) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path from = fs::absolute(fs::u8path(output), error).parent_path();
+  fs::path to = fs::absolute(fs::u8path(table), error).parent_path();
+  fs::path relative = to.lexically_relative(from);
+  return relative.empty() || relative == "." ? "" : relative.generic_u8string();
+}
+
+int runImport(const Command& command) {
+  std::vector<uint8_t> bytes;
+  if (!readFileBytes(command.input, bytes)) {
+    writeLine(stderr, command.input + ": cannot be read");
+    return exitProblems;
+  }
+  ImportOptions options;
+  options.tableName = command.input;
+  options.defaultTitle = std::filesystem::u8path(command.input).stem().u8string();
+  options.headerKeys = command.headerKeys;
+  options.mediaFolder = mediaFolderFor(command.input, command.output);
+  std::string source;
+  std::vector<std::string> errors, warnings;
+  bool imported = importTable(bytes, options, source, errors, warnings);
+  for (const std::string& warning : warnings) writeLine(stderr, warning);
+  for (const std::string& error : errors) writeLine(stderr, error);
+  if (!imported) return exitProblems;
+  if (!writeWholeFile(command.output, source)) {
+    writeLine(stderr, command.output + ": cannot be written");
+    return exitProblems;
+  }
+  return exitSuccess;
+}
+
 int runGrade(const Command& command) {
   QuizResources resources;
   std::string error;
@@ -152,7 +188,7 @@ int run(const std::vector<std::string>& arguments) {
     case CommandName::dump: return runDump(command);
     case CommandName::check: return runCheck(command);
     case CommandName::grade: return runGrade(command);
-    case CommandName::import: break;
+    case CommandName::import: return runImport(command);
     case CommandName::help: break;
   }
   write(stdout, usageText);
