@@ -36,6 +36,18 @@ for program in "$quizzes"/examples/*.exe "$quizzes"/fixtures/*.exe; do
   diff -r "$apart/first" "$apart/second" >/dev/null || fail "$kind/$name.exe taken apart and built again differs"
 done
 
+# The worked example of the README: a spreadsheet's CSV imported, built and
+# played, and a class's answers files graded.
+table=$root/examples/tableur
+run import "$table/pays.csv" -o "$work/pays.quiz" --title "Les pays d'Europe" >"$work/import.txt" 2>&1 ||
+  fail "import of pays.csv: $(cat "$work/import.txt")"
+grep -q "pays.csv:1: warning: unknown column 'notes'" "$work/import.txt" || fail "import did not report the column 'notes'"
+run build "$work/pays.quiz" -o "$work/pays.exe" --player "$player" >/dev/null 2>&1 || fail "the imported source does not build"
+(cd "$table/classe" && run grade "$work/pays.exe" lea.txt hugo.txt ines.txt noah.txt --csv "$work/notes.csv") \
+  >"$work/grade.txt" 2>&1 || fail "grade of the class failed: $(cat "$work/grade.txt")"
+cmp -s "$work/grade.txt" "$root/tests/e2e/expected/grade-pays.txt" || fail "grade's report differs: $(diff "$work/grade.txt" "$root/tests/e2e/expected/grade-pays.txt")"
+cmp -s "$work/notes.csv" "$root/tests/e2e/expected/notes-pays.csv" || fail "grade's table differs"
+
 run check "$quizzes/examples/capitales.exe" >"$work/check-ok.txt" 2>&1 || fail "check refused capitales.exe"
 run check "$player" >"$work/check-bare.txt" 2>&1 && fail "check passed a player without a quiz"
 grep -q . "$work/check-bare.txt" || fail "check said nothing about a player without a quiz"

@@ -122,6 +122,9 @@ TEST(GradeReport, ListsVerdictsPerQuestionAndWritesATableWithAByteOrderMark) {
             "  question 2: BRAVO (rome), Quasiment (VERTE)\n"
             "  question 3: FAUX (Z), ? ()\n");
   EXPECT_EQ(formatGradeReport(files[1]).substr(0, 27), "a;b.txt: 0 / 3, no code yet");
+  GradedFile lineFeeds{"lf.txt", {}};
+  lineFeeds.graded.fields.push_back({1, 1, "PARIS\nROME\n", verdictTropLong});
+  EXPECT_EQ(formatGradeReport(lineFeeds), "lf.txt: 0 / 0, no code yet\n  question 1: Trop long (PARIS\\x0AROME\\x0A)\n");
   EXPECT_EQ(gradesTable(files, 3, 2),
             "\xEF\xBB\xBF" "file;score;Q1a;Q1b;Q2a;Q2b;Q3a;Q3b\r\n"
             "l\xC3\xA9o.txt;1;BRAVO;BRAVO;BRAVO;Quasiment;FAUX;?\r\n"

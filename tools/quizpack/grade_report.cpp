@@ -1,5 +1,7 @@
 #include "grade_report.h"
 
+#include <cstdio>
+
 #include "cp1252.h"
 
 namespace {
@@ -7,6 +9,22 @@ namespace {
 constexpr char tableSeparator = ';';
 const char* const byteOrderMark = "\xEF\xBB\xBF";
 const char* const rowEnd = "\r\n";
+
+// A typed text on one line of the report: control characters (a line feed
+// that an answers file left in a field) are shown as \xNN.
+std::string shownText(const std::string& cp1252) {
+  std::string text;
+  for (char c : cp1252) {
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
+      text += escaped;
+    } else {
+      text += utf8FromCp1252(std::string(1, c));
+    }
+  }
+  return text;
+}
 
 std::string codeText(const GradedAnswers& graded) {
   if (graded.score == 0) return "no code yet";
@@ -38,7 +56,7 @@ std::string formatGradeReport(const GradedFile& file) {
     const FieldVerdict& field = graded.fields[i];
     if (field.answer == 1) report += "  question " + std::to_string(field.question) + ":";
     report += std::string(field.answer == 1 ? " " : ", ") + utf8FromCp1252(field.verdict) + " (" +
-              utf8FromCp1252(field.typed) + ")";
+              shownText(field.typed) + ")";
     bool lastOfQuestion = i + 1 == graded.fields.size() || graded.fields[i + 1].question != field.question;
     if (lastOfQuestion) report += "\n";
   }
