@@ -116,7 +116,8 @@ void layOutMedia(const fs::path& folder, const std::string& source) {
 
 TEST(QuizExport, EveryFixtureBuildsBackIntoAQuizThatPlaysTheSame) {
   fs::path folder = testFolder();
-  for (const char* name : {"text", "text-two-answers", "pictures", "pictures-two-answers", "sound", "video", "empty"}) {
+  for (const char* name : {"text", "text-two-answers", "pictures", "pictures-two-answers", "photos", "sound", "video",
+                           "empty"}) {
     SCOPED_TRACE(name);
     std::ifstream file(fixtureFolder / (std::string(name) + ".quiz"), std::ios::binary);
     std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -143,6 +143,7 @@ TEST(QuizpackRoundTrip, EveryFixturePrintsBackAsItsSource) {
       {"sound.quiz", {}},
       {"video.quiz", {}},
       {"pictures-two-answers.quiz", {}},
+      {"photos.quiz", {}},
       {"empty.quiz", {}},
   };
   fs::path folder = testFolder();
