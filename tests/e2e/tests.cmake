@@ -33,6 +33,7 @@ fobba_screenshot(pictures ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\
 fobba_screenshot(pictures-scrolled ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n\\r\\ndisk\\r\\n" 1 "790 590")
 fobba_screenshot(sound ${FOBBA_QUIZZES}/fixtures/sound.exe "" "" "790 590")
 fobba_screenshot(two-answers ${FOBBA_QUIZZES}/fixtures/pictures-two-answers.exe "" 1 "790 590")
+fobba_screenshot(photos ${FOBBA_QUIZZES}/fixtures/photos.exe "" "" "790 590")
 
 add_test(NAME quizpack_round_trip
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/quizpack_round_trip.sh $<TARGET_FILE:quizpack> $<TARGET_FILE:fobba>
