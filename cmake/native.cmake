@@ -9,14 +9,14 @@ set(FOBBA_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzz target runs in the tes
 add_compile_options(-Wall -Wextra)
 
 if(FOBBA_FUZZ)
-  # fobba_portable itself is instrumented for coverage, so the fuzzer sees inside it.
+  # The libraries themselves are instrumented for coverage, so the fuzzer sees inside them.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
   fobba_add_portable_library()
   file(GLOB FOBBA_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
   foreach(source ${FOBBA_FUZZ_SOURCES})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE fobba_portable)
+    target_link_libraries(${name} PRIVATE quizpack_core)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     add_test(NAME fuzz.${name}
       COMMAND ${name} -max_total_time=${FOBBA_FUZZ_SECONDS} -rss_limit_mb=2048 -print_final_stats=1)
@@ -37,7 +37,7 @@ include(GoogleTest)
 # Native unit tests: one executable, one CTest test per test case.
 file(GLOB FOBBA_UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
 add_executable(unit_tests ${FOBBA_UNIT_TESTS})
-target_link_libraries(unit_tests PRIVATE fobba_portable GTest::gtest_main)
+target_link_libraries(unit_tests PRIVATE quizpack_core GTest::gtest_main)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS native)
 
 # Benchmarks: one program per bench/*_bench.cpp, only in the unsanitised tree.
@@ -47,6 +47,6 @@ if(NOT FOBBA_SANITIZE)
   foreach(source ${FOBBA_BENCH_SOURCES})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE fobba_portable benchmark::benchmark_main)
+    target_link_libraries(${name} PRIVATE quizpack_core benchmark::benchmark_main)
   endforeach()
 endif()

@@ -62,6 +62,20 @@ shape() {
     -quality 85 "$format$file"
 }
 
+# with_orientation FILE ORIENTATION: puts an EXIF segment holding only that
+# orientation (1 to 8) right after the JPEG's start marker, as a phone does.
+with_orientation() {
+  local file=$1 orientation=$2
+  {
+    head -c 2 "$file"
+    printf '\xff\xe1\x00\x22Exif\x00\x00MM\x00\x2a\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01\x00'
+    printf "\\x$(printf '%02x' "$orientation")"
+    printf '\x00\x00\x00\x00\x00\x00'
+    tail -c +3 "$file"
+  } >"$work/oriented.jpg"
+  mv "$work/oriented.jpg" "$file"
+}
+
 # --- sounds -------------------------------------------------------------------
 
 encode_mp3() { lame --quiet -m m -b 32 "$1" "$2"; }
@@ -194,6 +208,18 @@ fixtures() {
   picture "$dir/q04-answer.bmp" 100x50 '#A0FFA0' '#208020'
   picture "$dir/q05.jpg" 640x480 '#202020' '#6060C0' -fill '#E0E0E0' -draw "rectangle 60,60 580,400"
   picture "$dir/q05-answer.jpg" 640x480 '#A0FFA0' '#208020'
+
+  # Pictures that build must convert, reduce or turn: a phone photo held
+  # upright (stored on its side: red left, blue right; upright: red on top),
+  # a PNG whose left half is transparent, a small GIF kept as it is, a
+  # progressive JPEG, and a BMP with a version 5 header.
+  place fixtures photos "$f/photos.quiz"
+  convert -size 400x400 xc:'#FF0000' -size 400x400 xc:'#0000FF' +append -strip -quality 92 "$dir/q01.jpg"
+  with_orientation "$dir/q01.jpg" 6
+  convert -size 300x300 xc:none -size 300x300 xc:'#00C000' +append -strip "PNG32:$dir/q02.png"
+  convert -size 100x50 xc:'#FFFFFF' -strip "$dir/q03.gif"
+  convert -size 520x260 xc:'#F0E000' -interlace JPEG -strip -quality 90 "$dir/q04.jpg"
+  convert -size 300x300 xc:'#00A0A0' -strip "BMP:$dir/q05.bmp"
 
   place fixtures sound "$f/sound.quiz"
   tone "$dir/q01.mp3" 440

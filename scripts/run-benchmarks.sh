@@ -5,6 +5,9 @@
 # (default: i686). Its program and quizzes are the target `bench` of that
 # tree, built here; the quizzes are made with the tree's quizpack.exe.
 # FOBBA_PANEL_RUNS="START-UP-RUNS F1-RUNS" sets its repetitions (default 7 each).
+# Then the start-up benchmark (bench/wine/startup_bench.cpp): twelve phone
+# photos stored as they are (build --keep-pictures) and as build makes them,
+# beside a text quiz of twelve questions; FOBBA_STARTUP_RUNS sets its runs.
 # Expects the trees to be configured and built (make bench does both).
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -39,6 +42,11 @@ for arch in ${FOBBA_BENCH_ARCHES:-i686}; do
   FOBBA_XVFB=1 FOBBA_WINE_TIMEOUT=${FOBBA_WINE_TIMEOUT:-900} ./scripts/with-wine-display.sh \
     bash -c "$(declare -f panel); panel \"\$@\"" panel "$root" "$work" \
     "$root/build/$arch/panel_bench.exe" "$quizzes/pictures-96.exe" "$quizzes/fill-96.exe" ${FOBBA_PANEL_RUNS:-} || status=1
+  echo "== start-up of twelve phone photos, stored as they are and made to measure ($arch, under Wine)"
+  FOBBA_XVFB=1 FOBBA_WINE_TIMEOUT=${FOBBA_WINE_TIMEOUT:-900} ./scripts/with-wine-display.sh \
+    bash -c "$(declare -f panel); panel \"\$@\"" panel "$root" "$work" \
+    "$root/build/$arch/startup_bench.exe" "${FOBBA_STARTUP_RUNS:-7}" "$quizzes/text-12.exe" \
+    "$quizzes/photos-12-kept.exe" "$quizzes/photos-12.exe" || status=1
   rm -rf "$work"
 done
 [ $status -eq 0 ] || echo "Some benchmarks FAILED."

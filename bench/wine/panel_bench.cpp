@@ -12,13 +12,13 @@
 // named after the program in the current folder.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/ids.h"
+#include "bench_timing.h"
 #include "app/main_window.h"
 #include "checking/answer_comparison.h"
 #include "checking/answer_field.h"
@@ -31,66 +31,6 @@ namespace {
 
 // The box the question panel fits every picture into.
 constexpr int pictureBox = 260;
-constexpr UINT markerMessage = WM_APP + 1;
-const char markerClass[] = "FobbaBenchMarker";
-
-double nowMilliseconds() {
-  LARGE_INTEGER count, frequency;
-  QueryPerformanceCounter(&count);
-  QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-struct Summary {
-  double median = 0;
-  double minimum = 0;
-};
-
-Summary summarise(std::vector<double> times) {
-  Summary summary;
-  if (times.empty()) return summary;
-  std::sort(times.begin(), times.end());
-  size_t middle = times.size() / 2;
-  summary.median = times.size() % 2 != 0 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-  summary.minimum = times.front();
-  return summary;
-}
-
-// The end of start-up is seen from outside the player: a message posted just
-// before the player starts is the first one its loop takes once startPlayer
-// has returned (posted messages come out in order, and start-up reads no
-// message from the queue). Its window notes the time and whether the question
-// panel existed by then, which shows that no one took the message earlier.
-struct Marker {
-  double arrival = 0;
-  bool panelBuilt = false;
-};
-
-LRESULT CALLBACK markerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == markerMessage) {
-    auto* marker = reinterpret_cast<Marker*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    marker->arrival = nowMilliseconds();
-    marker->panelBuilt = questionPanel != nullptr;
-    return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND createMarkerWindow(Marker& marker) {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = markerProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = markerClass;
-  if (RegisterClassA(&windowClass) == 0) return nullptr;
-  HWND window = CreateWindowExA(0, markerClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-  if (window != nullptr) SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&marker));
-  return window;
-}
-
-void printSummary(const std::string& what, const Summary& summary) {
-  std::printf("  %-56s median %8.1f ms  min %8.1f ms\n", what.c_str(), summary.median, summary.minimum);
-}
 
 bool fail(const char* what) {
   std::fprintf(stderr, "panel_bench: %s\n", what);
@@ -183,8 +123,7 @@ bool benchStartUp(const std::string& quiz, int runs) {
       judgings.push_back(round.judging);
     }
   }
-  DestroyWindow(markerWindow);
-  UnregisterClassA(markerClass, GetModuleHandleA(nullptr));
+  destroyMarkerWindow(markerWindow);
   if (!ok) return false;
   Summary startUp = summarise(startUps);
   Summary decoding = summarise(pictures);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # quizpack under Wine: every fixture and example prints back as its source,
-# check passes on a well-made quiz and fails on one without its quiz text, and
-# a bad source is refused with its file and line and leaves no output.
+# and taken apart with dump --media builds again into the same quiz (its dump
+# is the same folder, byte for byte); check passes on a well-made quiz and
+# fails on one without its quiz text, and a bad source is refused with its
+# file and line and leaves no output.
 # Usage: quizpack_round_trip.sh QUIZPACK.exe PLAYER.exe QUIZZES-FOLDER SOURCE-ROOT WORK-FOLDER
 set -uo pipefail
 quizpack=$1 player=$2 quizzes=$3 root=$4 work=$5
@@ -17,6 +19,34 @@ for source in "$root"/tests/fixtures/*.quiz "$root"/examples/*/*.quiz; do
   run dump "$quizzes/$kind/$name.exe" >"$work/$name.dump" 2>/dev/null
   cmp -s "$work/$name.dump" "$source" || fail "dump of $kind/$name.exe differs from its source"
 done
+
+for program in "$quizzes"/examples/*.exe "$quizzes"/fixtures/*.exe; do
+  name=$(basename "$program" .exe)
+  kind=$(basename "$(dirname "$program")")
+  apart=$work/apart/$kind/$name
+  rm -rf "$apart"
+  mkdir -p "$apart/again"
+  if ! run dump "$program" --media "$apart/first" >"$apart/dump.txt" 2>&1; then
+    fail "dump --media of $kind/$name.exe: $(cat "$apart/dump.txt")"
+    continue
+  fi
+  run build "$apart/first/$name.quiz" -o "$apart/again/$name.exe" --player "$player" >/dev/null 2>&1 ||
+    fail "the dumped $kind/$name.quiz does not build"
+  run dump "$apart/again/$name.exe" --media "$apart/second" >/dev/null 2>&1
+  diff -r "$apart/first" "$apart/second" >/dev/null || fail "$kind/$name.exe taken apart and built again differs"
+done
+
+# The worked example of the README: a spreadsheet's CSV imported, built and
+# played, and a class's answers files graded.
+table=$root/examples/tableur
+run import "$table/pays.csv" -o "$work/pays.quiz" --title "Les pays d'Europe" >"$work/import.txt" 2>&1 ||
+  fail "import of pays.csv: $(cat "$work/import.txt")"
+grep -q "pays.csv:1: warning: unknown column 'notes'" "$work/import.txt" || fail "import did not report the column 'notes'"
+run build "$work/pays.quiz" -o "$work/pays.exe" --player "$player" >/dev/null 2>&1 || fail "the imported source does not build"
+(cd "$table/classe" && run grade "$work/pays.exe" lea.txt hugo.txt ines.txt noah.txt --csv "$work/notes.csv") \
+  >"$work/grade.txt" 2>&1 || fail "grade of the class failed: $(cat "$work/grade.txt")"
+cmp -s "$work/grade.txt" "$root/tests/e2e/expected/grade-pays.txt" || fail "grade's report differs: $(diff "$work/grade.txt" "$root/tests/e2e/expected/grade-pays.txt")"
+cmp -s "$work/notes.csv" "$root/tests/e2e/expected/notes-pays.csv" || fail "grade's table differs"
 
 run check "$quizzes/examples/capitales.exe" >"$work/check-ok.txt" 2>&1 || fail "check refused capitales.exe"
 run check "$player" >"$work/check-bare.txt" 2>&1 && fail "check passed a player without a quiz"

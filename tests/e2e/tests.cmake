@@ -51,6 +51,7 @@ fobba_screenshot(video-playing ${FOBBA_QUIZZES}/fixtures/video.exe "" "" "790 59
 fobba_screenshot(pictures-tab-third-column ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n" "" ""
                  "FOBBA_SHOT_ACTION=tab 4002 1")
 fobba_screenshot(two-answers ${FOBBA_QUIZZES}/fixtures/pictures-two-answers.exe "" 1 "790 590")
+fobba_screenshot(photos ${FOBBA_QUIZZES}/fixtures/photos.exe "" "" "790 590")
 
 add_test(NAME quizpack_round_trip
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/quizpack_round_trip.sh $<TARGET_FILE:quizpack> $<TARGET_FILE:fobba>

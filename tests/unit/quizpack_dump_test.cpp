@@ -14,6 +14,7 @@
 #include "../../tools/quizpack/quiz_printer.h"
 #include "../../tools/quizpack/quiz_resources.h"
 #include "../../tools/quizpack/quiz_scan.h"
+#include "picture_samples.h"
 #include "quiz/quiz_text.h"
 
 namespace fs = std::filesystem;
@@ -43,13 +44,15 @@ fs::path testFolder() {
   return folder;
 }
 
-// The first bytes of each kind of media file: enough for quizpack, which only
-// recognises the kind.
+std::string asText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A small real picture of each kind, which build decodes; for sounds and
+// videos the first bytes, enough for quizpack, which only recognises their kind.
 std::string mediaBytes(const std::string& extension) {
-  if (extension == ".bmp") return std::string("BM\x36\x00\x00\x00", 6);
-  if (extension == ".gif") return "GIF89a\x01\x00\x01\x00";
-  if (extension == ".jpg" || extension == ".jpeg") return "\xFF\xD8\xFF\xE0\x00\x10JFIF";
-  if (extension == ".png") return "\x89PNG\r\n\x1A\n";
+  if (extension == ".bmp") return asText(samples::bmp(samples::gradient(4, 3, 3)));
+  if (extension == ".gif") return asText(samples::transparentGif);
+  if (extension == ".jpg" || extension == ".jpeg") return asText(samples::jpeg(samples::gradient(4, 3, 3)));
+  if (extension == ".png") return asText(samples::png(samples::gradient(4, 3, 4)));
   if (extension == ".mp3") return "ID3\x03\x00\x00\x00\x00\x00\x00";
   if (extension == ".avi") return std::string("RIFF\x00\x10\x00\x00" "AVI LIST", 16);
   return "plain text";
@@ -140,6 +143,7 @@ TEST(QuizpackRoundTrip, EveryFixturePrintsBackAsItsSource) {
       {"sound.quiz", {}},
       {"video.quiz", {}},
       {"pictures-two-answers.quiz", {}},
+      {"photos.quiz", {}},
       {"empty.quiz", {}},
   };
   fs::path folder = testFolder();
@@ -178,9 +182,12 @@ TEST(QuizpackRoundTrip, MediaWithoutRecordedNamesAreNamedAfterTheirQuestion) {
   EXPECT_NE(printed.find("media: q02.gif\n"), std::string::npos);
 }
 
+// What stb_image says of a PNG file that ends after its signature.
+const char* const pngSignatureOnly = "first not IHDR";
+
 TEST(QuizpackCompiler, RefusesMissingOrUnsuitableMedia) {
   fs::path folder = testFolder();
-  writeText(folder / "sound.png", mediaBytes(".png"));
+  writeText(folder / "sound.png", "\x89PNG\r\n\x1A\n");
   writeText(folder / "song.mp3", mediaBytes(".mp3"));
   writeText(folder / "empty.gif", "");
   writeText(folder / "q.quiz",
@@ -193,9 +200,9 @@ TEST(QuizpackCompiler, RefusesMissingOrUnsuitableMedia) {
   std::string path = (folder / "q.quiz").u8string();
   EXPECT_FALSE(compileFile(folder / "q.quiz", quiz, errors));
   EXPECT_EQ(joined(errors), path + ":6: media file 'nowhere.jpg' not found\n" +
-                                path + ":9: 'song.mp3' is not a BMP, GIF or JPEG picture\n" +
-                                path + ":12: 'sound.png' is a PNG picture, which Windows does not show: use BMP, GIF or JPEG\n" +
-                                path + ":13: 'empty.gif' is not a BMP, GIF or JPEG picture\n");
+                                path + ":9: 'song.mp3' is not a BMP, GIF, JPEG or PNG picture\n" +
+                                path + ":12: 'sound.png' cannot be decoded as a picture: " + pngSignatureOnly + "\n" +
+                                path + ":13: 'empty.gif' is not a BMP, GIF, JPEG or PNG picture\n");
 }
 
 TEST(QuizpackCompiler, ReportsSourceErrorsWithTheFileName) {
@@ -401,9 +408,9 @@ TEST(QuizpackCheck, NamesEveryProblem) {
        {"the codes text ends early: 1 codes for 2 questions"}},
       {"missing and unsuitable media",
        withMedia(pictureQuiz, {{401, MediaType::mp3}, {10401, MediaType::png}, {10402, MediaType::other}}),
-       {"question 1: IMG 401 is not a BMP, GIF or JPEG picture",
-        "question 1: IMG 10401 is a PNG picture, which Windows does not show: use BMP, GIF or JPEG",
-        "question 2: no picture (IMG 402)", "question 2: IMG 10402 is not a BMP, GIF or JPEG picture"}},
+       {"question 1: IMG 401 is not a BMP, GIF, JPEG or PNG picture",
+        "question 1: IMG 10401 is a PNG picture, which Windows does not show: quizpack build converts it",
+        "question 2: no picture (IMG 402)", "question 2: IMG 10402 is not a BMP, GIF, JPEG or PNG picture"}},
       {"video without videos",
        withMedia(rawResources(quizText(4, 2, 1, "T|||||" + two + byte(0) + colour), twoCodes), {{401, MediaType::mp3}}),
        {"question 1: IMG 401 is not an AVI video", "question 2: no video (IMG 402)"}},
@@ -503,7 +510,7 @@ TEST(MediaType, RecognisesFilesByTheirFirstBytes) {
     EXPECT_EQ(sniffMediaType(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()), c.type);
   }
   EXPECT_TRUE(mediaFitsLayout(MediaType::gif, 1));
-  EXPECT_FALSE(mediaFitsLayout(MediaType::png, 1));
+  EXPECT_TRUE(mediaFitsLayout(MediaType::png, 1));  // build converts it
   EXPECT_TRUE(mediaFitsLayout(MediaType::mp3, 2));
   EXPECT_FALSE(mediaFitsLayout(MediaType::avi, 2));
   EXPECT_TRUE(mediaFitsLayout(MediaType::avi, 3));

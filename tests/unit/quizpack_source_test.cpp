@@ -370,4 +370,43 @@ TEST(QuizpackCommandLine, ReadsTheThreeCommands) {
   }
 }
 
+TEST(QuizpackCommandLine, ReadsTheOptionsOfBuildDumpImportAndGrade) {
+  Command command;
+  std::string error;
+  ASSERT_TRUE(parseCommandLine({"build", "q.quiz", "--keep-pictures", "-o", "q.exe"}, command, error)) << error;
+  EXPECT_TRUE(command.keepPictures);
+  ASSERT_TRUE(parseCommandLine({"dump", "q.exe", "--media", "out"}, command, error)) << error;
+  EXPECT_EQ(command.mediaFolder, "out");
+  ASSERT_TRUE(parseCommandLine({"import", "t.csv", "--title", "Les pays", "-o", "t.quiz", "--layout", "pictures"},
+                               command, error))
+      << error;
+  EXPECT_EQ(command.name, CommandName::import);
+  EXPECT_EQ(command.input, "t.csv");
+  EXPECT_EQ(command.output, "t.quiz");
+  using Keys = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(command.headerKeys, (Keys{{"title", "Les pays"}, {"layout", "pictures"}}));
+  ASSERT_TRUE(parseCommandLine({"grade", "q.exe", "a.txt", "b.txt", "--csv", "notes.csv"}, command, error)) << error;
+  EXPECT_EQ(command.input, "q.exe");
+  EXPECT_EQ(command.answerFiles, (std::vector<std::string>{"a.txt", "b.txt"}));
+  EXPECT_EQ(command.csvOutput, "notes.csv");
+
+  const std::vector<std::vector<std::string>> refused = {
+      {"dump", "q.exe", "--media"},
+      {"dump", "q.exe", "--media", "a", "--media", "b"},
+      {"import", "t.csv"},
+      {"import", "-o", "t.quiz"},
+      {"import", "t.csv", "-o", "t.quiz", "--title", "A", "--title", "B"},
+      {"import", "t.csv", "-o", "t.quiz", "--question", "Q"},
+      {"import", "t.csv", "-o", "t.quiz", "--title"},
+      {"grade", "q.exe"},
+      {"grade", "q.exe", "a.txt", "--csv"},
+      {"grade", "q.exe", "a.txt", "--sum"},
+  };
+  for (const std::vector<std::string>& arguments : refused) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    EXPECT_FALSE(parseCommandLine(arguments, command, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 }  // namespace

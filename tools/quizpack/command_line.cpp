@@ -1,39 +1,74 @@
 #include "command_line.h"
 
+
 const char* const usageText =
     "usage:\n"
-    "  quizpack build QUIZ-SOURCE -o OUT.exe [--player PLAYER.exe]\n"
+    "  quizpack build QUIZ-SOURCE -o OUT.exe [--player PLAYER.exe] [--keep-pictures]\n"
     "      makes a playable quiz: a copy of the player (default: fobba.exe beside\n"
-    "      quizpack.exe) with the quiz and its media in its resources\n"
-    "  quizpack dump QUIZ.exe\n"
-    "      prints the quiz source of a quiz program\n"
+    "      quizpack.exe) with the quiz and its media in its resources; pictures are\n"
+    "      turned upright and reduced to the size the player shows them at, unless\n"
+    "      --keep-pictures keeps those that Windows shows as they are\n"
+    "  quizpack dump QUIZ.exe [--media DIR]\n"
+    "      prints the quiz source of a quiz program; with --media, writes the source\n"
+    "      (DIR/QUIZ.quiz) and every picture, sound and video into DIR instead\n"
     "  quizpack check QUIZ.exe\n"
-    "      prints one line per problem of a quiz program; OK when there is none\n";
+    "      prints one line per problem of a quiz program; OK when there is none\n"
+    "  quizpack import TABLE.csv -o QUIZ-SOURCE [--title TEXT] [--KEY VALUE]...\n"
+    "      makes a quiz source from a spreadsheet saved as CSV (columns question,\n"
+    "      answer, answer2, hint, code, media, answer-picture); the options set the\n"
+    "      header keys: title, author, headline, layout, answers, column1, column2,\n"
+    "      hints, background\n"
+    "  quizpack grade QUIZ.exe ANSWERS.txt... [--csv OUT.csv]\n"
+    "      judges each answers file as the player does and prints its score, its\n"
+    "      reward code and each verdict; --csv also writes one row per file\n";
 
 namespace {
+
+// Reads the value of an option into target, refusing a missing or repeated one.
+bool takeValue(const std::vector<std::string>& arguments, size_t& i, std::string& target, std::string& error) {
+  const std::string& option = arguments[i];
+  if (i + 1 >= arguments.size()) {
+    error = option + " needs a value";
+    return false;
+  }
+  if (!target.empty()) {
+    error = option + " is given twice";
+    return false;
+  }
+  target = arguments[++i];
+  if (target.empty()) error = option + " needs a value";
+  return error.empty();
+}
+
+bool unknownOption(const std::string& argument, std::string& error) {
+  error = "unknown option " + argument;
+  return false;
+}
+
+bool isOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+
+// The one file that a command takes besides its options.
+bool takeInput(const std::string& argument, Command& command, const char* what, std::string& error) {
+  if (command.input.empty()) {
+    command.input = argument;
+    return true;
+  }
+  error = std::string("more than one ") + what;
+  return false;
+}
 
 bool parseBuild(const std::vector<std::string>& arguments, Command& command, std::string& error) {
   for (size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    bool hasValue = i + 1 < arguments.size();
-    if (argument == "-o" || argument == "--player") {
-      if (!hasValue) {
-        error = argument + " needs a file name";
-        return false;
-      }
-      std::string& target = argument == "-o" ? command.output : command.player;
-      if (!target.empty()) {
-        error = argument + " is given twice";
-        return false;
-      }
-      target = arguments[++i];
-    } else if (!argument.empty() && argument[0] == '-') {
-      error = "unknown option " + argument;
-      return false;
-    } else if (command.input.empty()) {
-      command.input = argument;
-    } else {
-      error = "more than one quiz source";
+    if (argument == "-o") {
+      if (!takeValue(arguments, i, command.output, error)) return false;
+    } else if (argument == "--player") {
+      if (!takeValue(arguments, i, command.player, error)) return false;
+    } else if (argument == "--keep-pictures") {
+      command.keepPictures = true;
+    } else if (isOption(argument)) {
+      return unknownOption(argument, error);
+    } else if (!takeInput(argument, command, "quiz source", error)) {
       return false;
     }
   }
@@ -43,6 +78,91 @@ bool parseBuild(const std::vector<std::string>& arguments, Command& command, std
     error = "build needs -o OUT.exe";
   }
   return error.empty();
+}
+
+bool parseDump(const std::vector<std::string>& arguments, Command& command, std::string& error) {
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--media") {
+      if (!takeValue(arguments, i, command.mediaFolder, error)) return false;
+    } else if (isOption(argument)) {
+      return unknownOption(argument, error);
+    } else if (!takeInput(argument, command, "quiz program", error)) {
+      return false;
+    }
+  }
+  if (command.input.empty()) error = "dump needs a quiz program";
+  return error.empty();
+}
+
+bool isHeaderKey(const std::string& name) {
+  for (const char* key : {"title", "author", "headline", "layout", "answers", "column1", "column2", "hints",
+                          "background"}) {
+    if (name == key) return true;
+  }
+  return false;
+}
+
+bool parseImport(const std::vector<std::string>& arguments, Command& command, std::string& error) {
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "-o") {
+      if (!takeValue(arguments, i, command.output, error)) return false;
+    } else if (argument.compare(0, 2, "--") == 0 && isHeaderKey(argument.substr(2))) {
+      std::string key = argument.substr(2);
+      for (const auto& given : command.headerKeys) {
+        if (given.first == key) {
+          error = argument + " is given twice";
+          return false;
+        }
+      }
+      if (i + 1 >= arguments.size()) {
+        error = argument + " needs a value";
+        return false;
+      }
+      command.headerKeys.emplace_back(key, arguments[++i]);
+    } else if (isOption(argument)) {
+      return unknownOption(argument, error);
+    } else if (!takeInput(argument, command, "table", error)) {
+      return false;
+    }
+  }
+  if (command.input.empty()) {
+    error = "import needs a table (a CSV file)";
+  } else if (command.output.empty()) {
+    error = "import needs -o QUIZ-SOURCE";
+  }
+  return error.empty();
+}
+
+bool parseGrade(const std::vector<std::string>& arguments, Command& command, std::string& error) {
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--csv") {
+      if (!takeValue(arguments, i, command.csvOutput, error)) return false;
+    } else if (isOption(argument)) {
+      return unknownOption(argument, error);
+    } else if (command.input.empty()) {
+      command.input = argument;
+    } else {
+      command.answerFiles.push_back(argument);
+    }
+  }
+  if (command.input.empty()) {
+    error = "grade needs a quiz program";
+  } else if (command.answerFiles.empty()) {
+    error = "grade needs at least one answers file";
+  }
+  return error.empty();
+}
+
+bool parseCheck(const std::vector<std::string>& arguments, Command& command, std::string& error) {
+  if (arguments.size() != 2) {
+    error = "check needs exactly one quiz program";
+    return false;
+  }
+  command.input = arguments[1];
+  return true;
 }
 
 }  // namespace
@@ -56,19 +176,20 @@ bool parseCommandLine(const std::vector<std::string>& arguments, Command& comman
   }
   const std::string& name = arguments[0];
   if (name == "help" || name == "-h" || name == "--help") return true;
-  if (name == "build") {
-    command.name = CommandName::build;
-    return parseBuild(arguments, command, error);
+  struct Entry {
+    const char* name;
+    CommandName command;
+    bool (*parse)(const std::vector<std::string>&, Command&, std::string&);
+  };
+  const Entry entries[] = {{"build", CommandName::build, parseBuild},   {"dump", CommandName::dump, parseDump},
+                           {"check", CommandName::check, parseCheck},   {"import", CommandName::import, parseImport},
+                           {"grade", CommandName::grade, parseGrade}};
+  for (const Entry& entry : entries) {
+    if (name == entry.name) {
+      command.name = entry.command;
+      return entry.parse(arguments, command, error);
+    }
   }
-  if (name != "dump" && name != "check") {
-    error = "unknown command " + name;
-    return false;
-  }
-  command.name = name == "dump" ? CommandName::dump : CommandName::check;
-  if (arguments.size() != 2) {
-    error = name + " needs exactly one quiz program";
-    return false;
-  }
-  command.input = arguments[1];
-  return true;
+  error = "unknown command " + name;
+  return false;
 }

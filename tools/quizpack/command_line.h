@@ -1,19 +1,27 @@
 // The command line of quizpack:
-//   quizpack build QUIZ-SOURCE -o OUT.exe [--player PLAYER.exe]
-//   quizpack dump QUIZ.exe
+//   quizpack build QUIZ-SOURCE -o OUT.exe [--player PLAYER.exe] [--keep-pictures]
+//   quizpack dump QUIZ.exe [--media DIR]
 //   quizpack check QUIZ.exe
+//   quizpack import TABLE.csv -o QUIZ-SOURCE [--title TEXT] [--layout NAME] ...
+//   quizpack grade QUIZ.exe ANSWERS.txt... [--csv OUT.csv]
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-enum class CommandName { build, dump, check, help };
+enum class CommandName { build, dump, check, import, grade, help };
 
 struct Command {
   CommandName name = CommandName::help;
-  std::string input;   // the quiz source (build) or the quiz program (dump, check)
-  std::string output;  // build only
+  std::string input;   // the quiz source (build), the quiz program (dump, check, grade), the table (import)
+  std::string output;  // build and import
   std::string player;  // build only; empty: fobba.exe beside quizpack.exe
+  bool keepPictures = false;               // build only
+  std::string mediaFolder;                 // dump only; empty: print the source
+  std::vector<std::string> answerFiles;    // grade only
+  std::string csvOutput;                   // grade only; empty: no table
+  std::vector<std::pair<std::string, std::string>> headerKeys;  // import only: key, value
 };
 
 // arguments excludes the program name. Returns false with a message for a wrong

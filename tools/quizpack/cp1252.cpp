@@ -83,3 +83,13 @@ void appendUtf8(std::string& out, uint32_t codePoint) {
     out += static_cast<char>(0x80 | (codePoint & 0x3F));
   }
 }
+
+std::string utf8FromCp1252(const std::string& bytes) {
+  constexpr uint32_t replacementCharacter = 0xFFFD;
+  std::string text;
+  for (char c : bytes) {
+    uint32_t codePoint = codePointFromCp1252(static_cast<uint8_t>(c));
+    appendUtf8(text, codePoint == 0 && c != '\0' ? replacementCharacter : codePoint);
+  }
+  return text;
+}

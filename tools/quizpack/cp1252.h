@@ -20,3 +20,7 @@ bool decodeUtf8(const std::string& text, size_t& position, uint32_t& codePoint);
 
 // Appends the UTF-8 form of a code point.
 void appendUtf8(std::string& out, uint32_t codePoint);
+
+// The UTF-8 form of code page 1252 bytes, for messages and tables; the five
+// undefined bytes become U+FFFD.
+std::string utf8FromCp1252(const std::string& bytes);

@@ -8,15 +8,22 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "command_line.h"
+#include "file_output.h"
 #include "full_paths.h"
+#include "grade_report.h"
+#include "played_quiz.h"
 #include "program_resources.h"
 #include "quiz_check.h"
 #include "quiz_compiler.h"
+#include "quiz_export.h"
 #include "quiz_printer.h"
+#include "table_import.h"
 
 namespace {
 
@@ -42,13 +49,30 @@ int runBuild(const Command& command) {
   CompiledQuiz quiz;
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
-  bool compiled = compileQuiz(command.input, quiz, errors, warnings);
+  CompileOptions options;
+  options.keepPictures = command.keepPictures;
+  bool compiled = compileQuiz(command.input, quiz, errors, warnings, options);
   for (const std::string& warning : warnings) writeLine(stderr, warning);
   for (const std::string& error : errors) writeLine(stderr, error);
   if (!compiled) return exitProblems;
   std::string player = command.player.empty() ? defaultPlayerPath() : command.player;
   std::string error;
   if (!writeQuizProgram(player, command.output, quiz, error)) {
+    writeLine(stderr, error);
+    return exitProblems;
+  }
+  return exitSuccess;
+}
+
+// dump --media: the source and every medium into a folder, or nothing at all.
+int runDumpWithMedia(const Command& command, const QuizResources& resources) {
+  QuizExport plan = planQuizExport(resources, command.input);
+  for (const std::string& problem : plan.problems) {
+    writeLine(stderr, command.input + ": cannot be written back as a source: " + problem);
+  }
+  if (!plan.problems.empty()) return exitProblems;
+  std::string error;
+  if (!writeQuizExport(plan, command.mediaFolder, error)) {
     writeLine(stderr, error);
     return exitProblems;
   }
@@ -62,6 +86,7 @@ int runDump(const Command& command) {
     writeLine(stderr, error);
     return exitProblems;
   }
+  if (!command.mediaFolder.empty()) return runDumpWithMedia(command, resources);
   std::string source;
   bool printed = printQuizSource(resources, source);
   write(printed ? stdout : stderr, source);
@@ -77,9 +102,78 @@ int runCheck(const Command& command) {
   }
   std::vector<std::string> problems = checkQuiz(resources);
   for (const std::string& problem : problems) writeLine(stdout, command.input + ": " + problem);
+  for (const std::string& warning : checkPictureSizes(resources)) {
+    writeLine(stdout, command.input + ": warning: " + warning);
+  }
   if (!problems.empty()) return exitProblems;
   writeLine(stdout, "OK");
   return exitSuccess;
+}
+
+// Where the table's folder is, seen from the folder of the source written.
+std::string mediaFolderFor(const std::string& table, const std::string& output) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path from = fs::absolute(fs::u8path(output), error).parent_path();
+  fs::path to = fs::absolute(fs::u8path(table), error).parent_path();
+  fs::path relative = to.lexically_relative(from);
+  return relative.empty() || relative == "." ? "" : relative.generic_u8string();
+}
+
+int runImport(const Command& command) {
+  std::vector<uint8_t> bytes;
+  if (!readFileBytes(command.input, bytes)) {
+    writeLine(stderr, command.input + ": cannot be read");
+    return exitProblems;
+  }
+  ImportOptions options;
+  options.tableName = command.input;
+  options.defaultTitle = std::filesystem::u8path(command.input).stem().u8string();
+  options.headerKeys = command.headerKeys;
+  options.mediaFolder = mediaFolderFor(command.input, command.output);
+  std::string source;
+  std::vector<std::string> errors, warnings;
+  bool imported = importTable(bytes, options, source, errors, warnings);
+  for (const std::string& warning : warnings) writeLine(stderr, warning);
+  for (const std::string& error : errors) writeLine(stderr, error);
+  if (!imported) return exitProblems;
+  if (!writeWholeFile(command.output, source)) {
+    writeLine(stderr, command.output + ": cannot be written");
+    return exitProblems;
+  }
+  return exitSuccess;
+}
+
+int runGrade(const Command& command) {
+  QuizResources resources;
+  std::string error;
+  if (!readQuizProgram(command.input, resources, error)) {
+    writeLine(stderr, error);
+    return exitProblems;
+  }
+  auto quiz = std::make_unique<QuizContent>();
+  PlayedQuiz played = loadPlayedQuiz(resources, *quiz);
+  if (!played.quizTextRead) {
+    writeLine(stderr, command.input + ": warning: the player cannot read the whole quiz text; graded as it reads it");
+  }
+  int result = exitSuccess;
+  std::vector<GradedFile> files;
+  for (const std::string& name : command.answerFiles) {
+    std::vector<uint8_t> bytes;
+    if (!readFileBytes(name, bytes)) {
+      writeLine(stderr, name + ": cannot be read");
+      result = exitProblems;
+      continue;
+    }
+    files.push_back({name, gradeAnswers(*quiz, bytes.data(), bytes.size())});
+    write(stdout, formatGradeReport(files.back()));
+  }
+  if (command.csvOutput.empty()) return result;
+  if (!writeWholeFile(command.csvOutput, gradesTable(files, quiz->questionCount, quiz->answersPerQuestion))) {
+    writeLine(stderr, command.csvOutput + ": cannot be written");
+    return exitProblems;
+  }
+  return result;
 }
 
 int run(const std::vector<std::string>& arguments) {
@@ -95,6 +189,8 @@ int run(const std::vector<std::string>& arguments) {
     case CommandName::build: return runBuild(command);
     case CommandName::dump: return runDump(command);
     case CommandName::check: return runCheck(command);
+    case CommandName::grade: return runGrade(command);
+    case CommandName::import: return runImport(command);
     case CommandName::help: break;
   }
   write(stdout, usageText);

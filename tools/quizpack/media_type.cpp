@@ -43,7 +43,8 @@ const char* mediaExtension(MediaType type) {
 
 bool mediaFitsLayout(MediaType type, int mediaKind) {
   switch (mediaKind) {
-    case 1: return type == MediaType::bmp || type == MediaType::gif || type == MediaType::jpeg;
+    case 1:
+      return type == MediaType::bmp || type == MediaType::gif || type == MediaType::jpeg || type == MediaType::png;
     case 2: return type == MediaType::mp3;
     case 3: return type == MediaType::avi;
     default: return false;
@@ -52,7 +53,7 @@ bool mediaFitsLayout(MediaType type, int mediaKind) {
 
 const char* mediaNeededFor(int mediaKind) {
   switch (mediaKind) {
-    case 1: return "a BMP, GIF or JPEG picture";
+    case 1: return "a BMP, GIF, JPEG or PNG picture";
     case 2: return "an MP3 sound";
     case 3: return "an AVI video";
     default: return "no media";

@@ -14,10 +14,10 @@ MediaType sniffMediaType(const uint8_t* bytes, size_t size);
 // "bin" for other.
 const char* mediaExtension(MediaType type);
 
-// Whether the media of a question of that `mediaKind` (1 pictures, 2 sound,
-// 3 video) can be of this type. Only BMP, GIF and JPEG count as pictures: the
-// system picture loader of Windows does not read PNG.
+// Whether quizpack build takes this type for the media of a question of that
+// `mediaKind` (1 pictures, 2 sound, 3 video). PNG counts as a picture: build
+// converts it, since the system picture loader of Windows does not read PNG.
 bool mediaFitsLayout(MediaType type, int mediaKind);
 
-// What a question of that `mediaKind` needs, for messages: "a BMP, GIF or JPEG picture", ...
+// What a question of that `mediaKind` needs, for messages: "a BMP, GIF, JPEG or PNG picture", ...
 const char* mediaNeededFor(int mediaKind);

@@ -140,7 +140,9 @@ void readText(HMODULE module, int id, UnpackedText& text) {
 void readMedium(HMODULE module, int id, QuizResources& resources) {
   DWORD size = 0;
   const uint8_t* bytes = resourceBytes(module, imageType, id, size);
-  if (bytes != nullptr) resources.media[id] = size == 0 ? MediaType::other : sniffMediaType(bytes, size);
+  if (bytes == nullptr) return;
+  resources.media[id] = size == 0 ? MediaType::other : sniffMediaType(bytes, size);
+  resources.mediaBytes[id].assign(bytes, bytes + size);
 }
 
 // The errors of a file that another program has open for a moment.

@@ -1,13 +1,24 @@
 #include "quiz_check.h"
 
+#include <utility>
+
+#include "oriented_pixels.h"
+#include "picture_form.h"
+#include "picture_preparation.h"
 #include "quiz_scan.h"
 #include "quiz_source.h"
+#include "ui/questions/picture_fit.h"
 
 namespace {
 
 using Problems = std::vector<std::string>;
 
 const char* const mediaWords[4] = {"", "picture", "sound", "video"};
+const char* const rebuildAdvice = "quizpack build converts it";
+
+// A picture stored at more than this many times the size it is shown at, in
+// either direction, costs start-up time for nothing the player shows.
+constexpr int oversizeFactor = 2;
 
 void checkText(Problems& problems, const std::string& label, const std::string& raw) {
   if (raw.find('\0') != std::string::npos) problems.push_back(label + ": holds zero bytes, which the player skips");
@@ -76,6 +87,20 @@ void checkTexts(Problems& problems, const QuizScan& scan) {
   }
 }
 
+// A picture whose bytes are at hand is judged by its form, as Windows' picture
+// loader would take it; without its bytes, by its kind alone.
+void checkPictureForm(Problems& problems, const QuizResources& resources, int id, const std::string& label) {
+  auto found = resources.mediaBytes.find(id);
+  if (found == resources.mediaBytes.end()) return;
+  PictureFacts facts = inspectPicture(found->second.data(), found->second.size());
+  if (facts.form != PictureForm::shownByWindows) {
+    problems.push_back(label + " is " + describePictureForm(facts.form) + ", which Windows does not show: " +
+                       rebuildAdvice);
+  } else if (!facts.sizeKnown) {
+    problems.push_back(label + " cannot be read as a picture");
+  }
+}
+
 void checkMedium(Problems& problems, const QuizResources& resources, size_t index, int id, int mediaKind,
                  const char* what) {
   MediaType type = mediaAt(resources, id);
@@ -84,9 +109,11 @@ void checkMedium(Problems& problems, const QuizResources& resources, size_t inde
   if (type == MediaType::none) {
     problems.push_back(label + "no " + what + " (" + resource + ")");
   } else if (type == MediaType::png && mediaKind == 1) {
-    problems.push_back(label + resource + " is a PNG picture, which Windows does not show: use BMP, GIF or JPEG");
+    problems.push_back(label + resource + " is a PNG picture, which Windows does not show: " + rebuildAdvice);
   } else if (!mediaFitsLayout(type, mediaKind)) {
     problems.push_back(label + resource + " is not " + mediaNeededFor(mediaKind));
+  } else if (mediaKind == 1) {
+    checkPictureForm(problems, resources, id, label + resource);
   }
 }
 
@@ -133,4 +160,21 @@ std::vector<std::string> checkQuiz(const QuizResources& resources) {
   checkMedia(problems, resources, scan, hintModeRead);
   checkCodes(problems, resources, scan.questions.size());
   return problems;
+}
+
+std::vector<std::string> checkPictureSizes(const QuizResources& resources) {
+  std::vector<std::string> warnings;
+  for (const auto& [id, bytes] : resources.mediaBytes) {
+    PictureFacts facts = inspectPicture(bytes.data(), bytes.size());
+    if (facts.form == PictureForm::notPicture || !facts.sizeKnown) continue;
+    int width = facts.width, height = facts.height;
+    if (swapsSides(facts.orientation)) std::swap(width, height);
+    int shownWidth = 0, shownHeight = 0;
+    shownSize(width, height, pictureBoxSize, shownWidth, shownHeight);
+    if (width <= oversizeFactor * shownWidth && height <= oversizeFactor * shownHeight) continue;
+    warnings.push_back("IMG " + std::to_string(id) + " is " + std::to_string(width) + " x " + std::to_string(height) +
+                       " pixels but shown at " + std::to_string(shownWidth) + " x " + std::to_string(shownHeight) +
+                       ": every start decodes it whole; quizpack build reduces it");
+  }
+  return warnings;
 }

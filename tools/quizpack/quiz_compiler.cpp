@@ -8,9 +8,11 @@
 
 #include "codec/lzw.h"
 #include "media_type.h"
+#include "picture_preparation.h"
 #include "quiz_resources.h"
 #include "quiz_source.h"
 #include "quiz_writer.h"
+#include "ui/questions/picture_fit.h"
 
 namespace fs = std::filesystem;
 
@@ -20,45 +22,67 @@ std::string lineMessage(const std::string& fileName, int line, const std::string
   return formatSourceError(fileName, {line, message});
 }
 
+// Where the media of a source are read from, and how its pictures are made.
+struct MediaContext {
+  const std::string& sourcePath;
+  fs::path folder;
+  PictureRequest pictures;
+};
+
+// A picture is decoded, turned upright and made to the player's measure; a
+// sound or a video is stored as it is, once its kind suits the layout.
+bool storeMedium(const MediaContext& context, const std::string& name, int line, int mediaKind,
+                 ImageResource& resource, std::vector<std::string>& errors) {
+  MediaType type = sniffMediaType(resource.bytes.data(), resource.bytes.size());
+  if (!mediaFitsLayout(type, mediaKind)) {
+    errors.push_back(lineMessage(context.sourcePath, line, "'" + name + "' is not " + mediaNeededFor(mediaKind)));
+    return false;
+  }
+  if (mediaKind != 1) return true;
+  PreparedPicture prepared;
+  std::string reason;
+  if (!preparePicture(resource.bytes.data(), resource.bytes.size(), context.pictures, prepared, reason)) {
+    errors.push_back(lineMessage(context.sourcePath, line, "'" + name + "' cannot be decoded as a picture: " + reason));
+    return false;
+  }
+  resource.bytes.swap(prepared.bytes);
+  return true;
+}
+
 // Reads one media file named in the source and checks that it suits the layout.
-void addMedium(const std::string& sourcePath, const fs::path& folder, const std::string& name, int line, int id,
-               int mediaKind, CompiledQuiz& quiz, std::vector<std::string>& errors) {
+void addMedium(const MediaContext& context, const std::string& name, int line, int id, int mediaKind,
+               CompiledQuiz& quiz, std::vector<std::string>& errors) {
   fs::path path = fs::u8path(name);
-  if (path.is_relative()) path = folder / path;
+  if (path.is_relative()) path = context.folder / path;
   std::error_code error;
   if (!fs::is_regular_file(path, error)) {
-    errors.push_back(lineMessage(sourcePath, line, "media file '" + name + "' not found"));
+    errors.push_back(lineMessage(context.sourcePath, line, "media file '" + name + "' not found"));
     return;
   }
   ImageResource resource{id, {}};
   if (!readFileBytes(path.u8string(), resource.bytes)) {
-    errors.push_back(lineMessage(sourcePath, line, "media file '" + name + "' cannot be read"));
+    errors.push_back(lineMessage(context.sourcePath, line, "media file '" + name + "' cannot be read"));
     return;
   }
-  MediaType type = sniffMediaType(resource.bytes.data(), resource.bytes.size());
-  if (type == MediaType::png && mediaKind == 1) {
-    errors.push_back(lineMessage(sourcePath, line, "'" + name + "' is a PNG picture, which Windows does not show: use BMP, GIF or JPEG"));
-  } else if (!mediaFitsLayout(type, mediaKind)) {
-    errors.push_back(lineMessage(sourcePath, line, "'" + name + "' is not " + mediaNeededFor(mediaKind)));
-  } else {
-    quiz.media.push_back(std::move(resource));
-    quiz.mediaNames[id] = name;
-  }
+  if (!storeMedium(context, name, line, mediaKind, resource, errors)) return;
+  quiz.media.push_back(std::move(resource));
+  quiz.mediaNames[id] = name;
 }
 
-void addMedia(const std::string& sourcePath, const QuizSource& source, CompiledQuiz& quiz,
-              std::vector<std::string>& errors) {
-  fs::path folder = fs::u8path(sourcePath).parent_path();
+void addMedia(const std::string& sourcePath, const QuizSource& source, const CompileOptions& options,
+              CompiledQuiz& quiz, std::vector<std::string>& errors) {
+  Colour background{source.backgroundRed, source.backgroundGreen, source.backgroundBlue};
+  MediaContext context{sourcePath, fs::u8path(sourcePath).parent_path(),
+                       PictureRequest{background, pictureBoxSize, options.keepPictures}};
   for (size_t i = 0; i < source.questions.size(); ++i) {
     const SourceQuestion& question = source.questions[i];
     int number = static_cast<int>(i) + 1;
     if (!question.media.empty()) {
-      addMedium(sourcePath, folder, question.media, question.mediaLine, mediaResourceId(number), source.mediaKind,
-                quiz, errors);
+      addMedium(context, question.media, question.mediaLine, mediaResourceId(number), source.mediaKind, quiz, errors);
     }
     if (!question.answerPicture.empty()) {
-      addMedium(sourcePath, folder, question.answerPicture, question.answerPictureLine,
-                answerPictureResourceId(number), 1, quiz, errors);
+      addMedium(context, question.answerPicture, question.answerPictureLine, answerPictureResourceId(number), 1, quiz,
+                errors);
     }
   }
 }
@@ -89,7 +113,7 @@ bool packText(const std::string& text, std::vector<uint8_t>& packed) {
 }
 
 bool compileQuiz(const std::string& sourcePath, CompiledQuiz& quiz, std::vector<std::string>& errors,
-                 std::vector<std::string>& warnings) {
+                 std::vector<std::string>& warnings, const CompileOptions& options) {
   quiz = CompiledQuiz();
   size_t errorsBefore = errors.size();
   std::vector<uint8_t> sourceBytes;
@@ -107,7 +131,7 @@ bool compileQuiz(const std::string& sourcePath, CompiledQuiz& quiz, std::vector<
   }
   if (errors.size() != errorsBefore) return false;
 
-  addMedia(sourcePath, source, quiz, errors);
+  addMedia(sourcePath, source, options, quiz, errors);
   std::string quizText = writeQuizText(source);
   if (!packText(quizText, quiz.quizText)) {
     errors.push_back(sourcePath + ": the quiz text (" + std::to_string(quizText.size()) +

@@ -19,10 +19,17 @@ struct CompiledQuiz {
   std::map<int, std::string> mediaNames;  // `IMG` id -> the file name that the source gives
 };
 
+struct CompileOptions {
+  // Pictures in a form that Windows shows are stored as given, however large
+  // and however turned (quizpack build --keep-pictures).
+  bool keepPictures = false;
+};
+
 // sourcePath is UTF-8; media file names are taken relative to its folder. Returns
 // false when anything is wrong, with every message in errors ("FILE:LINE: ...").
+// Pictures are made to measure (see picture_preparation.h).
 bool compileQuiz(const std::string& sourcePath, CompiledQuiz& quiz, std::vector<std::string>& errors,
-                 std::vector<std::string>& warnings);
+                 std::vector<std::string>& warnings, const CompileOptions& options = CompileOptions());
 
 // Packs bytes with lzwEncode and checks that they unpack to themselves. Returns
 // false when the stream does not fit the codec's buffer.

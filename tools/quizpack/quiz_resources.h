@@ -1,5 +1,5 @@
 // What quizpack dump and check take from a quiz program: the two packed texts,
-// unpacked, and the kind of each `IMG` resource. Filled by the Win32 resource
+// unpacked, and the kind and bytes of each `IMG` resource. Filled by the Win32 resource
 // reader; everything that looks at it is portable.
 #pragma once
 
@@ -21,6 +21,7 @@ struct QuizResources {
   UnpackedText quizText;   // `PATCH` 104
   UnpackedText codesText;  // `PATCH` 105
   std::map<int, MediaType> media;  // `IMG` id -> kind of its bytes, for the ids present
+  std::map<int, std::vector<uint8_t>> mediaBytes;  // `IMG` id -> its bytes, for the ids present
   std::map<int, std::string> mediaNames;  // `IMG` id -> file name in the source, when recorded
 };
 

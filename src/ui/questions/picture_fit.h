@@ -2,6 +2,10 @@
 // kept: enlarged or reduced until it fills the box in one direction.
 #pragma once
 
+// The box, in pixels, that the question panel fits each picture into: quizpack
+// makes pictures to this measure when it builds a quiz.
+constexpr int pictureBoxSize = 260;
+
 // The smaller of the two ratios boxWidth / width and boxHeight / height scales
 // both sides, each product truncated toward zero. The arithmetic is extended
 // precision (64-bit significand, every operation rounded to nearest), so the

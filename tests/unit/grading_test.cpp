@@ -1,0 +1,145 @@
+// quizpack grade: answers files read line by line as the player reads them,
+// judged with the player's verdicts, scored and given the code reached; then
+// the report and the table written for a spreadsheet.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../tools/quizpack/grade_report.h"
+#include "../../tools/quizpack/grading.h"
+#include "checking/answer_comparison.h"
+#include "quiz/quiz_text.h"
+
+namespace {
+
+// Three questions of one answer each (a text layout), codes C1 to C3.
+void loadQuiz(QuizContent& quiz, int kindByte = 1, int answers = 1) {
+  std::string text = std::string("\0", 1) + static_cast<char>(kindByte) + "\x03" + static_cast<char>(answers) +
+                     "Quiz|||Forme|Couleur|";
+  const char* groups[3][2] = {{"PARIS", "BLEU"}, {"ROME", "VERT"}, {"ATH\xC8NES", "ROUGE"}};
+  for (auto& group : groups) {
+    text += std::string(group[0]) + "|";
+    if (answers == 2) text += std::string(group[1]) + "|";
+    text += "q|";
+  }
+  text += std::string("\0\x5A\x5F\x96", 4);
+  ASSERT_TRUE(parseQuizText(quiz, reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  settleAnswersPerQuestion(quiz);
+  const std::string codes = "C1\r\nC2\r\nC3\r\n";
+  ASSERT_TRUE(parseCodesText(quiz, reinterpret_cast<const uint8_t*>(codes.data()), codes.size()));
+}
+
+GradedAnswers graded(const QuizContent& quiz, const std::string& bytes) {
+  return gradeAnswers(quiz, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::vector<std::string> typedTexts(const GradedAnswers& answers) {
+  std::vector<std::string> texts;
+  for (const FieldVerdict& field : answers.fields) texts.push_back(field.typed);
+  return texts;
+}
+
+std::vector<std::string> verdicts(const GradedAnswers& answers) {
+  std::vector<std::string> texts;
+  for (const FieldVerdict& field : answers.fields) texts.push_back(field.verdict);
+  return texts;
+}
+
+TEST(GradeAnswers, ReadsEachFileAsThePlayerDoes) {
+  QuizContent quiz;
+  loadQuiz(quiz);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> typed;
+    std::vector<std::string> verdicts;
+    int score;
+    std::string code;
+  };
+  const std::string longLine(300, 'R');
+  const std::vector<Case> cases = {
+      {"CR LF: case of a to z and outer spaces do not count", "paris\r\nROMA\r\n ath\xC8nes \r\n",
+       {"paris", "ROMA", " ath\xC8nes "}, {verdictBravo, verdictQuasiment, verdictBravo}, 2, "C2"},
+      {"the case of accented letters counts", "PARIS\r\nROME\r\nATH\xE8NES\r\n", {"PARIS", "ROME", "ATH\xE8NES"},
+       {verdictBravo, verdictBravo, verdictQuasiment}, 2, "C2"},
+      {"the accent counts", "PARIS\r\nROME\r\nATH\xC8NES\r\n", {"PARIS", "ROME", "ATH\xC8NES"},
+       {verdictBravo, verdictBravo, verdictBravo}, 3, "C3"},
+      {"LF only: one line, line feeds and all", "PARIS\nROME\nATHENES\n", {"PARIS\nROME\nATHENES\n", "", ""},
+       {verdictTropLong, verdictUnanswered, verdictUnanswered}, 0, "      "},
+      {"CR only: the rest is skipped to a LF", "PARIS\rROME\rX\r", {"PARIS", "", ""},
+       {verdictBravo, verdictUnanswered, verdictUnanswered}, 1, "C1"},
+      {"fewer lines", "SIRAP\r\n", {"SIRAP", "", ""}, {verdictAnagramme, verdictUnanswered, verdictUnanswered}, 0,
+       "      "},
+      {"more lines", "PARIS\r\nROME\r\nX\r\nROME\r\n", {"PARIS", "ROME", "X"},
+       {verdictBravo, verdictBravo, verdictFaux}, 2, "C2"},
+      {"a long line keeps 259 bytes", longLine + "\r\nROME\r\n", {std::string(259, 'R'), "ROME", ""},
+       {verdictFaux, verdictBravo, verdictUnanswered}, 1, "C1"},
+      {"a zero byte ends the field's text", std::string("PA\0RIS\r\n", 8), {"PA", "", ""},
+       {verdictFaux, verdictUnanswered, verdictUnanswered}, 0, "      "},
+      {"empty", "", {"", "", ""}, {verdictUnanswered, verdictUnanswered, verdictUnanswered}, 0, "      "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GradedAnswers answers = graded(quiz, c.bytes);
+    EXPECT_EQ(typedTexts(answers), c.typed);
+    EXPECT_EQ(verdicts(answers), c.verdicts);
+    EXPECT_EQ(answers.score, c.score);
+    EXPECT_EQ(answers.questionCount, 3);
+    EXPECT_EQ(answers.code, c.code);
+  }
+}
+
+TEST(GradeAnswers, AQuestionOfTwoAnswersCountsWhenBothAreRight) {
+  QuizContent quiz;
+  loadQuiz(quiz, 2, 2);
+  GradedAnswers answers = graded(quiz, "paris\r\nbleu\r\nROME\r\nVER\r\n");
+  EXPECT_EQ(verdicts(answers), (std::vector<std::string>{verdictBravo, verdictBravo, verdictBravo, verdictQuasiment,
+                                                         verdictUnanswered, verdictUnanswered}));
+  EXPECT_EQ(answers.score, 1);
+  EXPECT_EQ(answers.fields[3].question, 2);
+  EXPECT_EQ(answers.fields[3].answer, 2);
+}
+
+TEST(GradeAnswers, NoFieldsInALayoutThePlayerDoesNotKnowAndNoCodeWithoutCodes) {
+  QuizContent unknown;
+  loadQuiz(unknown, 9);
+  EXPECT_TRUE(graded(unknown, "PARIS\r\n").fields.empty());
+  QuizContent quiz;
+  loadQuiz(quiz);
+  quiz.codesLoaded = false;
+  EXPECT_EQ(graded(quiz, "PARIS\r\n").code, "");
+}
+
+TEST(GradeReport, ListsVerdictsPerQuestionAndWritesATableWithAByteOrderMark) {
+  QuizContent quiz;
+  loadQuiz(quiz, 2, 2);
+  std::vector<GradedFile> files = {{"l\xC3\xA9o.txt", graded(quiz, "PARIS\r\nbleu\r\nrome\r\nVERTE\r\nZ\r\n")},
+                                   {"a;b.txt", graded(quiz, "")}};
+  EXPECT_EQ(formatGradeReport(files[0]),
+            "l\xC3\xA9o.txt: 1 / 3, code C1\n"
+            "  question 1: BRAVO (PARIS), BRAVO (bleu)\n"
+            "  question 2: BRAVO (rome), Quasiment (VERTE)\n"
+            "  question 3: FAUX (Z), ? ()\n");
+  EXPECT_EQ(formatGradeReport(files[1]).substr(0, 27), "a;b.txt: 0 / 3, no code yet");
+  GradedFile lineFeeds{"lf.txt", {}};
+  lineFeeds.graded.fields.push_back({1, 1, "PARIS\nROME\n", verdictTropLong});
+  EXPECT_EQ(formatGradeReport(lineFeeds), "lf.txt: 0 / 0, no code yet\n  question 1: Trop long (PARIS\\x0AROME\\x0A)\n");
+  EXPECT_EQ(gradesTable(files, 3, 2),
+            "\xEF\xBB\xBF" "file;score;Q1a;Q1b;Q2a;Q2b;Q3a;Q3b\r\n"
+            "l\xC3\xA9o.txt;1;BRAVO;BRAVO;BRAVO;Quasiment;FAUX;?\r\n"
+            "\"a;b.txt\";0;?;?;?;?;?;?\r\n");
+  GradedFile idea{"x", {}};
+  idea.graded.fields.push_back({1, 1, "ATHENNES", verdictIdee});
+  EXPECT_EQ(gradesTable({idea}, 1, 1), "\xEF\xBB\xBF" "file;score;Q1\r\nx;0;y a de l'id\xC3\xA9" "e\r\n");
+}
+
+TEST(CsvField, QuotesOnlyWhatNeedsIt) {
+  EXPECT_EQ(csvField("plain", ';'), "plain");
+  EXPECT_EQ(csvField("a,b", ';'), "a,b");
+  EXPECT_EQ(csvField("a;b", ';'), "\"a;b\"");
+  EXPECT_EQ(csvField("say \"hi\"", ';'), "\"say \"\"hi\"\"\"");
+  EXPECT_EQ(csvField("two\nlines", ';'), "\"two\nlines\"");
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// quizpack import: tables become sources that build, the header keys follow
+// from the options or the table, and every problem names the table's line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../../tools/quizpack/quiz_compiler.h"
+#include "../../tools/quizpack/table_import.h"
+#include "picture_samples.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> bytesOf(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+ImportOptions optionsFor(std::vector<std::pair<std::string, std::string>> keys = {}) {
+  ImportOptions options;
+  options.tableName = "pays.csv";
+  options.defaultTitle = "pays";
+  options.headerKeys = std::move(keys);
+  return options;
+}
+
+std::string imported(const std::string& table, const ImportOptions& options = optionsFor()) {
+  std::string source;
+  std::vector<std::string> errors, warnings;
+  EXPECT_TRUE(importTable(bytesOf(table), options, source, errors, warnings)) << joined(errors);
+  EXPECT_EQ(joined(warnings), "");
+  return source;
+}
+
+// A French spreadsheet's CSV: semicolons, Windows-1252, a quoted cell with a
+// separator, doubled quotes and a line break, columns in their own order.
+TEST(TableImport, AFrenchSpreadsheetBecomesASourceThatBuilds) {
+  const std::string table =
+      "R\xE9ponse;Question;Code;HINT\r\n"  // "Réponse" is no column name: reported, left out
+      "PARIS;Capitale de la France ?;TOUR;\r\n"
+      "ATH\xC8NES;\"Capitale de la Gr\xE8" "ce ; \"\"la\"\"\r\nbelle\";;\r\n";
+  std::string source;
+  std::vector<std::string> errors, warnings;
+  EXPECT_FALSE(importTable(bytesOf(table), optionsFor(), source, errors, warnings));
+  EXPECT_EQ(joined(warnings), "pays.csv:1: warning: unknown column 'R\xC3\xA9ponse' is left out (the columns are "
+                              "question, answer, answer2, hint, code, media, answer-picture)\n");
+  EXPECT_EQ(joined(errors), "pays.csv:1: the table has no 'answer' column\n");
+
+  const std::string fixed = "Answer;Question;Code;HINT\r\n" + table.substr(table.find("\r\n") + 2);
+  warnings.clear();
+  errors.clear();
+  ASSERT_TRUE(importTable(bytesOf(fixed), optionsFor({{"author", "Mme Martin"}}), source, errors, warnings))
+      << joined(errors);
+  EXPECT_EQ(source,
+            "title: pays\nauthor: Mme Martin\n\n"
+            "question: Capitale de la France ?\nanswer: PARIS\ncode: TOUR\n\n"
+            "question: Capitale de la Gr\xC3\xA8" "ce ; \"la\" belle\nanswer: ATH\xC3\x88NES\n");
+}
+
+TEST(TableImport, HeaderKeysFollowFromTheTableUnlessGiven) {
+  EXPECT_EQ(imported("question,answer,answer2,hint,answer-picture,media\n"
+                     "a,A,B,h,p.gif,a.jpg\n"),
+            "title: pays\nlayout: pictures\nanswers: 2\nhints: both\n\n"
+            "question: a\nanswer: A\nanswer2: B\nhint: h\nmedia: a.jpg\nanswer-picture: p.gif\n");
+  EXPECT_EQ(imported("answer;media\nA;son.MP3\n"), "title: pays\nlayout: sound\n\nquestion:\nanswer: A\nmedia: son.MP3\n");
+  EXPECT_EQ(imported("answer,media,hint\nA,v.avi,h\n", optionsFor({{"hints", "all"}, {"title", "Vid\xC3\xA9os"}})),
+            "title: Vid\xC3\xA9os\nlayout: video\nhints: all\n\nquestion:\nanswer: A\nhint: h\nmedia: v.avi\n");
+  ImportOptions elsewhere = optionsFor();
+  elsewhere.mediaFolder = "../tables";
+  EXPECT_EQ(imported("answer,media\nA,img/a.png\nB,C:\\x.png\n", elsewhere),
+            "title: pays\nlayout: pictures\n\nquestion:\nanswer: A\nmedia: ../tables/img/a.png\n\n"
+            "question:\nanswer: B\nmedia: C:\\x.png\n");
+}
+
+TEST(TableImport, EveryProblemNamesTheTablesLine) {
+  struct Case {
+    const char* name;
+    std::string table;
+    ImportOptions options;
+    const char* errors;
+  };
+  const std::vector<Case> cases = {
+      {"an empty answer", "question;answer\nq1;A\nq2;\n", optionsFor(), "pays.csv:3: answer: an answer cannot be empty\n"},
+      {"a '|' in a cell", "question;answer\n\"a | b\";A\n", optionsFor(),
+       "pays.csv:2: question: a text cannot hold '|': the quiz text uses it between its fields\n"},
+      {"a quoted cell not closed", "question;answer\n\"q1;A\nq2;B\n", optionsFor(),
+       "pays.csv:2: a quoted field is not closed: its closing quote is missing\n"},
+      {"a row too wide", "question;answer\nq;A;extra\nq;B;;\n", optionsFor(),
+       "pays.csv:2: the row has 3 fields; the header names 2\n"},
+      {"a column named twice", "answer;Answer\nA;B\n", optionsFor(), "pays.csv:1: the column 'answer' is named twice\n"},
+      {"a wrong option", "answer\nA\n", optionsFor({{"layout", "grid"}}),
+       "pays.csv: --layout: layout must be text, pictures, sound or video\n"},
+      {"hints without media", "answer;hint\nA;h\n", optionsFor(),
+       "pays.csv:1: a text layout shows no hint: 'hints:' needs 'layout: pictures', 'sound' or 'video'\n"},
+      {"a text too long", "answer\n" + std::string(300, 'x') + "\n", optionsFor(),
+       "pays.csv:2: answer: the text is 300 bytes long in code page 1252; at most 259 fit\n"},
+      {"a letter code page 1252 lacks", "answer\n\xE2\x82\xAC\xCE\xA9\n", optionsFor(),
+       "pays.csv:2: answer: '\xCE\xA9' (U+03A9) is not in code page 1252, which the player uses\n"},
+      {"an empty table", "", optionsFor(), "pays.csv: the table is empty: its first row names the columns\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string source;
+    std::vector<std::string> errors, warnings;
+    EXPECT_FALSE(importTable(bytesOf(c.table), c.options, source, errors, warnings));
+    EXPECT_EQ(joined(errors), c.errors);
+    EXPECT_TRUE(source.empty());
+  }
+}
+
+TEST(TableImport, TheSourceBuildsWithItsPictures) {
+  fs::path folder = fs::path(testing::TempDir()) / "import-builds";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::vector<uint8_t> png = samples::png(samples::gradient(600, 300, 4));
+  std::ofstream(folder / "carte.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+  std::string source = imported("question;answer;media\n\"La France\";PARIS;carte.png\n");
+  std::ofstream(folder / "pays.quiz", std::ios::binary) << source;
+  CompiledQuiz quiz;
+  std::vector<std::string> errors, warnings;
+  EXPECT_TRUE(compileQuiz((folder / "pays.quiz").u8string(), quiz, errors, warnings)) << joined(errors);
+  ASSERT_EQ(quiz.media.size(), 1u);
+  EXPECT_EQ(quiz.media[0].bytes[0], 0xFF);  // stored as JPEG
+}
+
+}  // namespace

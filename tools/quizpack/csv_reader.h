@@ -1,0 +1,28 @@
+// A small reader of CSV tables as spreadsheets save them (RFC 4180): fields
+// separated by ',' or ';', quoted fields that hold separators, doubled quotes
+// and line breaks, records ended by CR LF, LF or CR. It reads decoded text
+// (see table_text.h) in one pass; every loop moves on by at least one byte.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CsvRecord {
+  int line = 0;  // where the record starts, from 1
+  std::vector<std::string> fields;  // a line break inside a quoted field is "\n"
+};
+
+struct CsvError {
+  int line;
+  std::string message;
+};
+
+// The separator of a table: the one of ',' and ';' that its first record
+// holds more often outside quotes; ',' when they tie.
+char detectSeparator(const std::string& text);
+
+// Reads every record; lines that hold nothing at all are left out. A quote
+// inside an unquoted field is kept as a character. Returns false, with the
+// records before the fault, when a quoted field is not closed or its closing
+// quote is followed by something other than a separator or a line end.
+bool readCsv(const std::string& text, char separator, std::vector<CsvRecord>& records, CsvError& error);

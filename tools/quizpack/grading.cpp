@@ -1,0 +1,34 @@
+#include "grading.h"
+
+#include "checking/answer_comparison.h"
+#include "checking/answer_rules.h"
+#include "checking/results_file_format.h"
+#include "ui/questions/panel_layout.h"
+
+std::string fieldTextOfLine(const char* line) { return line; }
+
+GradedAnswers gradeAnswers(const QuizContent& quiz, const uint8_t* bytes, size_t size) {
+  GradedAnswers graded;
+  graded.questionCount = quiz.questionCount;
+  graded.answersPerQuestion = quiz.answersPerQuestion;
+  // The player makes answer fields only in a layout it knows; with none, no
+  // field is judged and the score stays 0.
+  if (panelKindFor(quiz.mediaKind) != PanelKind::none) {
+    size_t position = 0;
+    for (int question = 1; question <= quiz.questionCount; ++question) {
+      for (int answer = 1; answer <= quiz.answersPerQuestion; ++answer) {
+        char line[textSize];
+        readResultsLine(bytes, size, position, line);
+        const char* expected = expectedAnswerFor(quiz, fieldIdFor(question, answer, quiz.answersPerQuestion));
+        std::string typed = fieldTextOfLine(line);
+        graded.fields.push_back(
+            {question, answer, typed, expected != nullptr ? verdictFor(expected, typed.c_str()) : verdictUnanswered});
+      }
+    }
+  }
+  std::vector<const char*> verdicts;
+  for (const FieldVerdict& field : graded.fields) verdicts.push_back(field.verdict);
+  if (!verdicts.empty()) graded.score = scoreFromVerdicts(verdicts.data(), quiz.questionCount, quiz.answersPerQuestion);
+  graded.code = codeForScore(quiz, graded.score);
+  return graded;
+}

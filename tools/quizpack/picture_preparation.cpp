@@ -1,0 +1,134 @@
+#include "picture_preparation.h"
+
+#include <climits>
+
+#include "exif_orientation.h"
+
+#include "stb/stb_image.h"
+#include "stb/stb_image_resize.h"
+#include "stb/stb_image_write.h"
+#include "ui/questions/picture_fit.h"
+
+namespace {
+
+constexpr int rgbaChannels = 4;
+constexpr int rgbChannels = 3;
+constexpr int opaque = 255;
+
+void appendBytes(void* context, void* data, int size) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+  const uint8_t* begin = static_cast<const uint8_t*>(data);
+  bytes->insert(bytes->end(), begin, begin + size);
+}
+
+uint8_t blend(uint8_t colour, uint8_t background, uint8_t alpha) {
+  return static_cast<uint8_t>((colour * alpha + background * (opaque - alpha) + opaque / 2) / opaque);
+}
+
+}  // namespace
+
+void shownSize(int width, int height, int boxSize, int& shownWidth, int& shownHeight) {
+  fittedSize(width, height, boxSize, boxSize, shownWidth, shownHeight);
+  if (shownWidth > width || shownHeight > height) {
+    shownWidth = width;
+    shownHeight = height;
+  }
+}
+
+bool decodePicture(const uint8_t* bytes, size_t size, Pixels& rgba, std::string& error) {
+  rgba = Pixels();
+  if (size > INT_MAX) {
+    error = "too large a file";
+    return false;
+  }
+  int components = 0;
+  stbi_uc* decoded = stbi_load_from_memory(bytes, static_cast<int>(size), &rgba.width, &rgba.height, &components,
+                                           rgbaChannels);
+  if (decoded == nullptr) {
+    const char* reason = stbi_failure_reason();
+    error = reason != nullptr ? reason : "cannot be decoded";
+    return false;
+  }
+  rgba.channels = rgbaChannels;
+  rgba.data.assign(decoded, decoded + static_cast<size_t>(rgba.width) * rgba.height * rgbaChannels);
+  stbi_image_free(decoded);
+  return true;
+}
+
+void layOnBackground(Pixels& rgba, Colour background) {
+  const size_t count = static_cast<size_t>(rgba.width) * rgba.height;
+  std::vector<uint8_t> rgb(count * rgbChannels);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* pixel = &rgba.data[i * rgbaChannels];
+    uint8_t alpha = pixel[3];
+    rgb[i * rgbChannels] = blend(pixel[0], background.red, alpha);
+    rgb[i * rgbChannels + 1] = blend(pixel[1], background.green, alpha);
+    rgb[i * rgbChannels + 2] = blend(pixel[2], background.blue, alpha);
+  }
+  rgba.data.swap(rgb);
+  rgba.channels = rgbChannels;
+}
+
+// Colours are mixed in linear light (the sRGB variant), with stb's default
+// filter for reduction (Mitchell), which keeps edges sharp without ringing.
+bool resizePixels(const Pixels& rgb, int width, int height, Pixels& resized) {
+  resized.width = width;
+  resized.height = height;
+  resized.channels = rgb.channels;
+  resized.data.resize(static_cast<size_t>(width) * height * rgb.channels);
+  return stbir_resize_uint8_srgb(rgb.data.data(), rgb.width, rgb.height, 0, resized.data.data(), width, height, 0,
+                                 rgb.channels, STBIR_ALPHA_CHANNEL_NONE, 0) != 0;
+}
+
+// stb writes baseline JPEG (JFIF), which every picture loader reads.
+bool encodeJpeg(const Pixels& rgb, int quality, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  return stbi_write_jpg_to_func(appendBytes, &bytes, rgb.width, rgb.height, rgb.channels, rgb.data.data(),
+                                quality) != 0 &&
+         !bytes.empty();
+}
+
+bool preparePicture(const uint8_t* bytes, size_t size, const PictureRequest& request, PreparedPicture& prepared,
+                    std::string& error) {
+  prepared = PreparedPicture();
+  PictureFacts facts = inspectPicture(bytes, size);
+  if (facts.form == PictureForm::notPicture) {
+    error = "not a BMP, GIF, JPEG or PNG picture";
+    return false;
+  }
+  Pixels pixels;
+  if (!decodePicture(bytes, size, pixels, error)) return false;
+  pixels = orientPixels(pixels, facts.orientation);
+  int width = 0, height = 0;
+  shownSize(pixels.width, pixels.height, request.boxSize, width, height);
+  bool showable = facts.form == PictureForm::shownByWindows;
+  bool asStored = facts.orientation == uprightOrientation && width == pixels.width && height == pixels.height;
+  if (showable && (asStored || request.keepAsGiven)) {
+    prepared.bytes.assign(bytes, bytes + size);
+    prepared.kept = true;
+    prepared.width = facts.width;
+    prepared.height = facts.height;
+    return true;
+  }
+  if (request.keepAsGiven) {  // converted, but at its own size
+    width = pixels.width;
+    height = pixels.height;
+  }
+  layOnBackground(pixels, request.background);
+  Pixels resized;
+  const Pixels* stored = &pixels;
+  if (width != pixels.width || height != pixels.height) {
+    if (!resizePixels(pixels, width, height, resized)) {
+      error = "cannot be resized";
+      return false;
+    }
+    stored = &resized;
+  }
+  if (!encodeJpeg(*stored, preparedJpegQuality, prepared.bytes)) {
+    error = "cannot be written as JPEG";
+    return false;
+  }
+  prepared.width = stored->width;
+  prepared.height = stored->height;
+  return true;
+}

@@ -1,0 +1,36 @@
+// quizpack dump --media: a quiz program taken apart into a source and its media
+// files, planned here and written by the command line. The plan is complete
+// or it is refused: a quiz whose source, built again, would not play the same
+// (a text that a source cannot hold, a quiz text that ends early, media that
+// build would refuse) gives problems and no files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "quiz_resources.h"
+
+struct ExportedMedium {
+  std::string name;  // a plain file name in the folder
+  const std::vector<uint8_t>* bytes;  // in the resources the plan was made from
+};
+
+struct QuizExport {
+  std::string sourceName;  // "QUIZ.quiz" for QUIZ.exe
+  std::string source;      // the printed source, naming the media files below
+  std::vector<ExportedMedium> media;  // each file once, however many questions show it
+  std::vector<std::string> problems;  // empty when the plan can be written
+};
+
+// programName is the quiz program's file name or path (UTF-8).
+QuizExport planQuizExport(const QuizResources& resources, const std::string& programName);
+
+// "QUIZ.quiz" for ".../QUIZ.exe" (either slash), "quiz.quiz" for a name without a stem.
+std::string sourceNameFor(const std::string& programName);
+
+// Writes the source and the media files of a plan without problems into folder
+// (UTF-8), made if need be; files of the same names are replaced. When a file
+// cannot be written, those written before it are removed again and error says
+// which one failed.
+bool writeQuizExport(const QuizExport& plan, const std::string& folder, std::string& error);
