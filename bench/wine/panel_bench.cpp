@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "bench_timing.h"
 #include "app/main_window.h"
 #include "checking/answer_comparison.h"

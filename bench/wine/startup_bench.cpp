@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "app/main_window.h"
 #include "bench_timing.h"
 #include "player_session.h"

@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
-#include "app/ids.h"
-#include "app/texts.h"
+#include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 #include "app/media_runtime.h"
 #include "checking/results_file.h"
 #include "checking/save_prompt.h"

@@ -11,9 +11,9 @@ AttachControlFunction attachControl = nullptr;
 
 namespace {
 
-// Temporary files are numbered by question; 96 is the largest quiz the
+// Temporary files are numbered by question, as far as the largest quiz the
 // authoring tool writes.
-constexpr int mediaFileCount = 96;
+constexpr int mediaFileCount = maxAuthoredQuestions;
 // Room left in a path for "fobba96.mp3" after the folder's name.
 constexpr size_t mediaFileNameRoom = 16;
 // Folder names tried before the run gives up and plays from the current folder.
@@ -21,8 +21,6 @@ constexpr int mediaFolderAttempts = 100;
 
 bool comStarted = false;
 char mediaFileName[MAX_PATH];
-
-bool isMediaQuiz() { return currentQuiz->mediaKind == 2 || currentQuiz->mediaKind == 3; }
 
 // A folder of this run's own in the person's temporary folder, so that a quiz
 // plays from a folder it cannot write, and two people who run one quiz from a
@@ -48,7 +46,7 @@ void makeMediaFolder() {
 }
 
 void deleteNumberedFiles(const char* directory) {
-  const char* pattern = currentQuiz->mediaKind == 3 ? "%sfobba%d.avi" : "%sfobba%d.mp3";
+  const char* pattern = mediaKindOf(currentQuiz->mediaKind) == MediaKind::video ? "%sfobba%d.avi" : "%sfobba%d.mp3";
   for (int n = 1; n <= mediaFileCount; ++n) {
     std::snprintf(mediaFileName, sizeof mediaFileName, pattern, directory, n);
     DeleteFileA(mediaFileName);
@@ -58,7 +56,7 @@ void deleteNumberedFiles(const char* directory) {
 }  // namespace
 
 void startMediaRuntime() {
-  if (!isMediaQuiz()) return;
+  if (!playsMedia(currentQuiz->mediaKind)) return;
   makeMediaFolder();
   atlModule = loadSystemLibrary("atl.dll");
   if (atlModule == nullptr) return;
@@ -69,7 +67,7 @@ void startMediaRuntime() {
 }
 
 void removeMediaFilesNow() {
-  if (!isMediaQuiz()) return;
+  if (!playsMedia(currentQuiz->mediaKind)) return;
   deleteNumberedFiles("");  // files that older versions left in the current folder
   if (currentQuiz->mediaDirectory[0] == '\0') return;
   deleteNumberedFiles(currentQuiz->mediaDirectory);
@@ -77,7 +75,7 @@ void removeMediaFilesNow() {
 }
 
 void stopMediaRuntime(HWND mainWindow) {
-  if (!isMediaQuiz()) return;
+  if (!playsMedia(currentQuiz->mediaKind)) return;
   removeMediaFilesNow();
   if (mainWindow != nullptr) DestroyWindow(mainWindow);
   if (comStarted) CoUninitialize();

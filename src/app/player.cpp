@@ -1,9 +1,9 @@
 #include "app/player.h"
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "app/main_window.h"
 #include "app/media_runtime.h"
-#include "app/texts.h"
+#include "vocabulary/texts.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_loader.h"
 #include "ui/header/header_panel.h"

@@ -3,16 +3,17 @@
 #include <cstdint>
 #include <cstring>
 
+#include "quiz/quiz_content.h"
+
 namespace {
 
-constexpr int comparedTextSize = 260;
-constexpr int maxTextLength = comparedTextSize - 1;
+constexpr int maxTextLength = textSize - 1;
 
 // The distance table of every judgement, at module level rather than on the
 // stack: 260 x 260 x 4 bytes is over a quarter of a thread's default 1 MB
 // stack, and a judgement allocates nothing on the heap. The player judges on
 // its one user-interface thread only, so this single table is never shared.
-int32_t distanceTable[comparedTextSize][comparedTextSize];
+int32_t distanceTable[textSize][textSize];
 
 // Texts are at most 259 bytes; anything longer is read as its first 259, so
 // the table and the copy buffers are never left.
@@ -42,8 +43,8 @@ bool occursIn(const char* shorter, int shorterLength, const char* longer, int lo
 
 // Identical once both are sorted: the same bytes in another order.
 bool sameLetters(const char* a, const char* b) {
-  char sortedA[comparedTextSize];
-  char sortedB[comparedTextSize];
+  char sortedA[textSize];
+  char sortedB[textSize];
   copyBounded(sortedA, a);
   copyBounded(sortedB, b);
   sortLetters(sortedA);
@@ -136,8 +137,8 @@ int containmentScan(const char* expected, const char* typed) {
 // The expected text is compared as stored (never trimmed); only the typed one
 // loses its surrounding spaces. The first rule that applies gives the verdict.
 const char* verdictFor(const char* expected, const char* typed) {
-  char normalExpected[comparedTextSize];
-  char normalTyped[comparedTextSize];
+  char normalExpected[textSize];
+  char normalTyped[textSize];
   copyBounded(normalExpected, expected);
   upperCaseAscii(normalExpected);
   copyBounded(normalTyped, typed);

@@ -1,6 +1,6 @@
 #include "checking/answer_field.h"
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "checking/answer_comparison.h"
 #include "checking/results_file.h"
 #include "checking/save_prompt.h"
@@ -91,7 +91,7 @@ void subclassAnswerField(HWND field) {
 
 LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_SETFOCUS: SendMessageA(field, EM_SETSEL, 0, 260); break;
+    case WM_SETFOCUS: SendMessageA(field, EM_SETSEL, 0, textSize); break;
     case WM_KILLFOCUS: judgeAndKeep(field); break;
     case WM_CHAR:
       if (wParam == VK_RETURN || wParam == VK_TAB) return 0;

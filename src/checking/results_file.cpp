@@ -1,6 +1,6 @@
 #include "checking/results_file.h"
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "checking/results_file_format.h"
 #include "quiz/quiz.h"
 

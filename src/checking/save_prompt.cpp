@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/ids.h"
-#include "app/texts.h"
+#include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 #include "checking/results_file.h"
 
 namespace {

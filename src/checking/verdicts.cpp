@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 #include "checking/answer_comparison.h"
 #include "checking/answer_rules.h"
 #include "quiz/quiz.h"
@@ -38,7 +39,7 @@ bool questionIsExact(HWND panel, int question) {
 void showAnswerPicture(HWND panel, int question) {
   HWND picture = GetDlgItem(panel, pictureBase + question);
   if (picture == nullptr) return;
-  HBITMAP bitmap = loadScaledPicture(answerPictureResourceBase + question, 260, 260);
+  HBITMAP bitmap = loadScaledPicture(answerPictureResourceBase + question, pictureBoxSize, pictureBoxSize);
   if (bitmap == nullptr) return;
   HGDIOBJ old = reinterpret_cast<HGDIOBJ>(
       SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
@@ -93,7 +94,7 @@ void showScore(HWND) {
   int score = scoreFromVerdicts(verdicts, currentQuiz->questionCount, currentQuiz->answersPerQuestion);
 
   char label[64];
-  std::snprintf(label, sizeof label, " %d / %d", score, currentQuiz->questionCount);
+  std::snprintf(label, sizeof label, scoreFormat, score, currentQuiz->questionCount);
   SetDlgItemTextA(currentQuiz->headerPanelWindow, scoreLabelId, label);
   SetDlgItemTextA(currentQuiz->headerPanelWindow, codeBoxId, codeForScore(*currentQuiz, score));
 }

@@ -58,5 +58,5 @@ QuizItem* itemAt(const QuizContent& quiz, int index) {
 }
 
 void settleAnswersPerQuestion(QuizContent& quiz) {
-  if (quiz.answersPerQuestion != 2 || quiz.mediaKind == 0) quiz.answersPerQuestion = 1;
+  if (quiz.answersPerQuestion != 2 || mediaKindOf(quiz.mediaKind) == MediaKind::text) quiz.answersPerQuestion = 1;
 }

@@ -5,12 +5,11 @@
 
 #include <cstdint>
 
+#include "quiz/quiz_rules.h"
+
 // Every text is a zero-terminated single-byte CP1252 string of at most 259 bytes.
 constexpr int textSize = 260;
 
-// The quiz text stores the question count in one byte, so a quiz has at most 255
-// questions; quizzes made by the authoring tool have at most 96.
-constexpr int maxQuestionCount = 255;
 
 struct QuizItem {
   char answer1[textSize];

@@ -1,7 +1,7 @@
 #include "quiz/quiz_loader.h"
 
-#include "app/ids.h"
-#include "app/texts.h"
+#include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 #include "codec/lzw.h"
 #include "quiz/quiz_resources.h"
 #include "quiz/quiz_text.h"

@@ -46,13 +46,13 @@ bool readHeaderTexts(QuizContent& quiz, const uint8_t* text, size_t length, size
 }
 
 bool readHints(QuizContent& quiz, const uint8_t* text, size_t length, size_t& position) {
-  bool pairs = quiz.hintMode == 3;
-  if (!pairs && quiz.hintMode != 2 && quiz.hintMode != 4) return true;
+  const int fields = hintFieldsPerQuestion(quiz.hintMode);
+  if (fields == 0) return true;
   char field[textSize];
   for (QuizItem* item = quiz.firstItem; item != nullptr; item = item->next) {
     if (!readField(text, length, position, field)) return false;
     std::memcpy(item->hint, field, textSize);
-    if (pairs && !readField(text, length, position, field)) return false;
+    if (fields == 2 && !readField(text, length, position, field)) return false;
   }
   return true;
 }

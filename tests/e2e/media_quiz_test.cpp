@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "player_process.h"
 #include "windows_test_support.h"
 

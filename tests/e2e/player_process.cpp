@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "windows_test_support.h"
 
 PlayerProcess::PlayerProcess(const std::string& player, const std::string& workFolder, const std::string& exeName) {

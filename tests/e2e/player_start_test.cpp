@@ -1,7 +1,7 @@
 // The real player started as a process of its own.
 #include <gtest/gtest.h>
 
-#include "app/texts.h"
+#include "vocabulary/texts.h"
 #include "player_process.h"
 #include "windows_test_support.h"
 

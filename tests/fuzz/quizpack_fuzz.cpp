@@ -11,7 +11,7 @@
 
 #include "../../tools/quizpack/quiz_check.h"
 #include "../../tools/quizpack/quiz_printer.h"
-#include "../../tools/quizpack/quiz_resources.h"
+#include "../../tools/quizpack/quiz_program_contents.h"
 #include "../../tools/quizpack/quiz_source.h"
 #include "../../tools/quizpack/quiz_writer.h"
 #include "quiz/quiz_text.h"

@@ -102,7 +102,7 @@ TEST(PanelLayout, TwoAnswersShareTheCellAndTheRowStartsWithColumnLabels) {
 TEST(PanelLayout, UnknownMediaKindsBuildNothing) {
   for (int kind : {-1, 4, 254}) {
     PanelLayout layout(kind, 1, 0);
-    EXPECT_EQ(layout.kind(), PanelKind::none);
+    EXPECT_EQ(layout.kind(), MediaKind::none);
     EXPECT_EQ(layout.place(1).answerCount, 0);
     EXPECT_EQ(layout.contentHeight(), 0);
   }

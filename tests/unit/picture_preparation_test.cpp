@@ -10,7 +10,7 @@
 #include "../../tools/quizpack/jpeg_markers.h"
 #include "../../tools/quizpack/picture_preparation.h"
 #include "../../tools/quizpack/quiz_check.h"
-#include "../../tools/quizpack/quiz_resources.h"
+#include "../../tools/quizpack/quiz_program_contents.h"
 #include "picture_samples.h"
 #include "ui/questions/picture_fit.h"
 

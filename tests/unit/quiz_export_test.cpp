@@ -15,7 +15,7 @@
 #include "../../tools/quizpack/played_quiz.h"
 #include "../../tools/quizpack/quiz_compiler.h"
 #include "../../tools/quizpack/quiz_export.h"
-#include "../../tools/quizpack/quiz_resources.h"
+#include "../../tools/quizpack/quiz_program_contents.h"
 #include "picture_samples.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "../../tools/quizpack/quiz_check.h"
 #include "../../tools/quizpack/quiz_compiler.h"
 #include "../../tools/quizpack/quiz_printer.h"
-#include "../../tools/quizpack/quiz_resources.h"
+#include "../../tools/quizpack/quiz_program_contents.h"
 #include "../../tools/quizpack/quiz_scan.h"
 #include "picture_samples.h"
 #include "quiz/quiz_text.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "grading.h"
 #include "player_session.h"
 #include "quiz/quiz.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "app/main_window.h"
 #include "checking/results_file.h"
 #include "player_session.h"

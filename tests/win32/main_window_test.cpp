@@ -3,10 +3,10 @@
 
 #include <windows.h>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "app/main_window.h"
 #include "app/player.h"
-#include "app/texts.h"
+#include "vocabulary/texts.h"
 #include "checking/results_file.h"
 #include "player_session.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "app/main_window.h"
 #include "app/media_runtime.h"
-#include "app/texts.h"
+#include "vocabulary/texts.h"
 #include "media_test_support.h"
 #include "player_session.h"
 #include "quiz/quiz_resources.h"

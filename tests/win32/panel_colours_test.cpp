@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "app/main_window.h"
 #include "checking/answer_comparison.h"
 #include "checking/verdicts.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "app/main_window.h"
 #include "player_session.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/player.h"
-#include "app/texts.h"
+#include "vocabulary/texts.h"
 #include "checking/results_file.h"
 #include "quiz/quiz_resources.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "app/main_window.h"
 #include "checking/results_file.h"
 #include "checking/verdicts.h"

@@ -13,7 +13,7 @@ GradedAnswers gradeAnswers(const QuizContent& quiz, const uint8_t* bytes, size_t
   graded.answersPerQuestion = quiz.answersPerQuestion;
   // The player makes answer fields only in a layout it knows; with none, no
   // field is judged and the score stays 0.
-  if (panelKindFor(quiz.mediaKind) != PanelKind::none) {
+  if (mediaKindOf(quiz.mediaKind) != MediaKind::none) {
     size_t position = 0;
     for (int question = 1; question <= quiz.questionCount; ++question) {
       for (int answer = 1; answer <= quiz.answersPerQuestion; ++answer) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "quiz/quiz_content.h"
-#include "quiz_resources.h"
+#include "quiz_program_contents.h"
 
 struct PlayedQuiz {
   bool quizTextRead = false;   // unpacked and read whole; else the player says it cannot read the quiz

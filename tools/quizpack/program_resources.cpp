@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "program_image.h"
+#include "quiz/quiz_rules.h"
+#include "vocabulary/ids.h"
 
 namespace {
 
 const wchar_t* const patchType = L"PATCH";
 const wchar_t* const imageType = L"IMG";
 const wchar_t* const namesType = L"QUIZPACK";
-constexpr int quizTextId = 104;
-constexpr int codesTextId = 105;
-constexpr int highestQuestion = 255;  // the quiz text stores the count in one byte
 const WORD neutralLanguage = MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL);
 constexpr int writeAttempts = 5;
 constexpr DWORD writePauseMilliseconds = 400;
@@ -107,8 +106,8 @@ bool writeResources(HANDLE update, const std::vector<KeptResource>& kept, const 
       return false;
     }
   }
-  if (!updateResource(update, patchType, quizTextId, neutralLanguage, &quiz.quizText)) return false;
-  if (!updateResource(update, patchType, codesTextId, neutralLanguage, &quiz.codesText)) return false;
+  if (!updateResource(update, patchType, quizTextResource, neutralLanguage, &quiz.quizText)) return false;
+  if (!updateResource(update, patchType, codesTextResource, neutralLanguage, &quiz.codesText)) return false;
   for (const ImageResource& image : quiz.media) {
     if (!updateResource(update, imageType, image.id, neutralLanguage, &image.bytes)) return false;
   }
@@ -258,12 +257,12 @@ bool readQuizProgram(const std::string& program, QuizResources& resources, std::
     error = lastErrorText((program + ": cannot be opened as a program").c_str());
     return false;
   }
-  readText(module, quizTextId, resources.quizText);
-  readText(module, codesTextId, resources.codesText);
+  readText(module, quizTextResource, resources.quizText);
+  readText(module, codesTextResource, resources.codesText);
   DWORD size = 0;
   const uint8_t* names = resourceBytes(module, namesType, mediaNamesId, size);
   if (names != nullptr) resources.mediaNames = parseMediaNames(names, size);
-  for (int question = 1; question <= highestQuestion; ++question) {
+  for (int question = 1; question <= maxQuestionCount; ++question) {
     readMedium(module, mediaResourceId(question), resources);
     readMedium(module, answerPictureResourceId(question), resources);
   }

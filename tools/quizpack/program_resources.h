@@ -5,7 +5,7 @@
 #include <string>
 
 #include "quiz_compiler.h"
-#include "quiz_resources.h"
+#include "quiz_program_contents.h"
 
 // Copies the player to output and writes the quiz into the copy: `PATCH` 104 and
 // 105, the `IMG` resources and the record of the media file names. Such

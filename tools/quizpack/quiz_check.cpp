@@ -53,7 +53,7 @@ void checkLayoutBytes(Problems& problems, const QuizScan& scan, bool hintModeRea
   if (scan.answersByte != 1 && scan.answersByte != 2) {
     problems.push_back("answers per question is " + std::to_string(scan.answersByte) + ": the player reads it as 1");
   }
-  if (mediaKind == 0 && scan.answersByte == 2) {
+  if (mediaKindOf(mediaKind) == MediaKind::text && scan.answersByte == 2) {
     problems.push_back("a text layout asks for one answer per question: the second answers are never asked");
   }
   if (scan.countByte > maxSourceQuestions) {
@@ -63,9 +63,9 @@ void checkLayoutBytes(Problems& problems, const QuizScan& scan, bool hintModeRea
   if (!hintModeRead) return;
   if (scan.hintMode > 4) {
     problems.push_back("hint mode " + std::to_string(scan.hintMode) + " is unknown: the player shows no hint");
-  } else if (scan.hintMode != 0 && mediaKind == 0) {
+  } else if (scan.hintMode != 0 && mediaKindOf(mediaKind) == MediaKind::text) {
     problems.push_back(std::string("hints '") + hintModeNames[scan.hintMode] + "' are never shown in a text layout");
-  } else if ((scan.hintMode == 1 || scan.hintMode == 3) && mediaKind != 1) {
+  } else if (answerPicturesFor(scan.hintMode) && !showsPictures(mediaKind)) {
     problems.push_back("answer pictures are shown only in a picture layout");
   }
 }
@@ -73,7 +73,7 @@ void checkLayoutBytes(Problems& problems, const QuizScan& scan, bool hintModeRea
 void checkTexts(Problems& problems, const QuizScan& scan) {
   for (int i = 0; i < 5; ++i) checkText(problems, headerTextNames[i], scan.headerTexts[i]);
   bool twoAnswers = scan.answersByte == 2;
-  bool hints = scan.hintMode >= 2 && scan.hintMode <= 4;
+  bool hints = readsHintTexts(scan.hintMode);
   for (size_t i = 0; i < scan.questions.size(); ++i) {
     const ScannedQuestion& question = scan.questions[i];
     checkText(problems, questionLabel(i, "question text"), question.question);
@@ -108,11 +108,11 @@ void checkMedium(Problems& problems, const QuizResources& resources, size_t inde
   std::string resource = "IMG " + std::to_string(id);
   if (type == MediaType::none) {
     problems.push_back(label + "no " + what + " (" + resource + ")");
-  } else if (type == MediaType::png && mediaKind == 1) {
+  } else if (type == MediaType::png && showsPictures(mediaKind)) {
     problems.push_back(label + resource + " is a PNG picture, which Windows does not show: " + rebuildAdvice);
   } else if (!mediaFitsLayout(type, mediaKind)) {
     problems.push_back(label + resource + " is not " + mediaNeededFor(mediaKind));
-  } else if (mediaKind == 1) {
+  } else if (showsPictures(mediaKind)) {
     checkPictureForm(problems, resources, id, label + resource);
   }
 }
@@ -120,7 +120,7 @@ void checkMedium(Problems& problems, const QuizResources& resources, size_t inde
 void checkMedia(Problems& problems, const QuizResources& resources, const QuizScan& scan, bool hintModeRead) {
   int mediaKind = scan.kindByte - 1;
   if (mediaKind < 1 || mediaKind > 3) return;
-  bool answerPictures = mediaKind == 1 && hintModeRead && (scan.hintMode == 1 || scan.hintMode == 3);
+  bool answerPictures = hintModeRead && showsAnswerPictures(mediaKind, scan.hintMode);
   for (size_t i = 0; i < scan.questions.size(); ++i) {
     int question = static_cast<int>(i) + 1;
     checkMedium(problems, resources, i, mediaResourceId(question), mediaKind, mediaWords[mediaKind]);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz_resources.h"
+#include "quiz_program_contents.h"
 
 // One message per problem, in the order of the quiz; empty when the quiz is sound.
 std::vector<std::string> checkQuiz(const QuizResources& resources);

@@ -9,7 +9,7 @@
 #include "codec/lzw.h"
 #include "media_type.h"
 #include "picture_preparation.h"
-#include "quiz_resources.h"
+#include "quiz_program_contents.h"
 #include "quiz_source.h"
 #include "quiz_writer.h"
 #include "ui/questions/picture_fit.h"
@@ -38,7 +38,7 @@ bool storeMedium(const MediaContext& context, const std::string& name, int line,
     errors.push_back(lineMessage(context.sourcePath, line, "'" + name + "' is not " + mediaNeededFor(mediaKind)));
     return false;
   }
-  if (mediaKind != 1) return true;
+  if (!showsPictures(mediaKind)) return true;
   PreparedPicture prepared;
   std::string reason;
   if (!preparePicture(resource.bytes.data(), resource.bytes.size(), context.pictures, prepared, reason)) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int pictureKind = 1;
 
 // One medium of the quiz that the printed source names.
 struct MediumUse {
@@ -31,14 +30,14 @@ std::vector<MediumUse> mediaInUse(const QuizResources& resources, const QuizScan
   std::vector<MediumUse> uses;
   int mediaKind = scan.kindByte - 1;
   if (mediaKind < 1 || mediaKind > 3) return uses;
-  bool answerPictures = mediaKind == pictureKind && hintModeWasRead(scan) && (scan.hintMode == 1 || scan.hintMode == 3);
+  bool answerPictures = hintModeWasRead(scan) && showsAnswerPictures(mediaKind, scan.hintMode);
   for (size_t i = 0; i < scan.questions.size(); ++i) {
     int question = static_cast<int>(i) + 1;
     if (resources.mediaBytes.count(mediaResourceId(question)) != 0) {
       uses.push_back({question, mediaResourceId(question), mediaKind, false});
     }
     if (answerPictures && resources.mediaBytes.count(answerPictureResourceId(question)) != 0) {
-      uses.push_back({question, answerPictureResourceId(question), pictureKind, true});
+      uses.push_back({question, answerPictureResourceId(question), mediaKindNumber(MediaKind::pictures), true});
     }
   }
   return uses;
@@ -74,7 +73,7 @@ void checkMedia(const QuizResources& resources, const std::vector<MediumUse>& us
     MediaType type = mediaAt(resources, use.id);
     if (!mediaFitsLayout(type, use.mediaKind)) {
       problems.push_back(label + " is not " + mediaNeededFor(use.mediaKind) + ", which build would refuse");
-    } else if (use.mediaKind == pictureKind && !inspectPicture(bytes.data(), bytes.size()).sizeKnown) {
+    } else if (showsPictures(use.mediaKind) && !inspectPicture(bytes.data(), bytes.size()).sizeKnown) {
       problems.push_back(label + " cannot be read as a picture, which build would refuse");
     }
   }

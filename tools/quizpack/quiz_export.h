@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz_resources.h"
+#include "quiz_program_contents.h"
 
 struct ExportedMedium {
   std::string name;  // a plain file name in the folder

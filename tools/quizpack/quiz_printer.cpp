@@ -106,8 +106,8 @@ void printQuestion(std::string& out, const QuizResources& resources, const QuizS
   const ScannedQuestion& question = scan.questions[index];
   int number = static_cast<int>(index) + 1;
   int mediaKind = scan.kindByte - 1;
-  bool hints = hintModeWasRead(scan) && scan.hintMode >= 2 && scan.hintMode <= 4;
-  bool answerPictures = mediaKind == 1 && hintModeWasRead(scan) && (scan.hintMode == 1 || scan.hintMode == 3);
+  bool hints = hintModeWasRead(scan) && readsHintTexts(scan.hintMode);
+  bool answerPictures = hintModeWasRead(scan) && showsAnswerPictures(mediaKind, scan.hintMode);
   out += '\n';
   appendLine(out, "question", sourceValue(question.question, oddities));
   appendLine(out, "answer", sourceValue(question.answer1, oddities));

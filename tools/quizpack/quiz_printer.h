@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "quiz_resources.h"
+#include "quiz_program_contents.h"
 
 // Returns false when the quiz has no quiz text to print; out then holds only
 // comment lines saying why.

@@ -31,14 +31,15 @@ bool readQuestion(const uint8_t* text, size_t length, size_t& position, bool two
 }
 
 bool readHints(const uint8_t* text, size_t length, size_t& position, QuizScan& scan) {
-  bool pairs = scan.hintMode == 3;
-  if (!pairs && scan.hintMode != 2 && scan.hintMode != 4) return true;
+  const int fields = hintFieldsPerQuestion(scan.hintMode);
+  if (fields == 0) return true;
   std::string field;
   for (size_t j = 0; j < scan.questions.size(); ++j) {
     if (!readRawField(text, length, position, field)) return stop(scan, TextPart::hints, static_cast<int>(j));
     scan.questions[j].hint = field;
-    if (pairs && !readRawField(text, length, position, field)) return stop(scan, TextPart::hints, static_cast<int>(j));
-    if (pairs) scan.questions[j].skippedHint = field;
+    if (fields == 2 && !readRawField(text, length, position, field))
+      return stop(scan, TextPart::hints, static_cast<int>(j));
+    if (fields == 2) scan.questions[j].skippedHint = field;
   }
   return true;
 }

@@ -162,12 +162,12 @@ void checkHeader(ParseState& state) {
   state.headerChecked = true;
   const QuizSource& source = state.source;
   if (state.titleLine == 0) fail(state, 1, "the source has no 'title:'");
-  if (source.hintMode != 0 && source.mediaKind == 0) {
+  if (source.hintMode != 0 && mediaKindOf(source.mediaKind) == MediaKind::text) {
     fail(state, state.hintsLine, "a text layout shows no hint: 'hints:' needs 'layout: pictures', 'sound' or 'video'");
-  } else if ((source.hintMode == 1 || source.hintMode == 3) && source.mediaKind != 1) {
+  } else if (answerPicturesFor(source.hintMode) && !showsPictures(source.mediaKind)) {
     fail(state, state.hintsLine, "answer pictures need 'layout: pictures'");
   }
-  if (source.mediaKind == 0 && source.answersPerQuestion == 2) {
+  if (mediaKindOf(source.mediaKind) == MediaKind::text && source.answersPerQuestion == 2) {
     state.warnings.push_back({state.answersLine, "a text layout asks for one answer per question; 'answer2' is never asked"});
   }
 }
@@ -287,11 +287,12 @@ void setQuestionKey(ParseState& state, Key key, const std::string& value) {
       break;
     case Key::code: convertText(state, value, TextKind::code, question.code); break;
     case Key::media:
-      if (source.mediaKind == 0) fail(state, "'media' needs 'layout: pictures', 'sound' or 'video'");
+      if (mediaKindOf(source.mediaKind) == MediaKind::text)
+        fail(state, "'media' needs 'layout: pictures', 'sound' or 'video'");
       setFileName(state, value, question.media, question.mediaLine);
       break;
     case Key::answerPicture:
-      if (source.mediaKind != 1 || (source.hintMode != 1 && source.hintMode != 3)) {
+      if (!showsAnswerPictures(source.mediaKind, source.hintMode)) {
         fail(state, "'answer-picture' needs 'layout: pictures' and 'hints: picture' or 'both'");
       }
       setFileName(state, value, question.answerPicture, question.answerPictureLine);

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-// Most questions a quiz may have: the player keeps one reward code per question
-// in a table of this size, and its play buttons stop at this number.
-constexpr int maxSourceQuestions = 96;
+#include "quiz/quiz_content.h"
 
-// Longest text, in code page 1252 bytes, that fits the player's 260-byte buffers.
-constexpr int maxTextBytes = 259;
+// Most questions a quiz may have (maxAuthoredQuestions): the player's play
+// buttons and temporary media files stop at this number.
+constexpr int maxSourceQuestions = maxAuthoredQuestions;
+
+// Longest text, in code page 1252 bytes, that fits the player's buffers.
+constexpr int maxTextBytes = textSize - 1;
 
 struct SourceQuestion {
   int line = 0;  // of the "question:" line

@@ -26,11 +26,10 @@ std::string writeQuizText(const QuizSource& source) {
     appendField(text, question.question);
   }
   appendByte(text, source.hintMode);
-  if (source.hintMode >= 2 && source.hintMode <= 4) {
-    for (const SourceQuestion& question : source.questions) {
-      appendField(text, question.hint);
-      if (source.hintMode == 3) appendField(text, "");
-    }
+  const int hintFields = hintFieldsPerQuestion(source.hintMode);
+  for (const SourceQuestion& question : source.questions) {
+    if (hintFields >= 1) appendField(text, question.hint);
+    if (hintFields == 2) appendField(text, "");
   }
   appendByte(text, source.backgroundRed);
   appendByte(text, source.backgroundGreen);

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "app/main_window.h"
-#include "app/texts.h"
+#include "vocabulary/texts.h"
 #include "checking/save_prompt.h"
 #include "ui/controls.h"
 #include "quiz/quiz.h"
@@ -61,7 +61,7 @@ INT_PTR onInitDialog(HWND panel) {
   setFont(makeControl(panel, "Static", codeLabelText, shown, Box{7, 29, 36, 15}, codeLabelId), guiFont(), TRUE);
 
   char score[textSize];
-  std::snprintf(score, sizeof score, initialScoreFormat, quiz.questionCount);
+  std::snprintf(score, sizeof score, scoreFormat, 0, quiz.questionCount);
   HWND scoreLabel = makeControl(panel, "Static", score, shown | SS_CENTER, Box{10, 1, 80, 20}, scoreLabelId);
   setFont(scoreLabel, quiz.scoreFont, FALSE);
   setFont(makeControl(panel, "edit", "", shown | ES_READONLY, Box{44, 29, 53, 16}, codeBoxId), guiFont(), TRUE);

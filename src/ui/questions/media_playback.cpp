@@ -7,9 +7,9 @@
 
 #include <cstdio>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "app/media_runtime.h"
-#include "app/texts.h"
+#include "vocabulary/texts.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_resources.h"
 #include "ui/questions/panel_layout.h"
@@ -24,22 +24,19 @@ namespace {
 
 // Sound and video questions are numbered 1 to 96; buttons of later questions
 // exist but play nothing.
-constexpr int mediaQuestionCount = 96;
-constexpr int videoKind = 2;
+constexpr int mediaQuestionCount = maxAuthoredQuestions;
 // The media player's own limit for a file name handed to put_URL.
 constexpr int urlCharacters = 512;
 constexpr DWORD playerContexts = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER;
 
-bool isMediaQuiz() { return currentQuiz->mediaKind == 2 || currentQuiz->mediaKind == 3; }
-
-int currentKind() { return currentQuiz->mediaKind - 1; }
+MediaKind currentKind() { return mediaKindOf(currentQuiz->mediaKind); }
 
 bool hasControl() { return !playerMissing && mediaPlayer != nullptr; }
 
 // The temporary file of question number, in the quiz's media directory: the
 // run's own folder (a full path), or the current folder when it has none.
-bool formMediaFileName(int number, int kind, char (&name)[MAX_PATH]) {
-  const char* pattern = kind == videoKind ? "%sfobba%d.avi" : "%sfobba%d.mp3";
+bool formMediaFileName(int number, MediaKind kind, char (&name)[MAX_PATH]) {
+  const char* pattern = kind == MediaKind::video ? "%sfobba%d.avi" : "%sfobba%d.mp3";
   int length = std::snprintf(name, sizeof name, pattern, currentQuiz->mediaDirectory, number);
   return length > 0 && static_cast<size_t>(length) < sizeof name;
 }
@@ -71,12 +68,12 @@ void turnOffAutoStart() {
 // A video shows in the band above its question's answers, and goes with
 // the playback; a sound quiz has no picture to show and leaves the host alone.
 void hideVideo() {
-  if (currentKind() == videoKind && playerHost != nullptr) ShowWindow(playerHost, SW_HIDE);
+  if (currentKind() == MediaKind::video && playerHost != nullptr) ShowWindow(playerHost, SW_HIDE);
 }
 
 void showVideoOf(HWND panel, int number) {
   HWND play = GetDlgItem(panel, playButtonBase + number);
-  if (currentKind() != videoKind || playerHost == nullptr || play == nullptr) return;
+  if (currentKind() != MediaKind::video || playerHost == nullptr || play == nullptr) return;
   RECT rect;
   GetWindowRect(play, &rect);
   MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&rect), 2);
@@ -97,8 +94,8 @@ void stretchToFit() {
   }
 }
 
-void reportUnloadable(int kind) {
-  MessageBoxA(nullptr, kind == videoKind ? videoLoadError : soundLoadError, mediaCaption, MB_OK);
+void reportUnloadable(MediaKind kind) {
+  MessageBoxA(nullptr, kind == MediaKind::video ? videoLoadError : soundLoadError, mediaCaption, MB_OK);
 }
 
 // Only a file written whole is ever played: a file that could not be made or
@@ -116,7 +113,7 @@ bool writeWholeMediaFile(const char* name, const void* bytes, DWORD size) {
 // Writes resource "img" resourceId to the temporary file of question
 // resourceId - 400 in the quiz's media directory. False when there is no such
 // resource, or it cannot be loaded or written whole; the last two are told.
-bool writeMediaFile(int resourceId, int kind) {
+bool writeMediaFile(int resourceId, MediaKind kind) {
   const uint8_t* bytes = nullptr;
   DWORD size = 0;
   const ResourceLookup lookup = lookUpQuizResource("img", resourceId, bytes, size);
@@ -138,7 +135,7 @@ void playMedia(HWND panel, int number) {
   if (hasControl() && mediaControls != nullptr) mediaControls->stop();
   deleteMediaFile(currentMediaNumber);
   currentMediaNumber = number;
-  const int kind = currentKind();
+  const MediaKind kind = currentKind();
   char name[MAX_PATH];
   if (!writeMediaFile(mediaResourceBase + number, kind) || !formMediaFileName(number, kind, name)) {
     hideVideo();
@@ -194,7 +191,7 @@ void setUpMediaPlayer(HWND panel) {
 }
 
 void onMediaCommand(HWND panel, WPARAM wParam) {
-  if (!isMediaQuiz()) return;
+  if (!playsMedia(currentQuiz->mediaKind)) return;
   if (wParam > playButtonBase && wParam <= playButtonBase + mediaQuestionCount) {
     playMedia(panel, static_cast<int>(wParam - playButtonBase));
   } else if (wParam > stopButtonBase && wParam <= stopButtonBase + mediaQuestionCount) {

@@ -1,6 +1,6 @@
 #include "ui/questions/panel_colours.h"
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "checking/answer_comparison.h"
 #include "checking/verdicts.h"
 #include "quiz/quiz.h"

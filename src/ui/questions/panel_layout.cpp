@@ -3,7 +3,7 @@
 namespace {
 
 constexpr int columnStep = 290;
-constexpr int cellWidth = 260;
+constexpr int cellWidth = pictureBoxSize;
 // The band a video row keeps above its answers, and the room the video leaves
 // at its top and bottom.
 constexpr int videoBandHeight = 210;
@@ -20,18 +20,8 @@ Box box(int x, int y, int width, int height) {
 
 }  // namespace
 
-PanelKind panelKindFor(int mediaKind) {
-  switch (mediaKind) {
-    case 0: return PanelKind::text;
-    case 1: return PanelKind::pictures;
-    case 2: return PanelKind::sound;
-    case 3: return PanelKind::video;
-    default: return PanelKind::none;
-  }
-}
-
 PanelLayout::PanelLayout(int mediaKind, int answersPerQuestion, int hintMode)
-    : kind_(panelKindFor(mediaKind)), answersPerQuestion_(answersPerQuestion), hintMode_(hintMode) {}
+    : kind_(mediaKindOf(mediaKind)), answersPerQuestion_(answersPerQuestion), hintMode_(hintMode) {}
 
 Box videoBandAbove(const Box& playButton) {
   return box(playButton.x, playButton.y - videoBandHeight + videoBandMargin, cellWidth,
@@ -49,8 +39,8 @@ int PanelLayout::contentWidth() const { return contentWidth_ + (answersPerQuesti
 
 QuestionBoxes PanelLayout::place(int question, int pictureWidth, int pictureHeight) {
   switch (kind_) {
-    case PanelKind::text: return placeInRow();
-    case PanelKind::none: return QuestionBoxes();
+    case MediaKind::text: return placeInRow();
+    case MediaKind::none: return QuestionBoxes();
     default: return placeInGrid(question, pictureWidth, pictureHeight);
   }
 }
@@ -75,14 +65,14 @@ QuestionBoxes PanelLayout::placeInGrid(int question, int pictureWidth, int pictu
   const bool twoAnswers = answersPerQuestion_ == 2;
   const int column = (question - 1) % 3;
   const int x0 = columnStep * column + (twoAnswers ? 106 : 46);
-  const int width = kind_ == PanelKind::pictures ? 260 : 240;
+  const int width = kind_ == MediaKind::pictures ? cellWidth : 240;
   int above = 0, indent = 20;
-  if (kind_ == PanelKind::pictures) above = rowHeight_ + 10, indent = 0;
-  if (kind_ == PanelKind::video) above = videoBandHeight;
+  if (kind_ == MediaKind::pictures) above = rowHeight_ + 10, indent = 0;
+  if (kind_ == MediaKind::video) above = videoBandHeight;
   const int y = rowTop_;
   const int top = y + above;
 
-  if (kind_ == PanelKind::pictures) {
+  if (kind_ == MediaKind::pictures) {
     q.hasPicture = true;
     if (pictureWidth > 0 || pictureHeight > 0)
       q.picture = box(x0 + (cellWidth - pictureWidth) / 2, y + (rowHeight_ - pictureHeight) / 2, pictureWidth,
@@ -96,7 +86,7 @@ QuestionBoxes PanelLayout::placeInGrid(int question, int pictureWidth, int pictu
     q.columnLabel2 = box(3, top + 22, 95, 20);
   }
   q.numberLabel = box(x0 - 28, top + 2, 27, 17);
-  if (kind_ == PanelKind::sound || kind_ == PanelKind::video) {
+  if (kind_ == MediaKind::sound || kind_ == MediaKind::video) {
     q.hasButtons = true;
     q.playButton = box(x0, top, 20, 20);
     q.stopButton = box(x0, top + 20, 20, 19);

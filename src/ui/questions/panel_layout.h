@@ -2,11 +2,9 @@
 // layout (one row per question) and the grid layout (three questions a row).
 #pragma once
 
+#include "quiz/quiz_rules.h"
 #include "ui/box.h"
 
-enum class PanelKind { text, pictures, sound, video, none };
-
-PanelKind panelKindFor(int mediaKind);
 
 // The boxes of one question. Fields that a layout does not have stay unset.
 struct QuestionBoxes {
@@ -45,7 +43,7 @@ class PanelLayout {
  public:
   PanelLayout(int mediaKind, int answersPerQuestion, int hintMode);
 
-  PanelKind kind() const { return kind_; }
+  MediaKind kind() const { return kind_; }
   static bool startsRow(int question) { return question % 3 == 1; }
 
   // Pictures only: the height of the row that the next question starts, the
@@ -64,7 +62,7 @@ class PanelLayout {
   QuestionBoxes placeInRow();
   QuestionBoxes placeInGrid(int question, int pictureWidth, int pictureHeight);
 
-  PanelKind kind_;
+  MediaKind kind_;
   int answersPerQuestion_;
   int hintMode_;
   int rowTop_ = 5;

@@ -2,9 +2,9 @@
 // kept: enlarged or reduced until it fills the box in one direction.
 #pragma once
 
-// The box, in pixels, that the question panel fits each picture into: quizpack
-// makes pictures to this measure when it builds a quiz.
-constexpr int pictureBoxSize = 260;
+// The box is pictureBoxSize both ways (quiz/quiz_rules.h): quizpack makes
+// pictures to the measure the question panel fits them to.
+#include "quiz/quiz_rules.h"
 
 // The smaller of the two ratios boxWidth / width and boxHeight / height scales
 // both sides, each product truncated toward zero. The arithmetic is extended

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "checking/answer_field.h"
 #include "checking/results_file.h"
 #include "checking/verdicts.h"
@@ -33,7 +33,6 @@ constexpr DWORD columnLabelStyle = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
 constexpr DWORD mediaButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
 constexpr DWORD pictureStyle = WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_BITMAP;
 constexpr DWORD hintStyle = WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX;
-constexpr int pictureBox = 260;
 
 // Everything the build of one panel needs as it walks the questions.
 struct PanelBuild {
@@ -51,7 +50,7 @@ void makeAnswer(PanelBuild& build, const Box& field, const Box& feedback, bool g
   char answer[textSize];
   readSavedAnswer(build.saved, answer);
   int id = answerFieldBase + ++build.fieldsMade;
-  DWORD style = build.layout.kind() == PanelKind::text ? textFieldStyle : gridFieldStyle;
+  DWORD style = build.layout.kind() == MediaKind::text ? textFieldStyle : gridFieldStyle;
   HWND edit = makeControl(build.panel, "Edit", answer, style, field, id);
   setFont(edit, currentQuiz->questionFont, FALSE);
   subclassAnswerField(edit);
@@ -71,7 +70,7 @@ int bitmapHeight(HBITMAP bitmap) {
 void startPictureRow(PanelBuild& build, int question) {
   int height = 0;
   for (int c = 0; c < 3; ++c) {
-    build.rowPictures[c] = loadScaledPicture(mediaResourceBase + question + c, pictureBox, pictureBox);
+    build.rowPictures[c] = loadScaledPicture(mediaResourceBase + question + c, pictureBoxSize, pictureBoxSize);
     int h = bitmapHeight(build.rowPictures[c]);
     if (h > height) height = h;
   }
@@ -92,10 +91,10 @@ void makePicture(PanelBuild& build, const QuestionBoxes& boxes, int question, HB
 
 void makeQuestion(PanelBuild& build, int question) {
   const QuizItem* item = itemAt(*currentQuiz, question - 1);
-  const PanelKind kind = build.layout.kind();
+  const MediaKind kind = build.layout.kind();
   HBITMAP bitmap = nullptr;
   int pictureWidth = 0, pictureHeight = 0;
-  if (kind == PanelKind::pictures) {
+  if (kind == MediaKind::pictures) {
     if (PanelLayout::startsRow(question)) startPictureRow(build, question);
     HBITMAP& slot = build.rowPictures[(question - 1) % 3];
     bitmap = slot;
@@ -110,7 +109,7 @@ void makeQuestion(PanelBuild& build, int question) {
   char number[16];
   std::snprintf(number, sizeof number, "%d.", question);
 
-  if (kind == PanelKind::text) {
+  if (kind == MediaKind::text) {
     makeControl(build.panel, "Static", number, numberStyle, boxes.numberLabel, numberLabelId);
     HWND text = makeControl(build.panel, "Static", item->question, questionTextStyle, boxes.questionText,
                             questionTextId);
@@ -151,12 +150,10 @@ void createQuestionFont() {
   currentQuiz->questionFont = CreateFontIndirectA(&font);
 }
 
-bool isMediaQuiz() { return currentQuiz->mediaKind == 2 || currentQuiz->mediaKind == 3; }
-
 INT_PTR onInitDialog(HWND panel) {
   PanelBuild build{panel, PanelLayout(currentQuiz->mediaKind, currentQuiz->answersPerQuestion, currentQuiz->hintMode),
                    SavedAnswers()};
-  if (isMediaQuiz()) {
+  if (playsMedia(currentQuiz->mediaKind)) {
     build.playIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(playIconResource));
     build.stopIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(stopIconResource));
     setUpMediaPlayer(panel);
@@ -164,7 +161,7 @@ INT_PTR onInitDialog(HWND panel) {
   forgetFeedbackBoxes();
   openSavedAnswers(build.saved);
   createQuestionFont();
-  if (build.layout.kind() != PanelKind::none)
+  if (build.layout.kind() != MediaKind::none)
     for (int question = 1; question <= currentQuiz->questionCount; ++question) makeQuestion(build, question);
   releaseRowPictures(build);
   for (int k = 1; k <= build.fieldsMade; ++k) judgeAnswerField(panel, answerFieldBase + k);
@@ -200,7 +197,7 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
       return onPanelCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(currentQuiz->backgroundBrush);
     case WM_COMMAND:
-      if (isMediaQuiz()) onMediaCommand(panel, wParam);
+      if (playsMedia(currentQuiz->mediaKind)) onMediaCommand(panel, wParam);
       return FALSE;
     case WM_DESTROY:
       pauseKeepingAnswers();

@@ -1,6 +1,6 @@
 #include "ui/questions/scrolling.h"
 
-#include "app/ids.h"
+#include "vocabulary/ids.h"
 #include "ui/questions/question_panel.h"
 
 int32_t curs = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "media_type.h"
+#include "vocabulary/ids.h"
 
 struct UnpackedText {
   bool found = false;  // the resource exists
@@ -40,8 +41,8 @@ std::map<int, std::string> parseMediaNames(const uint8_t* bytes, size_t size);
 void unpackText(const uint8_t* packed, size_t size, UnpackedText& text);
 
 // `IMG` ids of question n (1-based): its media and its answer picture.
-constexpr int mediaResourceId(int question) { return 400 + question; }
-constexpr int answerPictureResourceId(int question) { return 10400 + question; }
+constexpr int mediaResourceId(int question) { return mediaResourceBase + question; }
+constexpr int answerPictureResourceId(int question) { return answerPictureResourceBase + question; }
 
 // The kind of an `IMG` resource, none when it is absent.
 MediaType mediaAt(const QuizResources& resources, int id);

@@ -1,5 +1,6 @@
 // Every control id, resource id and private scroll request of the player, in
-// one place. Several windows and rules share these numbers.
+// one place. Several windows and rules share these numbers, and quizpack the
+// resource ids: the vocabulary sits below every layer that uses it.
 #pragma once
 
 // Resources of the executable.

@@ -22,7 +22,7 @@ constexpr const char* leftoverSoundFile = "fobba.mp3";
 constexpr const char* byLabelText = "Par :";
 constexpr const char* saveButtonText = "Sauver";
 constexpr const char* codeLabelText = " Code :";
-constexpr const char* initialScoreFormat = " 0 / %d";
+constexpr const char* scoreFormat = " %d / %d";  // questions right, questions
 
 // The question asked when the answers could not be written.
 constexpr const char* saveFailedFormat =

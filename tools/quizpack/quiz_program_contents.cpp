@@ -1,11 +1,15 @@
-#include "quiz_resources.h"
+#include "quiz_program_contents.h"
 
 #include "codec/lzw.h"
 #include "cp1252.h"
+#include "quiz/quiz_rules.h"
 
 namespace {
 
-bool isMediaId(int id) { return (id > 400 && id <= 655) || (id > 10400 && id <= 10655); }
+bool isMediaId(int id) {
+  return (id > mediaResourceBase && id <= mediaResourceBase + maxQuestionCount) ||
+         (id > answerPictureResourceBase && id <= answerPictureResourceBase + maxQuestionCount);
+}
 
 // A name that a source line can hold: valid UTF-8, no control character, no
 // space at either end.

@@ -1,0 +1,53 @@
+// The quiz's rules that the player and quizpack must agree on, named once:
+// the kinds of quiz, what each hint mode uncovers, and the limits of a quiz.
+// quiz_content.h holds the texts' size (textSize) beside the record.
+#pragma once
+
+#include <cstdint>
+
+// A quiz's mediaKind: how its questions are laid out and what each carries.
+// Any value but these four builds no question (none).
+enum class MediaKind { text, pictures, sound, video, none };
+
+constexpr MediaKind mediaKindOf(int32_t mediaKind) {
+  return mediaKind >= 0 && mediaKind <= 3 ? static_cast<MediaKind>(mediaKind) : MediaKind::none;
+}
+
+// The number the quiz text stores for each kind.
+constexpr int32_t mediaKindNumber(MediaKind kind) { return static_cast<int32_t>(kind); }
+
+// Sound and video quizzes play each question's file in the media player.
+constexpr bool playsMedia(int32_t mediaKind) {
+  return mediaKindOf(mediaKind) == MediaKind::sound || mediaKindOf(mediaKind) == MediaKind::video;
+}
+
+// Picture quizzes show a picture per question.
+constexpr bool showsPictures(int32_t mediaKind) { return mediaKindOf(mediaKind) == MediaKind::pictures; }
+
+// Hint modes 2 (hint texts), 3 (hint texts and answer pictures) and 4 (every
+// hint text once every answer is right) carry a hint text per question.
+constexpr bool readsHintTexts(int32_t hintMode) { return hintMode >= 2 && hintMode <= 4; }
+
+// The fields the quiz text holds per question after the questions: its hint
+// text, and in hint mode 3 a second field that nothing reads.
+constexpr int hintFieldsPerQuestion(int32_t hintMode) {
+  return !readsHintTexts(hintMode) ? 0 : hintMode == 3 ? 2 : 1;
+}
+
+// Hint modes 1 and 3 put an answer picture in place of the question's picture
+// once it is answered right, in a picture quiz only.
+constexpr bool answerPicturesFor(int32_t hintMode) { return hintMode == 1 || hintMode == 3; }
+constexpr bool showsAnswerPictures(int32_t mediaKind, int32_t hintMode) {
+  return showsPictures(mediaKind) && answerPicturesFor(hintMode);
+}
+
+// The quiz text stores the question count in one byte: a quiz holds at most
+// 255 questions.
+constexpr int maxQuestionCount = 255;
+
+// Quizzes that quizpack writes hold at most 96 questions; the player's
+// numbered temporary media files and media buttons go as far.
+constexpr int maxAuthoredQuestions = 96;
+
+// The box a picture is fitted into, in pixels, both ways.
+constexpr int pictureBoxSize = 260;
