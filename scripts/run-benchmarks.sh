@@ -21,14 +21,6 @@ for source in bench/*_bench.cpp; do
   "build/bench/$name" || status=1
 done
 
-# panel ROOT WORK-DIR PROGRAM QUIZ... : runs the benchmark program in WORK-DIR,
-# an empty folder, so that no results file of an earlier run is restored.
-panel() {
-  local root=$1 work=$2
-  shift 2
-  cd "$work" && "$root/scripts/wine-run.sh" "$@"
-}
-
 for arch in ${FOBBA_BENCH_ARCHES:-i686}; do
   echo "== question panel under Wine ($arch)"
   if ! log=$(cmake --build "build/$arch" --target bench -- --no-print-directory -s 2>&1); then
@@ -38,15 +30,17 @@ for arch in ${FOBBA_BENCH_ARCHES:-i686}; do
   fi
   work=$(mktemp -d)
   quizzes=$root/build/$arch/bench-quizzes
-  # Each start-up round takes a few seconds under Wine: allow far more than the usual bound.
-  FOBBA_XVFB=1 FOBBA_WINE_TIMEOUT=${FOBBA_WINE_TIMEOUT:-900} ./scripts/with-wine-display.sh \
-    bash -c "$(declare -f panel); panel \"\$@\"" panel "$root" "$work" \
-    "$root/build/$arch/panel_bench.exe" "$quizzes/pictures-96.exe" "$quizzes/fill-96.exe" ${FOBBA_PANEL_RUNS:-} || status=1
+  # Each benchmark runs in an empty folder of its own, so that no results file
+  # of an earlier run is restored; each start-up round takes a few seconds
+  # under Wine: allow far more than the usual bound.
+  export FOBBA_XVFB=1 FOBBA_WINE_TIMEOUT=${FOBBA_WINE_TIMEOUT:-900}
+  (cd "$work" && "$root/scripts/with-wine-display.sh" "$root/scripts/wine-run.sh" \
+    "$root/build/$arch/panel_bench.exe" "$quizzes/pictures-96.exe" "$quizzes/fill-96.exe" ${FOBBA_PANEL_RUNS:-}) ||
+    status=1
   echo "== start-up of twelve phone photos, stored as they are and made to measure ($arch, under Wine)"
-  FOBBA_XVFB=1 FOBBA_WINE_TIMEOUT=${FOBBA_WINE_TIMEOUT:-900} ./scripts/with-wine-display.sh \
-    bash -c "$(declare -f panel); panel \"\$@\"" panel "$root" "$work" \
+  (cd "$work" && "$root/scripts/with-wine-display.sh" "$root/scripts/wine-run.sh" \
     "$root/build/$arch/startup_bench.exe" "${FOBBA_STARTUP_RUNS:-7}" "$quizzes/text-12.exe" \
-    "$quizzes/photos-12-kept.exe" "$quizzes/photos-12.exe" || status=1
+    "$quizzes/photos-12-kept.exe" "$quizzes/photos-12.exe") || status=1
   rm -rf "$work"
 done
 [ $status -eq 0 ] || echo "Some benchmarks FAILED."

@@ -3,6 +3,8 @@
 # Quiet and quick when everything is already there; never prompts.
 set -euo pipefail
 
+# libclang-rt-14-dev is clang's runtime for the fuzzers and sanitizers: the
+# package carries clang's major version in its name, and 14 is Debian 12's.
 packages=(
   cmake make g++ clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev

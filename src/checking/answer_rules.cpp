@@ -3,14 +3,18 @@
 #include <cstring>
 
 #include "checking/answer_comparison.h"
+#include "vocabulary/ids.h"
 
+// Field f is answerFieldBase + f; with two answers, question n has fields
+// 2n - 1 (its first answer, an odd id) and 2n.
 FieldOwner fieldOwner(int fieldId, int answersPerQuestion) {
-  if (answersPerQuestion == 2) return {(fieldId - 3999) / 2, fieldId % 2 == 1 ? 1 : 2};
-  return {fieldId - 4000, 1};
+  const int field = fieldId - answerFieldBase;
+  if (answersPerQuestion == 2) return {(field + 1) / 2, fieldId % 2 == 1 ? 1 : 2};
+  return {field, 1};
 }
 
 int fieldIdFor(int question, int answer, int answersPerQuestion) {
-  return 4000 + (question - 1) * answersPerQuestion + answer;
+  return answerFieldBase + (question - 1) * answersPerQuestion + answer;
 }
 
 const char* expectedAnswerFor(const QuizContent& quiz, int fieldId) {

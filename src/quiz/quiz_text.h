@@ -1,6 +1,8 @@
 // Parsing of the two unpacked quiz resources: the quiz text ("|"-delimited
 // fields after four header bytes) and the codes text (CR LF lines). Every read
-// is bounded by the length of the unpacked data.
+// is bounded by the length of the unpacked data. quizpack walks the same texts
+// in tools/quizpack/quiz_scan.h, keeping every byte; the test
+// QuizpackScan.AgreesWithThePlayerOnEveryPrefix keeps the two in step.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
-// Walks the unpacked quiz text and codes text the way the player reads them, but
-// keeps every byte of every field: quizpack dump and check need to see what the
-// player would cut or skip.
+// Walks the unpacked quiz text and codes text the way the player reads them
+// (src/quiz/quiz_text.h), but keeps every byte of every field: quizpack dump
+// and check need to see what the player would cut or skip. The test
+// QuizpackScan.AgreesWithThePlayerOnEveryPrefix keeps the two walks in step.
 #pragma once
 
 #include <cstddef>

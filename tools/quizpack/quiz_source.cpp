@@ -50,7 +50,6 @@ struct ParseState {
   int line = 0;
   std::vector<Key> blockKeys;
   int titleLine = 0;
-  int layoutLine = 0;
   int hintsLine = 0;
   int answersLine = 0;
   int answerLine = 0;
@@ -224,7 +223,6 @@ void setHeaderKey(ParseState& state, Key key, const std::string& value) {
     case Key::column1: convertText(state, value, TextKind::field, source.column1); break;
     case Key::column2: convertText(state, value, TextKind::field, source.column2); break;
     case Key::layout:
-      state.layoutLine = state.line;
       if (!parseChoice(value, layoutNames, 4, source.mediaKind)) {
         fail(state, "layout must be text, pictures, sound or video");
       }

@@ -1,0 +1,90 @@
+// quizpack build without the resource API: media, errors and packed texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../tools/quizpack/media_type.h"
+#include "../../tools/quizpack/quiz_check.h"
+#include "../../tools/quizpack/quiz_compiler.h"
+#include "../../tools/quizpack/quiz_printer.h"
+#include "../../tools/quizpack/quiz_program_contents.h"
+#include "../../tools/quizpack/quiz_scan.h"
+#include "quiz/quiz_text.h"
+#include "quizpack_test_support.h"
+
+namespace {
+
+const char* const pngSignatureOnly = "first not IHDR";
+
+TEST(QuizpackCompiler, RefusesMissingOrUnsuitableMedia) {
+  fs::path folder = testFolder();
+  writeText(folder / "sound.png", "\x89PNG\r\n\x1A\n");
+  writeText(folder / "song.mp3", mediaBytes(".mp3"));
+  writeText(folder / "empty.gif", "");
+  writeText(folder / "q.quiz",
+            "title: T\nlayout: pictures\nhints: both\n"
+            "question: a\nanswer: A\nmedia: nowhere.jpg\n"
+            "question: b\nanswer: B\nmedia: song.mp3\n"
+            "question: c\nanswer: C\nmedia: sound.png\nanswer-picture: empty.gif\n");
+  CompiledQuiz quiz;
+  std::vector<std::string> errors;
+  std::string path = (folder / "q.quiz").u8string();
+  EXPECT_FALSE(compileFile(folder / "q.quiz", quiz, errors));
+  EXPECT_EQ(joined(errors), path + ":6: media file 'nowhere.jpg' not found\n" +
+                                path + ":9: 'song.mp3' is not a BMP, GIF, JPEG or PNG picture\n" +
+                                path + ":12: 'sound.png' cannot be decoded as a picture: " + pngSignatureOnly + "\n" +
+                                path + ":13: 'empty.gif' is not a BMP, GIF, JPEG or PNG picture\n");
+}
+
+TEST(QuizpackCompiler, ReportsSourceErrorsWithTheFileName) {
+  fs::path folder = testFolder();
+  CompiledQuiz quiz;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(compileFile(folder / "absent.quiz", quiz, errors));
+  EXPECT_EQ(joined(errors), (folder / "absent.quiz").u8string() + ": cannot be read\n");
+  errors.clear();
+  writeText(folder / "bad.quiz", "title: T\nlayout: sound\nquestion: q\nanswer: a\nmedia: a.mp3\nsize: 3\n");
+  EXPECT_FALSE(compileFile(folder / "bad.quiz", quiz, errors));
+  EXPECT_EQ(joined(errors), (folder / "bad.quiz").u8string() + ":6: unknown key 'size'\n");
+}
+
+// Text that packs badly: a different byte sequence in every field.
+std::string scrambled(int seed) {
+  std::string text;
+  uint32_t state = 2463534242u + seed;
+  for (int i = 0; i < 259; ++i) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    text += static_cast<char>('!' + state % 90 == '|' ? '#' : '!' + state % 90);
+  }
+  return text;
+}
+
+TEST(QuizpackCompiler, RefusesAQuizTooLongToPack) {
+  fs::path folder = testFolder();
+  std::string source = "title: T\nanswers: 2\nlayout: sound\nhints: text\n";
+  for (int i = 0; i < 96; ++i) {
+    source += "question: " + scrambled(4 * i) + "\nanswer: " + scrambled(4 * i + 1) + "\nanswer2: " +
+              scrambled(4 * i + 2) + "\nhint: " + scrambled(4 * i + 3) + "\n";
+  }
+  writeText(folder / "long.quiz", source);
+  CompiledQuiz quiz;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(compileFile(folder / "long.quiz", quiz, errors));
+  ASSERT_EQ(errors.size(), 1u) << joined(errors);
+  EXPECT_NE(errors[0].find("is too long to pack"), std::string::npos) << errors[0];
+}
+
+TEST(QuizpackCompiler, PackedTextsUnpackToThemselves) {
+  for (const std::string& text : {std::string("a"), std::string(5000, 'z'), scrambled(1) + scrambled(2)}) {
+    std::vector<uint8_t> packed;
+    ASSERT_TRUE(packText(text, packed));
+    UnpackedText back = unpacked(packed);
+    EXPECT_EQ(back.result, 0);
+    EXPECT_EQ(std::string(back.bytes.begin(), back.bytes.end()), text);
+  }
+}
+
+}  // namespace
