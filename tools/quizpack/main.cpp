@@ -8,6 +8,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ namespace {
 constexpr int exitSuccess = 0;
 constexpr int exitProblems = 1;
 constexpr int exitUsage = 2;
+constexpr int exitInternal = 3;
 
 void write(FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
@@ -205,7 +207,14 @@ int main() {
   _setmode(_fileno(stderr), _O_BINARY);
   UINT consoleCodePage = GetConsoleOutputCP();
   SetConsoleOutputCP(CP_UTF8);
-  int result = run(utf8Arguments());
+  int result = exitInternal;
+  // Out of memory, or any other failure deep in the core: said in one line
+  // rather than an abort with no word.
+  try {
+    result = run(utf8Arguments());
+  } catch (const std::exception& failure) {
+    writeLine(stderr, std::string("quizpack: internal error: ") + failure.what());
+  }
   std::fflush(stdout);
   std::fflush(stderr);
   SetConsoleOutputCP(consoleCodePage);
