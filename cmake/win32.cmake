@@ -23,6 +23,18 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/draw_icons.cpp
   COMMENT "Drawing the icons and the cursor")
 add_custom_target(fobba_icons DEPENDS ${FOBBA_ICONS})
+
+# The media that ImageMagick, sox and lame cannot make (videos, noise), for the
+# tests, the fixtures and the examples, are written by one small host program.
+set(FOBBA_MAKE_MEDIA ${CMAKE_BINARY_DIR}/host/make_media)
+add_custom_command(
+  OUTPUT ${FOBBA_MAKE_MEDIA}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${FOBBA_HOST_CXX} -std=c++17 -O1 -o ${FOBBA_MAKE_MEDIA} ${CMAKE_SOURCE_DIR}/scripts/make_media.cpp
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make_media.cpp
+  COMMENT "Building the media maker")
+# Built once, before the targets whose commands run it.
+add_custom_target(fobba_make_media DEPENDS ${FOBBA_MAKE_MEDIA})
 set(FOBBA_RC ${CMAKE_SOURCE_DIR}/src/resources/fobba.rc)
 set_source_files_properties(${FOBBA_RC} PROPERTIES OBJECT_DEPENDS
   "${FOBBA_ICONS};${CMAKE_SOURCE_DIR}/src/resources/fobba.manifest;${CMAKE_SOURCE_DIR}/src/resources/version.h")
@@ -67,6 +79,7 @@ fobba_resources(fobba)
 # The authoring tool, and the fixture and example quizzes made with it.
 add_subdirectory(tools/quizpack)
 quizpack_add_quizzes(fobba)
+add_dependencies(quizzes fobba_make_media)
 
 # GoogleTest, compiled here from the sources Debian installs.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

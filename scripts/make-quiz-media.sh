@@ -4,12 +4,14 @@
 #   OUT/fixtures/NAME/NAME.quiz   from tests/fixtures/NAME.quiz
 #   OUT/examples/NAME/NAME.quiz   from examples/NAME/NAME.quiz
 # Pictures come from ImageMagick, sounds from sox or espeak-ng encoded by lame,
-# videos are uncompressed AVI files with a silent sound track, written below.
+# videos are uncompressed AVI files with a silent sound track, written by the
+# build's media maker (scripts/make_media.cpp), given as MAKE-MEDIA.
 # quizpack then builds each folder's source as it would an author's.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:?usage: make-quiz-media.sh OUT-DIR}
+out=${1:?usage: make-quiz-media.sh OUT-DIR MAKE-MEDIA}
+make_media=${2:?usage: make-quiz-media.sh OUT-DIR MAKE-MEDIA}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -94,96 +96,9 @@ speech() {
 
 # --- videos -------------------------------------------------------------------
 
-# little_endian VALUE COUNT: VALUE as COUNT binary bytes, lowest first, for the AVI headers.
-little_endian() {
-  local value=$1 count=$2 i escapes=""
-  for ((i = 0; i < count; i++)); do
-    escapes+=$(printf '\\x%02x' $(((value >> (8 * i)) & 255)))
-  done
-  printf '%b' "$escapes"
-}
-u32() { little_endian "$1" 4; }
-u16() { little_endian "$1" 2; }
-
-# silence COUNT: COUNT samples of 8-bit PCM silence (unsigned, so 128 each).
-silence() { head -c "$1" /dev/zero | tr '\0' '\200'; }
-
-# stream_header TYPE HANDLER RATE LENGTH BUFFER SAMPLE-SIZE WIDTH HEIGHT: a strh
-# chunk with a scale of 1, so RATE counts frames or samples a second. HANDLER
-# "" leaves it zero, as sound streams have it.
-stream_header() {
-  local type=$1 handler=$2 rate=$3 length=$4 buffer=$5 sample_size=$6 width=$7 height=$8
-  printf 'strh'; u32 56
-  printf '%s' "$type"
-  if [[ -n $handler ]]; then printf '%s' "$handler"; else u32 0; fi
-  u32 0; u16 0; u16 0; u32 0; u32 1; u32 "$rate"; u32 0; u32 "$length"
-  u32 "$buffer"; u32 4294967295; u32 "$sample_size"; u16 0; u16 0; u16 "$width"; u16 "$height"
-}
-
-# bitmap_format WIDTH HEIGHT: the strf of 24-bit bottom-up frames (BITMAPINFOHEADER).
-bitmap_format() {
-  printf 'strf'; u32 40
-  u32 40; u32 "$1"; u32 "$2"; u16 1; u16 24; u32 0; u32 $(($1 * $2 * 3)); u32 0; u32 0; u32 0; u32 0
-}
-
-# sound_format RATE: the strf of 8-bit mono PCM (WAVEFORMATEX).
-sound_format() {
-  printf 'strf'; u32 18
-  u16 1; u16 1; u32 "$1"; u32 "$1"; u16 1; u16 8; u16 0
-}
-
-# index_entry TAG OFFSET SIZE: an idx1 entry of a key frame; OFFSET counts from the 'movi' tag.
-index_entry() { printf '%s' "$1"; u32 16; u32 "$2"; u32 "$3"; }
-
-# ball_video FILE COLOUR [WIDTH HEIGHT FRAMES]: an uncompressed 24-bit AVI at 8
-# frames a second (160x120, 16 frames unless told) of a ball of that colour
-# rolling across. Frames are stored bottom-up, as device-independent bitmaps are.
-# A silent 8-bit mono sound track at 8000 Hz goes with the frames, a chunk
-# beside each: the media player under Wine plays no video without sound (it
-# fails to set the volume of a graph that has none).
-ball_video() {
-  local file=$1 colour=$2 width=${3:-160} height=${4:-120} frames=${5:-16} rate=8 sample_rate=8000
-  local frame_size=$((width * height * 3)) sound_size=$((sample_rate / rate))
-  local movi="$work/movi" index="$work/index"
-  local radius=$((height / 7)) ground=$((height * 5 / 6))
-  : >"$movi"
-  : >"$index"
-  local i offset=4 x
-  for ((i = 0; i < frames; i++)); do
-    x=$((radius + i * (width - 2 * radius) / (frames - 1)))
-    { printf '00db'; u32 "$frame_size"; } >>"$movi"
-    convert -size "${width}x${height}" xc:'#203040' -fill '#406080' \
-      -draw "rectangle 0,$ground $((width - 1)),$((height - 1))" \
-      -fill "$colour" -draw "circle $x,$((ground - radius)) $((x + radius)),$((ground - radius))" \
-      -flip -depth 8 "bgr:-" >>"$movi"
-    index_entry 00db "$offset" "$frame_size" >>"$index"
-    offset=$((offset + 8 + frame_size))
-    { printf '01wb'; u32 "$sound_size"; silence "$sound_size"; } >>"$movi"
-    index_entry 01wb "$offset" "$sound_size" >>"$index"
-    offset=$((offset + 8 + sound_size))
-  done
-  local movi_size=$(($(stat -c %s "$movi") + 4)) index_size=$((2 * 16 * frames))
-  local video_strl_size=$((4 + 8 + 56 + 8 + 40)) sound_strl_size=$((4 + 8 + 56 + 8 + 18))
-  local hdrl_size=$((4 + 8 + 56 + 8 + video_strl_size + 8 + sound_strl_size))
-  local riff_size=$((4 + 8 + hdrl_size + 8 + movi_size + 8 + index_size))
-  {
-    printf 'RIFF'; u32 "$riff_size"; printf 'AVI '
-    printf 'LIST'; u32 "$hdrl_size"; printf 'hdrl'
-    printf 'avih'; u32 56
-    u32 $((1000000 / rate)); u32 $(((frame_size + sound_size) * rate)); u32 0; u32 16  # AVIF_HASINDEX
-    u32 "$frames"; u32 0; u32 2; u32 "$frame_size"; u32 "$width"; u32 "$height"; u32 0; u32 0; u32 0; u32 0
-    printf 'LIST'; u32 "$video_strl_size"; printf 'strl'
-    stream_header vids 'DIB ' "$rate" "$frames" "$frame_size" 0 "$width" "$height"
-    bitmap_format "$width" "$height"
-    printf 'LIST'; u32 "$sound_strl_size"; printf 'strl'
-    stream_header auds "" "$sample_rate" $((frames * sound_size)) "$sound_size" 1 0 0
-    sound_format "$sample_rate"
-    printf 'LIST'; u32 "$movi_size"; printf 'movi'
-    cat "$movi"
-    printf 'idx1'; u32 "$index_size"
-    cat "$index"
-  } >"$file"
-}
+# ball_video FILE COLOUR [WIDTH HEIGHT FRAMES]: an uncompressed AVI of a ball of
+# that colour rolling across, with a silent sound track (scripts/make_media.cpp).
+ball_video() { "$make_media" ball-video "$@"; }
 
 # --- the quizzes --------------------------------------------------------------
 

@@ -31,9 +31,7 @@ list(TRANSFORM FOBBA_TEST_MEDIA_FILES PREPEND ${FOBBA_TEST_MEDIA}/)
 add_custom_command(
   OUTPUT ${FOBBA_TEST_MEDIA_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${FOBBA_TEST_MEDIA}
-  COMMAND ${FOBBA_HOST_CXX} -std=c++17 -O1 -o ${FOBBA_TEST_MEDIA}/make_test_media
-          ${CMAKE_SOURCE_DIR}/tests/win32/make_test_media.cpp
-  COMMAND ${FOBBA_TEST_MEDIA}/make_test_media ${FOBBA_TEST_MEDIA}
+  COMMAND ${FOBBA_MAKE_MEDIA} test-files ${FOBBA_TEST_MEDIA}
   # Two-colour pictures, so that a scaled copy can be checked by its pixels.
   COMMAND ${FOBBA_CONVERT} -size 520x130 "xc:#00C000" -size 520x130 "xc:#FFFF00" -append
           BMP3:${FOBBA_TEST_MEDIA}/wide.bmp
@@ -47,10 +45,11 @@ add_custom_command(
   COMMAND ${FOBBA_SOX} -n -r 22050 -c 1 -b 16 ${FOBBA_TEST_MEDIA}/high.wav synth 2 sine 660
   COMMAND ${FOBBA_LAME} --quiet -m m -b 32 ${FOBBA_TEST_MEDIA}/low.wav ${FOBBA_TEST_MEDIA}/low.mp3
   COMMAND ${FOBBA_LAME} --quiet -m m -b 32 ${FOBBA_TEST_MEDIA}/high.wav ${FOBBA_TEST_MEDIA}/high.mp3
-  DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/make_test_media.cpp
+  DEPENDS ${FOBBA_MAKE_MEDIA}
   COMMENT "Making the test pictures, sounds and videos"
   VERBATIM)
 add_custom_target(fobba_test_media DEPENDS ${FOBBA_TEST_MEDIA_FILES})
+add_dependencies(fobba_test_media fobba_make_media)
 set(FOBBA_TEST_MEDIA_RC ${CMAKE_SOURCE_DIR}/tests/win32/test_media.rc)
 set_source_files_properties(${FOBBA_TEST_MEDIA_RC} PROPERTIES
   OBJECT_DEPENDS "${FOBBA_TEST_MEDIA_FILES}" INCLUDE_DIRECTORIES ${FOBBA_TEST_MEDIA})
