@@ -6,8 +6,8 @@
 #include "checking/save_prompt.h"
 #include "checking/verdicts.h"
 #include "quiz/quiz.h"
-#include "ui/questions/panel_layout.h"
-#include "ui/questions/scrolling.h"
+#include "ui/questions/panel_layout.h"  // up a layer for positionShowing, the bring-into-view arithmetic
+#include "ui/questions/scrolling.h"     // up a layer for curs and scrollHorizontallyTo
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "checking/answer_comparison.h"
 #include "checking/answer_rules.h"
 #include "quiz/quiz.h"
-#include "ui/questions/pictures.h"
+#include "ui/questions/pictures.h"  // up a layer for one name: loadScaledPicture, for answer pictures
 
 namespace {
 

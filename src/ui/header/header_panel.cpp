@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "vocabulary/ids.h"
-#include "app/main_window.h"
+#include "app/main_window.h"  // up a layer for one name: questionPanel, whose answers "Sauver" saves
 #include "vocabulary/texts.h"
 #include "checking/save_prompt.h"
 #include "ui/controls.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "vocabulary/ids.h"
-#include "app/media_runtime.h"
+#include "app/media_runtime.h"  // up a layer for one name: attachControl, taken from atl.dll at start-up
 #include "vocabulary/texts.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_resources.h"
