@@ -67,6 +67,8 @@ fobba_resources(fobba)
 # The authoring tool, and the fixture and example quizzes made with it.
 add_subdirectory(tools/quizpack)
 quizpack_add_quizzes(fobba)
+# The quiz editor, on quizpack's code.
+add_subdirectory(tools/quizedit)
 
 # GoogleTest, compiled here from the sources Debian installs.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

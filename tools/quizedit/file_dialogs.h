@@ -1,0 +1,10 @@
+// The standard open, save and folder dialogs, starting in the folder the
+// teacher used last (kept in the user's settings).
+#pragma once
+
+#include <string>
+
+// Empty when the teacher cancels. filter: pairs of NUL-ended strings.
+std::wstring askOpenFile(const wchar_t* filter, const std::wstring& current = L"");
+std::wstring askSaveFile(const wchar_t* filter, const wchar_t* extension, const std::wstring& suggested);
+std::wstring askFolder(const wchar_t* prompt);
