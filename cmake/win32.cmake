@@ -77,5 +77,6 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
 include(${CMAKE_SOURCE_DIR}/tests/win32/tests.cmake)
+include(${CMAKE_SOURCE_DIR}/tests/win32/editor/tests.cmake)
 include(${CMAKE_SOURCE_DIR}/tests/e2e/tests.cmake)
 include(${CMAKE_SOURCE_DIR}/bench/wine/bench.cmake)
