@@ -88,7 +88,8 @@ bool saveQuizCommand() {
 }
 
 bool saveQuizAsCommand() {
-  std::wstring suggested = editor.sourcePath.empty() ? widenText(editor.quiz.title) + L".quiz" : editor.sourcePath;
+  std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".quiz")
+                                                     : editor.sourcePath;
   std::wstring path = askSaveFile(texts::sourceFilter, L"quiz", suggested);
   return !path.empty() && saveQuizTo(path);
 }

@@ -51,6 +51,6 @@ constexpr const wchar_t* created = L"Le quiz est cr\u00E9\u00E9 :\n";
 constexpr const wchar_t* cannotStart = L"Le quiz d\u2019essai ne d\u00E9marre pas :\n";
 constexpr const wchar_t* cannotPlay = L"Ce fichier ne peut pas \u00EAtre lu par Windows :\n";
 constexpr const wchar_t* playerMissing = L"Le lecteur fobba.exe doit se trouver \u00E0 c\u00F4t\u00E9 de l\u2019\u00E9diteur :\n";
-constexpr const wchar_t* building = L"Cr\u00E9ation du quiz en cours\u2026";
+constexpr const wchar_t* unexpected = L"L\u2019\u00E9diteur n\u2019a pas pu faire ce qui \u00E9tait demand\u00E9.\n";
 
 }  // namespace texts

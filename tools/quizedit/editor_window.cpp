@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <exception>
 #include <string>
 
 #include "controls.h"
@@ -134,7 +135,7 @@ INT_PTR onDrawItem(const DRAWITEMSTRUCT* drawing) {
   return TRUE;
 }
 
-INT_PTR CALLBACK editorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: return onInitDialog(window);
     case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
@@ -149,6 +150,19 @@ INT_PTR CALLBACK editorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_DESTROY: onDestroy(); return TRUE;
     default: return FALSE;
   }
+}
+
+// No exception may cross into the system's code: a failure the handlers did
+// not foresee (memory, a thread that cannot start) is told and the window goes on.
+INT_PTR CALLBACK editorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  try {
+    return handleMessage(window, message, wParam, lParam);
+  } catch (const std::exception& failure) {
+    tellUser(texts::unexpected + widenText(failure.what()), MB_ICONERROR);
+  } catch (...) {
+    tellUser(texts::unexpected, MB_ICONERROR);
+  }
+  return TRUE;
 }
 
 }  // namespace

@@ -61,6 +61,17 @@ std::wstring askSaveFile(const wchar_t* filter, const wchar_t* extension, const 
   return chosen(GetSaveFileNameW(&dialog), buffer);
 }
 
+std::wstring fileNameFromTitle(const std::wstring& title, const wchar_t* extension) {
+  std::wstring name = title;
+  for (wchar_t& c : name) {
+    if (c < L' ' || std::wstring(L"\\/:*?\"<>|").find(c) != std::wstring::npos) c = L' ';
+  }
+  size_t first = name.find_first_not_of(L" .");
+  size_t last = name.find_last_not_of(L" .");
+  name = first == std::wstring::npos ? L"quiz" : name.substr(first, last - first + 1);
+  return name + extension;
+}
+
 std::wstring askFolder(const wchar_t* prompt) {
   BROWSEINFOW browse = {};
   browse.hwndOwner = editor.window;

@@ -36,6 +36,7 @@ void setUpHeaderPane() {
 
 void showHeader() {
   const EditedQuiz& quiz = editor.quiz;
+  editor.filling = true;
   setControlText(TITLE_EDIT_ID, quiz.title);
   setControlText(AUTHOR_EDIT_ID, quiz.author);
   setControlText(HEADLINE_EDIT_ID, quiz.headline);
@@ -44,6 +45,7 @@ void showHeader() {
   setComboSelection(HINTS_COMBO_ID, quiz.hintMode);
   setControlText(COLUMN1_EDIT_ID, quiz.column1);
   setControlText(COLUMN2_EDIT_ID, quiz.column2);
+  editor.filling = false;
   enableColumns();
   remakeSwatch();
 }

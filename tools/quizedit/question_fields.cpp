@@ -13,6 +13,7 @@
 #include "file_dialogs.h"
 #include "media_paths.h"
 #include "picture_preview.h"
+#include "quiz/quiz_rules.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ bool fieldUsed(Field field) {
 void enableFields(bool any) {
   for (const FieldControl& f : questionFields) enableControl(f.id, any && fieldUsed(f.field));
   enableControl(MEDIA_BROWSE_ID, any && fieldUsed(Field::media));
-  enableControl(MEDIA_PLAY_ID, any && fieldUsed(Field::media) && !selectedQuestion()->media.empty());
+  enableControl(MEDIA_PLAY_ID, any && playsMedia(editor.quiz.mediaKind) && !selectedQuestion()->media.empty());
   enableControl(ANSWER_PICTURE_BROWSE_ID, any && fieldUsed(Field::answerPicture));
   enableControl(REMOVE_BUTTON_ID, any);
   enableControl(UP_BUTTON_ID, any && editor.selected > 0);

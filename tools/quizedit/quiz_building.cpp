@@ -106,10 +106,11 @@ bool startBuild(const std::wstring& output, bool tryOnly) {
     tellUser(texts::playerMissing + widenText(player), MB_ICONWARNING);
     return false;
   }
-  showBuilding(true);
   editor.tryOnly = tryOnly;
   editor.buildOutput = output;
+  // Its end is posted, so it is handled only after the controls say a build runs.
   editor.worker = std::thread(build, editor.quiz, editor.folder, output, editor.window);
+  showBuilding(true);
   return true;
 }
 
@@ -121,7 +122,7 @@ void tryQuizCommand() {
 }
 
 void createQuizCommand() {
-  std::wstring suggested = editor.sourcePath.empty() ? widenText(editor.quiz.title) + L".exe"
+  std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".exe")
                                                      : fs::path(editor.sourcePath).replace_extension(L".exe").wstring();
   std::wstring output = askSaveFile(texts::programFilter, L"exe", suggested);
   if (!output.empty()) startBuild(output, false);
