@@ -64,6 +64,17 @@ void pressListKey(WORD key) {
   pump();
 }
 
+void pressAlt(char letter) {
+  constexpr LPARAM altDown = 1 << 29;
+  PostMessageW(GetFocus(), WM_SYSCHAR, static_cast<WPARAM>(letter), altDown | 1);
+  pump();
+}
+
+void pressTab() {
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+  pump();
+}
+
 void selectRow(int row) {
   LVITEMW state = {};
   state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;

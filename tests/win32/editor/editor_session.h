@@ -25,6 +25,9 @@ void type(int id, const std::wstring& text);
 void choose(int comboId, int index);
 void press(int buttonId);
 void pressListKey(WORD key);
+// Alt and a letter, and Tab, through the dialog manager as from the keyboard.
+void pressAlt(char letter);
+void pressTab();
 void selectRow(int row);
 void selectProblem(int line);
 

@@ -261,4 +261,74 @@ TEST(QuizEditor, UnsavedChangesAreAskedAbout) {
   }
 }
 
+// Alt and a label's underlined letter reach the control after the label; Tab
+// goes through the header in reading order.
+TEST(QuizEditor, MnemonicsAndTabReachEveryField) {
+  EditorSession session;
+  choose(LAYOUT_COMBO_ID, 1);
+  choose(ANSWERS_COMBO_ID, 1);
+  choose(HINTS_COMBO_ID, 3);
+  press(ADD_BUTTON_ID);
+  const std::pair<char, int> mnemonics[] = {
+      {'t', TITLE_EDIT_ID},    {'a', AUTHOR_EDIT_ID},      {'h', HEADLINE_EDIT_ID}, {'d', LAYOUT_COMBO_ID},
+      {'n', ANSWERS_COMBO_ID}, {'i', HINTS_COMBO_ID},      {'1', COLUMN1_EDIT_ID},  {'2', COLUMN2_EDIT_ID},
+      {'q', QUESTION_LIST_ID}, {'u', QUESTION_EDIT_ID},    {'r', ANSWER_EDIT_ID},   {'p', ANSWER2_EDIT_ID},
+      {'x', HINT_EDIT_ID},     {'o', CODE_EDIT_ID},        {'v', MEDIA_EDIT_ID},    {'g', ANSWER_PICTURE_EDIT_ID},
+      {'b', PROBLEMS_LIST_ID},
+  };
+  for (const auto& [letter, id] : mnemonics) {
+    SCOPED_TRACE(letter);
+    SetFocus(GetDlgItem(editor.window, CODE_EDIT_ID));
+    pressAlt(letter);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), id);
+  }
+  const int headerOrder[] = {TITLE_EDIT_ID, AUTHOR_EDIT_ID, HEADLINE_EDIT_ID, LAYOUT_COMBO_ID, ANSWERS_COMBO_ID,
+                             HINTS_COMBO_ID, COLUMN1_EDIT_ID, COLUMN2_EDIT_ID, COLOUR_BUTTON_ID, QUESTION_LIST_ID};
+  SetFocus(GetDlgItem(editor.window, TITLE_EDIT_ID));
+  for (int id : headerOrder) {
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), id);
+    pressTab();
+  }
+  EXPECT_EQ(rowCount(), 1);  // no mnemonic pressed a button
+}
+
+RECT placeOf(int id) {
+  RECT rect;
+  GetWindowRect(GetDlgItem(editor.window, id), &rect);
+  MapWindowPoints(nullptr, editor.window, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// A larger window: the list takes the height, the texts the width, the
+// preview and the build buttons keep to the right edge; never below the first size.
+TEST(QuizEditor, TheLayoutFollowsTheWindowsSize) {
+  EditorSession session;
+  RECT frame;
+  GetWindowRect(editor.window, &frame);
+  int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  const int ids[] = {QUESTION_LIST_ID, PREVIEW_ID, PROBLEMS_LIST_ID, CREATE_BUTTON_ID, QUESTION_EDIT_ID, CODE_EDIT_ID};
+  RECT before[6];
+  for (int i = 0; i < 6; ++i) before[i] = placeOf(ids[i]);
+  SetWindowPos(editor.window, nullptr, 0, 0, width + 200, height + 100, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages(50, editor.window);
+  struct Expected {
+    int dx, dy, dw, dh;
+  };
+  const Expected moved[6] = {{0, 0, 200, 100}, {200, 0, 0, 0}, {0, 100, 200, 0},
+                             {200, 100, 0, 0}, {0, 100, 200, 0}, {0, 100, 200, 0}};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(ids[i]);
+    RECT after = placeOf(ids[i]);
+    EXPECT_EQ(after.left - before[i].left, moved[i].dx);
+    EXPECT_EQ(after.top - before[i].top, moved[i].dy);
+    EXPECT_EQ((after.right - after.left) - (before[i].right - before[i].left), moved[i].dw);
+    EXPECT_EQ((after.bottom - after.top) - (before[i].bottom - before[i].top), moved[i].dh);
+  }
+  SetWindowPos(editor.window, nullptr, 0, 0, width - 100, height - 100, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages(50, editor.window);
+  GetWindowRect(editor.window, &frame);
+  EXPECT_EQ(frame.right - frame.left, width);
+  EXPECT_EQ(frame.bottom - frame.top, height);
+}
+
 }  // namespace
