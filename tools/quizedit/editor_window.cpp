@@ -89,6 +89,7 @@ void onClose() {
 
 void onDestroy() {
   finishBuild();
+  removeTriedQuizzes();
   releaseHeaderPane();
   editor.window = nullptr;
   PostQuitMessage(0);

@@ -118,7 +118,17 @@ void tryQuizCommand() {
   fs::path folder = temporaryPath(L"fobba-essai");
   std::error_code error;
   fs::create_directories(folder, error);
+  editor.triedFolders.push_back(folder.wstring());
   startBuild((folder / L"essai.exe").wstring(), true);
+}
+
+void removeTriedQuizzes() {
+  // A tried quiz still open keeps its folder: Windows will not remove a running program.
+  for (const std::wstring& folder : editor.triedFolders) {
+    std::error_code error;
+    fs::remove_all(folder, error);
+  }
+  editor.triedFolders.clear();
 }
 
 void createQuizCommand() {

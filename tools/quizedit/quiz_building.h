@@ -14,5 +14,7 @@ void createQuizCommand();
 bool startBuild(const std::wstring& output, bool tryOnly);
 void onBuildProgress(WPARAM done, LPARAM total);
 void onBuildDone();
+// Removes the folders of the quizzes tried (the window is closing).
+void removeTriedQuizzes();
 // Waits for a running build to end (the window is closing).
 void finishBuild();

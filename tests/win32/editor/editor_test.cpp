@@ -187,6 +187,15 @@ TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   EXPECT_GT(previewShownSize().cx, 0);
 }
 
+TEST(QuizEditor, ASpreadsheetIsImportedAsUnsavedWork) {
+  EditorSession session;
+  ASSERT_TRUE(importTableFile(fullPath(fromEnvironment("FOBBA_SOURCE_EXAMPLES", "tableur/pays.csv"))));
+  EXPECT_EQ(textOf(TITLE_EDIT_ID), L"pays");
+  ASSERT_EQ(rowCount(), 6);
+  EXPECT_EQ(cell(0, 2), L"FRANCE");
+  EXPECT_TRUE(isModified());
+}
+
 TEST(QuizEditor, AProblemNamesItsFieldTakesTheTeacherThereAndBlocksCreating) {
   std::wstring folder = workFolder(L"probleme");
   EditorSession session;

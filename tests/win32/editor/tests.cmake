@@ -13,4 +13,4 @@ add_dependencies(quizedit_tests quizzes fobba_test_media)
 file(MAKE_DIRECTORY ${FOBBA_TEST_WORK}/quizedit)
 add_test(NAME quizedit_tests COMMAND quizedit_tests WORKING_DIRECTORY ${FOBBA_TEST_WORK}/quizedit)
 set_tests_properties(quizedit_tests PROPERTIES ${FOBBA_GTEST_PASS} LABELS win32
-  ENVIRONMENT "FOBBA_TEST_MEDIA=${FOBBA_TEST_MEDIA};FOBBA_EXAMPLES=${CMAKE_BINARY_DIR}/quizzes/examples")
+  ENVIRONMENT "FOBBA_TEST_MEDIA=${FOBBA_TEST_MEDIA};FOBBA_EXAMPLES=${CMAKE_BINARY_DIR}/quizzes/examples;FOBBA_SOURCE_EXAMPLES=${CMAKE_SOURCE_DIR}/examples")
