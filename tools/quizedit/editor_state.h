@@ -34,6 +34,7 @@ struct EditorState {
   bool building = false;
   bool tryOnly = false;      // the build is "Essayer": start it when done
   std::wstring buildOutput;
+  DWORD triedProcess = 0;  // the quiz Essayer started last
   std::vector<std::wstring> triedFolders;  // Essayer's, removed when the editor closes
   BuildOutcome outcome;      // written by the worker, read once its end is posted
 };

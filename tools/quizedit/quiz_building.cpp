@@ -79,6 +79,7 @@ void startTriedQuiz(const std::wstring& program) {
     tellUser(texts::cannotStart + program, MB_ICONWARNING);
     return;
   }
+  editor.triedProcess = process.dwProcessId;
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
 }

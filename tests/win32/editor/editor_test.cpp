@@ -21,6 +21,7 @@
 #include "player_session.h"
 #include "quiz/quiz.h"
 #include "quiz_building.h"
+#include "vocabulary/texts.h"
 #include "windows_test_support.h"
 
 namespace fs = std::filesystem;
@@ -171,6 +172,26 @@ TEST(QuizEditor, TheCreatedQuizPlaysInThePlayer) {
     EXPECT_EQ(textOf(questionPanel, 5001), "BRAVO");
   }
   DeleteFileA(resultsName().c_str());
+}
+
+TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
+  std::wstring folder = workFolder(L"essai");
+  EditorSession session;
+  makePictureQuiz(folder);
+  {
+    MessageBoxWatcher watcher;
+    press(TRY_BUTTON_ID);
+    waitForBuild();
+    EXPECT_TRUE(watcher.seen().empty());
+  }
+  ASSERT_TRUE(editor.outcome.built);
+  EXPECT_NE(editor.buildOutput.find(L"fobba-essai"), std::wstring::npos);
+  HWND tried = waitForTopLevelWindow(editor.triedProcess, mainWindowClass, 20000);
+  ASSERT_NE(tried, nullptr);
+  char caption[256] = {};
+  SendMessageA(tried, WM_GETTEXT, sizeof caption, reinterpret_cast<LPARAM>(caption));
+  EXPECT_NE(std::string(caption).find("Les formes"), std::string::npos) << caption;
+  PostMessageA(tried, WM_CLOSE, 0, 0);
 }
 
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
