@@ -1,4 +1,5 @@
 # make play   builds the player with the sample quiz and opens it (under Wine)
+# make edit   builds the quiz editor and opens it on the picture sample (under Wine)
 # make test   runs every test: native, fuzz, Win32 in Wine, end to end
 # make build  builds every tree
 # make bench  runs the benchmarks
@@ -7,7 +8,7 @@ JOBS ?= $(shell nproc)
 ROOT := $(CURDIR)
 CMAKE_QUIET := -DCMAKE_RULE_MESSAGES=OFF -Wno-dev --log-level=WARNING
 
-.PHONY: play test build bench setup native fuzz i686 x86_64 bench-tree clean
+.PHONY: play edit test build bench setup native fuzz i686 x86_64 bench-tree clean
 
 setup:
 	@./scripts/setup.sh
@@ -40,6 +41,9 @@ bench: bench-tree i686
 
 play: i686
 	@./scripts/play.sh
+
+edit: i686
+	@FOBBA_PLAY=quizedit ./scripts/play.sh
 
 clean:
 	rm -rf build/native build/fuzz build/i686 build/x86_64 build/bench

@@ -37,7 +37,7 @@ include(GoogleTest)
 # Native unit tests: one executable, one CTest test per test case.
 file(GLOB FOBBA_UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
 add_executable(unit_tests ${FOBBA_UNIT_TESTS})
-target_link_libraries(unit_tests PRIVATE quizpack_core GTest::gtest_main)
+target_link_libraries(unit_tests PRIVATE quizpack_core quizedit_model GTest::gtest_main)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS native)
 
 # Benchmarks: one program per bench/*_bench.cpp, only in the unsanitised tree.

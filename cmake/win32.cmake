@@ -81,6 +81,9 @@ add_subdirectory(tools/quizpack)
 quizpack_add_quizzes(fobba)
 add_dependencies(quizzes fobba_make_media)
 
+# The quiz editor, on quizpack's code.
+add_subdirectory(tools/quizedit)
+
 # GoogleTest, compiled here from the sources Debian installs.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -88,5 +91,6 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
 include(${CMAKE_SOURCE_DIR}/tests/win32/tests.cmake)
+include(${CMAKE_SOURCE_DIR}/tests/win32/editor/tests.cmake)
 include(${CMAKE_SOURCE_DIR}/tests/e2e/tests.cmake)
 include(${CMAKE_SOURCE_DIR}/bench/wine/bench.cmake)

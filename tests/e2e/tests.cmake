@@ -53,6 +53,15 @@ fobba_screenshot(pictures-tab-third-column ${FOBBA_QUIZZES}/fixtures/pictures.ex
 fobba_screenshot(two-answers ${FOBBA_QUIZZES}/fixtures/pictures-two-answers.exe "" 1 "790 590")
 fobba_screenshot(photos ${FOBBA_QUIZZES}/fixtures/photos.exe "" "" "790 590")
 
+# The quiz editor with a sample quiz open: the picture quiz, and the one with
+# two answers and column captions.
+foreach(sample drapeaux formes)
+  add_test(NAME screenshot.editor-${sample}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/editor-screenshot.sh $<TARGET_FILE:quizedit>
+            ${FOBBA_QUIZZES}/examples/${sample}/${sample}.quiz ${FOBBA_SCREENS}/${CMAKE_SYSTEM_PROCESSOR}-editor-${sample}.png)
+  set_tests_properties(screenshot.editor-${sample} PROPERTIES LABELS screenshot)
+endforeach()
+
 add_test(NAME quizpack_round_trip
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/quizpack_round_trip.sh $<TARGET_FILE:quizpack> $<TARGET_FILE:fobba>
           ${FOBBA_QUIZZES} ${CMAKE_SOURCE_DIR} ${FOBBA_TEST_WORK}/quizpack)

@@ -31,40 +31,33 @@ struct MediaContext {
 
 // A picture is decoded, turned upright and made to the player's measure; a
 // sound or a video is stored as it is, once its kind suits the layout.
-bool storeMedium(const MediaContext& context, const std::string& name, int line, int mediaKind,
-                 ImageResource& resource, std::vector<std::string>& errors) {
-  MediaType type = sniffMediaType(resource.bytes.data(), resource.bytes.size());
+bool storeMedium(const std::string& name, int mediaKind, const PictureRequest& pictures, std::vector<uint8_t>& bytes,
+                 std::string& message) {
+  MediaType type = sniffMediaType(bytes.data(), bytes.size());
   if (!mediaFitsLayout(type, mediaKind)) {
-    errors.push_back(lineMessage(context.sourcePath, line, "'" + name + "' is not " + mediaNeededFor(mediaKind)));
+    message = "'" + name + "' is not " + mediaNeededFor(mediaKind);
     return false;
   }
   if (!showsPictures(mediaKind)) return true;
   PreparedPicture prepared;
   std::string reason;
-  if (!preparePicture(resource.bytes.data(), resource.bytes.size(), context.pictures, prepared, reason)) {
-    errors.push_back(lineMessage(context.sourcePath, line, "'" + name + "' cannot be decoded as a picture: " + reason));
+  if (!preparePicture(bytes.data(), bytes.size(), pictures, prepared, reason)) {
+    message = "'" + name + "' cannot be decoded as a picture: " + reason;
     return false;
   }
-  resource.bytes.swap(prepared.bytes);
+  bytes.swap(prepared.bytes);
   return true;
 }
 
 // Reads one media file named in the source and checks that it suits the layout.
 void addMedium(const MediaContext& context, const std::string& name, int line, int id, int mediaKind,
                CompiledQuiz& quiz, std::vector<std::string>& errors) {
-  fs::path path = fs::u8path(name);
-  if (path.is_relative()) path = context.folder / path;
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) {
-    errors.push_back(lineMessage(context.sourcePath, line, "media file '" + name + "' not found"));
-    return;
-  }
   ImageResource resource{id, {}};
-  if (!readFileBytes(path.u8string(), resource.bytes)) {
-    errors.push_back(lineMessage(context.sourcePath, line, "media file '" + name + "' cannot be read"));
+  std::string message;
+  if (!loadMedium(context.folder.u8string(), name, mediaKind, context.pictures, resource.bytes, message)) {
+    errors.push_back(lineMessage(context.sourcePath, line, message));
     return;
   }
-  if (!storeMedium(context, name, line, mediaKind, resource, errors)) return;
   quiz.media.push_back(std::move(resource));
   quiz.mediaNames[id] = name;
 }
@@ -74,9 +67,11 @@ void addMedia(const std::string& sourcePath, const QuizSource& source, const Com
   Colour background{source.backgroundRed, source.backgroundGreen, source.backgroundBlue};
   MediaContext context{sourcePath, fs::u8path(sourcePath).parent_path(),
                        PictureRequest{background, pictureBoxSize, options.keepPictures}};
-  for (size_t i = 0; i < source.questions.size(); ++i) {
+  int count = static_cast<int>(source.questions.size());
+  for (int i = 0; i < count; ++i) {
+    if (options.progress) options.progress(i, count);
     const SourceQuestion& question = source.questions[i];
-    int number = static_cast<int>(i) + 1;
+    int number = i + 1;
     if (!question.media.empty()) {
       addMedium(context, question.media, question.mediaLine, mediaResourceId(number), source.mediaKind, quiz, errors);
     }
@@ -88,6 +83,22 @@ void addMedia(const std::string& sourcePath, const QuizSource& source, const Com
 }
 
 }  // namespace
+
+bool loadMedium(const std::string& folder, const std::string& name, int mediaKind, const PictureRequest& pictures,
+                std::vector<uint8_t>& bytes, std::string& message) {
+  fs::path path = fs::u8path(name);
+  if (path.is_relative()) path = fs::u8path(folder) / path;
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    message = "media file '" + name + "' not found";
+    return false;
+  }
+  if (!readFileBytes(path.u8string(), bytes)) {
+    message = "media file '" + name + "' cannot be read";
+    return false;
+  }
+  return storeMedium(name, mediaKind, pictures, bytes, message);
+}
 
 bool readFileBytes(const std::string& utf8Path, std::vector<uint8_t>& bytes) {
   std::ifstream file(fs::u8path(utf8Path), std::ios::binary);

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "picture_preparation.h"
 
 struct ImageResource {
   int id;  // `IMG` 400 + n or 10400 + n
@@ -23,6 +26,9 @@ struct CompileOptions {
   // Pictures in a form that Windows shows are stored as given, however large
   // and however turned (quizpack build --keep-pictures).
   bool keepPictures = false;
+  // Called before each question's media are read (done of total), so that a
+  // window can show how far a long build is; from the compiling thread.
+  std::function<void(int done, int total)> progress;
 };
 
 // sourcePath is UTF-8; media file names are taken relative to its folder. Returns
@@ -30,6 +36,13 @@ struct CompileOptions {
 // Pictures are made to measure (see picture_preparation.h).
 bool compileQuiz(const std::string& sourcePath, CompiledQuiz& quiz, std::vector<std::string>& errors,
                  std::vector<std::string>& warnings, const CompileOptions& options = CompileOptions());
+
+// Reads one media file that a source names (relative to folder, UTF-8) and
+// makes it what build stores: false, with build's message, when the file is
+// missing, cannot be read, does not suit the layout `mediaKind` (1 for an
+// answer picture) or cannot be decoded as a picture.
+bool loadMedium(const std::string& folder, const std::string& name, int mediaKind, const PictureRequest& pictures,
+                std::vector<uint8_t>& bytes, std::string& message);
 
 // Packs bytes with lzwEncode and checks that they unpack to themselves. Returns
 // false when the stream does not fit the codec's buffer.

@@ -1,0 +1,191 @@
+// The quiz editor's model: the source it writes and reads back, the problems
+// found by quizpack's own checks with the field each one points at, the list's
+// edits and the media names kept relative to the source.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "edited_quiz.h"
+#include "edited_source.h"
+#include "media_paths.h"
+#include "quiz_problems.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+EditedQuiz pictureQuiz() {
+  EditedQuiz quiz;
+  quiz.title = "Les formes";
+  quiz.author = "Mme L\xC3\xA9ger";
+  quiz.headline = "Nommez chaque forme";
+  quiz.mediaKind = 1;
+  quiz.answersPerQuestion = 2;
+  quiz.column1 = "Forme";
+  quiz.column2 = "Couleur";
+  quiz.hintMode = 3;
+  quiz.red = 10;
+  quiz.green = 200;
+  quiz.blue = 30;
+  quiz.questions = {
+      {"Quelle forme ?", "CARR\xC3\x89", "ROUGE", "quatre c\xC3\xB4t\xC3\xA9s", "UN", "carre.gif", "carre-r.gif"},
+      {"", "ROND", "BLEU", "", "", "images/rond.gif", ""},
+      {"\xE2\x80\x9C" "Et l\xC3\xA0 ?\xE2\x80\x9D", "TRIANGLE", "VERT", "", "TROIS", "../t.jpg", ""},
+  };
+  return quiz;
+}
+
+TEST(EditedSource, ReadsBackEveryFieldItWrites) {
+  EditedQuiz quiz = pictureQuiz();
+  std::string text = writeEditedSource(quiz);
+  EditedQuiz read;
+  std::vector<SourceError> errors;
+  ASSERT_TRUE(readEditedSource(text, read, errors)) << text;
+  EXPECT_TRUE(read == quiz) << text;
+  EXPECT_NE(text.find("media: images/rond.gif\n"), std::string::npos);
+}
+
+TEST(EditedSource, LeavesOutWhatTheLayoutGivesNoMeaningToAndTrimsValues) {
+  EditedQuiz quiz = pictureQuiz();
+  quiz.mediaKind = 0;
+  quiz.answersPerQuestion = 1;
+  quiz.hintMode = 0;
+  quiz.questions[0].question = "  deux\nlignes  ";
+  std::string text = writeEditedSource(quiz);
+  for (const char* key : {"column1", "answer2", "hint:", "media", "answer-picture"}) {
+    EXPECT_EQ(text.find(key), std::string::npos) << key;
+  }
+  EXPECT_NE(text.find("question: deux lignes\n"), std::string::npos) << text;
+  EditedQuiz read;
+  std::vector<SourceError> errors;
+  EXPECT_TRUE(readEditedSource(text, read, errors)) << text;
+}
+
+struct ProblemCase {
+  const char* name;
+  int question;
+  Field field;
+  const char* value;
+  const char* words;  // in quizpack's message
+};
+
+class FieldProblem : public testing::TestWithParam<ProblemCase> {};
+
+void setField(EditedQuiz& quiz, int question, Field field, const std::string& value) {
+  if (question < 0) {
+    if (field == Field::title) quiz.title = value;
+    if (field == Field::headline) quiz.headline = value;
+    if (field == Field::column2) quiz.column2 = value;
+    return;
+  }
+  EditedQuestion& q = quiz.questions[question];
+  switch (field) {
+    case Field::question: q.question = value; break;
+    case Field::answer: q.answer = value; break;
+    case Field::answer2: q.answer2 = value; break;
+    case Field::hint: q.hint = value; break;
+    case Field::code: q.code = value; break;
+    case Field::media: q.media = value; break;
+    case Field::answerPicture: q.answerPicture = value; break;
+    default: break;
+  }
+}
+
+TEST_P(FieldProblem, NamesItsQuestionAndField) {
+  const ProblemCase c = GetParam();
+  EditedQuiz quiz = pictureQuiz();
+  for (EditedQuestion& q : quiz.questions) q.media = q.answerPicture = "";
+  setField(quiz, c.question, c.field, c.value);
+  MediaChecks media;
+  std::vector<Problem> problems = findProblems(quiz, fs::temp_directory_path().u8string(), media);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].question, c.question);
+  EXPECT_EQ(problems[0].field, c.field);
+  EXPECT_NE(problems[0].message.find(c.words), std::string::npos) << problems[0].message;
+}
+
+const std::string tooLong(260, 'e');
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, FieldProblem,
+    testing::Values(ProblemCase{"bar", 1, Field::question, "a | b", "'|'"},
+                    ProblemCase{"long", 2, Field::answer2, tooLong.c_str(), "code page 1252"},
+                    ProblemCase{"notCp1252", -1, Field::headline, "\xE2\x98\x83", "1252"},
+                    ProblemCase{"emptyAnswer", 0, Field::answer, " ", "empty"},
+                    ProblemCase{"caption", -1, Field::column2, "x|y", "'|'"},
+                    ProblemCase{"missingMedia", 1, Field::media, "nowhere.gif", "not found"},
+                    ProblemCase{"missingAnswerPicture", 2, Field::answerPicture, "nowhere.jpg", "not found"}),
+    [](const testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+
+TEST(QuizProblems, MediaThatBuildRefusesAndMoreThan96Questions) {
+  fs::path folder = fs::temp_directory_path() / "quizedit-model-test";
+  fs::create_directories(folder);
+  std::ofstream((folder / "not-a-picture.gif").string(), std::ios::binary) << "hello";
+  EditedQuiz quiz = pictureQuiz();
+  for (EditedQuestion& q : quiz.questions) q.media = q.answerPicture = "";
+  quiz.questions[0].media = "not-a-picture.gif";
+  MediaChecks media;
+  std::vector<Problem> problems = findProblems(quiz, folder.u8string(), media);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].field, Field::media);
+  EXPECT_NE(problems[0].message.find("is not"), std::string::npos) << problems[0].message;
+
+  quiz.questions[0].media = "";
+  quiz.questions.resize(97, quiz.questions[1]);
+  problems = findProblems(quiz, folder.u8string(), media);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].question, 96);
+  EXPECT_NE(problems[0].message.find("96"), std::string::npos);
+  fs::remove_all(folder);
+}
+
+TEST(EditedQuiz, ListEditsKeepASensibleSelection) {
+  EditedQuiz quiz;
+  EXPECT_EQ(addQuestion(quiz, -1), 0);
+  quiz.questions[0].answer = "A";
+  EXPECT_EQ(addQuestion(quiz, -1), 1);
+  quiz.questions[1].answer = "B";
+  EXPECT_EQ(addQuestion(quiz, 0), 1);  // after the selected one
+  EXPECT_EQ(quiz.questions[2].answer, "B");
+  EXPECT_EQ(moveQuestion(quiz, 2, -1), 1);
+  EXPECT_EQ(quiz.questions[1].answer, "B");
+  EXPECT_EQ(moveQuestion(quiz, 0, -1), 0);  // already first
+  EXPECT_EQ(moveQuestion(quiz, 2, 1), 2);   // already last
+  EXPECT_EQ(removeQuestion(quiz, 2), 1);    // the last one: the one before it
+  EXPECT_EQ(removeQuestion(quiz, 0), 0);
+  EXPECT_EQ(quiz.questions[0].answer, "B");
+  EXPECT_EQ(removeQuestion(quiz, 0), -1);
+  EXPECT_EQ(removeQuestion(quiz, 0), -1);
+}
+
+TEST(MediaPaths, RelativeToTheSourceWhereTheyCanBe) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"/home/prof/quiz/a.jpg", "/home/prof/quiz", "a.jpg"},
+      {"/home/prof/quiz/images/a.jpg", "/home/prof/quiz/", "images/a.jpg"},
+      {"/home/prof/photos/a.jpg", "/home/prof/quiz", "../photos/a.jpg"},
+      {"/home/prof/a.jpg", "", "/home/prof/a.jpg"},
+      {"a.jpg", "/home/prof", "a.jpg"},
+      {"", "/home/prof", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(mediaNameFor(c.path, c.folder), c.name);
+  }
+  EditedQuiz quiz;
+  quiz.questions = {{"", "A", "", "", "", "images/a.jpg", "/elsewhere/b.gif"}};
+  moveMediaNames(quiz, "/home/prof/quiz", "/home/prof");
+  EXPECT_EQ(quiz.questions[0].media, "quiz/images/a.jpg");
+  EXPECT_EQ(quiz.questions[0].answerPicture, "../../elsewhere/b.gif");
+  moveMediaNames(quiz, "/home/prof", "");
+  EXPECT_EQ(quiz.questions[0].media, "/home/prof/quiz/images/a.jpg");
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// The quiz editor under Wine, through its real windows: a picture quiz made
+// through the controls, saved and opened again; the quiz created and played;
+// a quiz program taken apart; problems that point at their field and block
+// creating; the list's buttons and keys; the question before losing changes.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/main_window.h"
+#include "edited_quiz.h"
+#include "editor_files.h"
+#include "editor_ids.h"
+#include "editor_session.h"
+#include "editor_state.h"
+#include "header_pane.h"
+#include "picture_preview.h"
+#include "player_session.h"
+#include "quiz/quiz.h"
+#include "quiz_building.h"
+#include "vocabulary/texts.h"
+#include "windows_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string fromEnvironment(const char* name, const std::string& file) {
+  const char* folder = std::getenv(name);
+  return std::string(folder != nullptr ? folder : ".") + "/" + file;
+}
+
+std::wstring testMedia(const std::string& file) { return fullPath(fromEnvironment("FOBBA_TEST_MEDIA", file)); }
+std::wstring example(const std::string& file) { return fullPath(fromEnvironment("FOBBA_EXAMPLES", file)); }
+
+struct QuestionFields {
+  const wchar_t* question;
+  const wchar_t* answer;
+  const wchar_t* answer2;
+  const wchar_t* hint;
+  const wchar_t* code;
+  const wchar_t* media;  // a test picture, copied beside the quiz
+  const wchar_t* answerPicture;
+};
+
+const QuestionFields pictureQuestions[] = {
+    {L"Deux moiti\u00E9s", L"RECTANGLE", L"ROUGE", L"Il est deux fois plus large", L"UN", L"halves.gif",
+     L"large-square.jpg"},
+    {L"Debout", L"COLONNE", L"BLEU", L"", L"DEUX", L"tall.jpg", L""},
+    {L"\u00AB Petit \u00BB", L"CARR\u00C9", L"ORANGE", L"Quatre c\u00F4t\u00E9s \u00E9gaux", L"TROIS",
+     L"small-square.gif", L""},
+};
+
+// The header and three picture questions, typed and chosen through the
+// controls; the pictures are copied into folder and named by full paths, as
+// the open dialog gives them.
+void makePictureQuiz(const std::wstring& folder) {
+  type(TITLE_EDIT_ID, L"Les formes");
+  type(AUTHOR_EDIT_ID, L"Mme L\u00E9ger");
+  type(HEADLINE_EDIT_ID, L"\u00C0 vous de nommer chaque forme");
+  choose(LAYOUT_COMBO_ID, 1);
+  choose(ANSWERS_COMBO_ID, 1);
+  choose(HINTS_COMBO_ID, 3);
+  type(COLUMN1_EDIT_ID, L"Forme");
+  type(COLUMN2_EDIT_ID, L"Couleur");
+  setBackgroundColour(RGB(10, 200, 30));
+  for (const QuestionFields& q : pictureQuestions) {
+    press(ADD_BUTTON_ID);
+    type(QUESTION_EDIT_ID, q.question);
+    type(ANSWER_EDIT_ID, q.answer);
+    type(ANSWER2_EDIT_ID, q.answer2);
+    type(HINT_EDIT_ID, q.hint);
+    type(CODE_EDIT_ID, q.code);
+    for (const wchar_t* picture : {q.media, q.answerPicture}) {
+      if (*picture == L'\0') continue;
+      std::wstring copy = folder + L"\\" + picture;
+      CopyFileW(testMedia(narrowPath(picture)).c_str(), copy.c_str(), FALSE);
+      type(picture == q.media ? MEDIA_EDIT_ID : ANSWER_PICTURE_EDIT_ID, copy);
+    }
+  }
+}
+
+COLORREF swatchColour() {
+  HWND swatch = GetDlgItem(editor.window, COLOUR_SWATCH_ID);
+  HDC dc = GetDC(swatch);
+  auto brush = reinterpret_cast<HBRUSH>(SendMessageW(editor.window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(swatch)));
+  ReleaseDC(swatch, dc);
+  LOGBRUSH info = {};
+  GetObjectW(brush, sizeof info, &info);
+  return info.lbColor;
+}
+
+TEST(QuizEditor, APictureQuizMadeThroughTheControlsIsSavedAndOpenedAgain) {
+  std::wstring folder = workFolder(L"formes");
+  std::wstring source = folder + L"\\formes.quiz";
+  {
+    EditorSession session;
+    makePictureQuiz(folder);
+    ASSERT_EQ(rowCount(), 3);
+    EXPECT_EQ(cell(2, 1), pictureQuestions[2].question);
+    EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
+    selectRow(1);
+    SIZE shown = previewShownSize();  // 45 x 100, as the player fits it to its box
+    EXPECT_EQ(shown.cx, 116);
+    EXPECT_EQ(shown.cy, 260);
+    ASSERT_TRUE(saveQuizTo(source));
+    EXPECT_FALSE(isModified());
+  }
+  std::string text = readFileBytes(narrowPath(source));
+  EXPECT_NE(text.find("media: halves.gif\n"), std::string::npos) << text;  // relative to the source
+  EXPECT_NE(text.find("author: Mme L\xC3\xA9ger\n"), std::string::npos) << text;  // UTF-8
+
+  EditorSession session;
+  ASSERT_TRUE(openQuizFile(source));
+  EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Les formes");
+  EXPECT_EQ(textOf(AUTHOR_EDIT_ID), L"Mme L\u00E9ger");
+  EXPECT_EQ(textOf(HEADLINE_EDIT_ID), L"\u00C0 vous de nommer chaque forme");
+  EXPECT_EQ(textOf(LAYOUT_COMBO_ID), L"images");
+  EXPECT_EQ(textOf(ANSWERS_COMBO_ID), L"2");
+  EXPECT_EQ(textOf(HINTS_COMBO_ID), L"les deux");
+  EXPECT_EQ(textOf(COLUMN1_EDIT_ID), L"Forme");
+  EXPECT_EQ(textOf(COLUMN2_EDIT_ID), L"Couleur");
+  EXPECT_EQ(swatchColour(), RGB(10, 200, 30));
+  ASSERT_EQ(rowCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const QuestionFields& q = pictureQuestions[i];
+    selectRow(i);
+    EXPECT_EQ(textOf(QUESTION_EDIT_ID), q.question);
+    EXPECT_EQ(textOf(ANSWER_EDIT_ID), q.answer);
+    EXPECT_EQ(textOf(ANSWER2_EDIT_ID), q.answer2);
+    EXPECT_EQ(textOf(HINT_EDIT_ID), q.hint);
+    EXPECT_EQ(textOf(CODE_EDIT_ID), q.code);
+    EXPECT_EQ(textOf(MEDIA_EDIT_ID), q.media);
+    EXPECT_EQ(textOf(ANSWER_PICTURE_EDIT_ID), q.answerPicture);
+    EXPECT_EQ(cell(i, 4), q.media);
+  }
+  EXPECT_FALSE(isModified());
+}
+
+TEST(QuizEditor, TheCreatedQuizPlaysInThePlayer) {
+  std::wstring folder = workFolder(L"cree");
+  std::wstring program = folder + L"\\formes.exe";
+  {
+    EditorSession session;
+    makePictureQuiz(folder);
+    MessageBoxWatcher watcher;
+    ASSERT_TRUE(startBuild(program, false));
+    waitForBuild();
+    ASSERT_FALSE(editor.building);
+    ASSERT_TRUE(editor.outcome.built) << (editor.outcome.messages.empty() ? "" : editor.outcome.messages[0]);
+    pumpMessages(200);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("formes.exe"), std::string::npos) << watcher.seen()[0].text;
+  }
+  DeleteFileA(resultsName().c_str());
+  {
+    PlayerSession player(narrowPath(program));
+    ASSERT_NE(player.mainWindow(), nullptr);
+    char caption[256] = {};
+    GetWindowTextA(player.mainWindow(), caption, sizeof caption);
+    EXPECT_NE(std::string(caption).find("Les formes"), std::string::npos) << caption;
+    ASSERT_NE(currentQuiz, nullptr);
+    EXPECT_EQ(currentQuiz->questionCount, 3);
+    focusField(4001);
+    typeAnswer(4001, "rectangle");
+    pressKey(VK_TAB);
+    EXPECT_EQ(textOf(questionPanel, 5001), "BRAVO");
+  }
+  DeleteFileA(resultsName().c_str());
+}
+
+TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
+  std::wstring folder = workFolder(L"essai");
+  EditorSession session;
+  makePictureQuiz(folder);
+  {
+    MessageBoxWatcher watcher;
+    press(TRY_BUTTON_ID);
+    waitForBuild();
+    EXPECT_TRUE(watcher.seen().empty());
+  }
+  ASSERT_TRUE(editor.outcome.built);
+  EXPECT_NE(editor.buildOutput.find(L"fobba-essai"), std::wstring::npos);
+  HWND tried = waitForTopLevelWindow(editor.triedProcess, mainWindowClass, 20000);
+  ASSERT_NE(tried, nullptr);
+  char caption[256] = {};
+  SendMessageA(tried, WM_GETTEXT, sizeof caption, reinterpret_cast<LPARAM>(caption));
+  EXPECT_NE(std::string(caption).find("Les formes"), std::string::npos) << caption;
+  PostMessageA(tried, WM_CLOSE, 0, 0);
+}
+
+TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
+  std::wstring folder = workFolder(L"drapeaux");
+  EditorSession session;
+  ASSERT_TRUE(openQuizProgram(example("drapeaux.exe"), folder));
+  EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Les drapeaux d'Europe");
+  ASSERT_EQ(rowCount(), 6);
+  EXPECT_EQ(cell(0, 2), L"FRANCE");
+  EXPECT_EQ(cell(0, 4), L"france.gif");
+  EXPECT_TRUE(fileExists(narrowPath(folder + L"\\drapeaux.quiz")));
+  EXPECT_TRUE(fileExists(narrowPath(folder + L"\\france.gif")));
+  EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
+  EXPECT_GT(previewShownSize().cx, 0);
+}
+
+TEST(QuizEditor, ASpreadsheetIsImportedAsUnsavedWork) {
+  EditorSession session;
+  ASSERT_TRUE(importTableFile(fullPath(fromEnvironment("FOBBA_SOURCE_EXAMPLES", "tableur/pays.csv"))));
+  EXPECT_EQ(textOf(TITLE_EDIT_ID), L"pays");
+  ASSERT_EQ(rowCount(), 6);
+  EXPECT_EQ(cell(0, 2), L"FRANCE");
+  EXPECT_TRUE(isModified());
+}
+
+TEST(QuizEditor, AProblemNamesItsFieldTakesTheTeacherThereAndBlocksCreating) {
+  std::wstring folder = workFolder(L"probleme");
+  EditorSession session;
+  type(TITLE_EDIT_ID, L"Essai");
+  press(ADD_BUTTON_ID);
+  type(ANSWER_EDIT_ID, L"OUI");
+  press(ADD_BUTTON_ID);
+  type(ANSWER_EDIT_ID, L"OUI | NON");
+  ASSERT_EQ(problemCount(), 1);
+  std::wstring line = problemLine(0);
+  EXPECT_EQ(line.rfind(L"Question 2, r\u00E9ponse : ", 0), 0u) << narrowPath(line);
+  EXPECT_NE(line.find(L"'|'"), std::wstring::npos) << narrowPath(line);
+
+  selectRow(0);
+  selectProblem(0);
+  EXPECT_EQ(editor.selected, 1);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), ANSWER_EDIT_ID);
+  EXPECT_EQ(textOf(ANSWER_EDIT_ID), L"OUI | NON");
+
+  std::wstring program = folder + L"\\essai.exe";
+  {
+    MessageBoxWatcher watcher;
+    EXPECT_FALSE(startBuild(program, false));
+    pumpMessages(100);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("corrigez-les"), std::string::npos) << watcher.seen()[0].text;
+  }
+  EXPECT_FALSE(fileExists(narrowPath(program)));
+
+  type(ANSWER_EDIT_ID, L"OUI");
+  EXPECT_EQ(problemCount(), 0);
+}
+
+TEST(QuizEditor, TheListsButtonsAndKeysAddRemoveAndMoveQuestions) {
+  EditorSession session;
+  for (const wchar_t* answer : {L"A", L"B", L"C"}) {
+    press(ADD_BUTTON_ID);
+    type(ANSWER_EDIT_ID, answer);
+  }
+  press(UP_BUTTON_ID);  // C above B
+  EXPECT_EQ(cell(1, 2), L"C");
+  EXPECT_EQ(editor.selected, 1);
+  press(DOWN_BUTTON_ID);
+  EXPECT_EQ(cell(2, 2), L"C");
+  pressListKey(VK_DELETE);
+  ASSERT_EQ(rowCount(), 2);
+  EXPECT_EQ(cell(1, 2), L"B");
+  pressListKey(VK_INSERT);
+  ASSERT_EQ(rowCount(), 3);
+  EXPECT_EQ(editor.selected, 2);
+  EXPECT_EQ(cell(0, 0), L"1");
+  EXPECT_EQ(cell(2, 0), L"3");
+  press(REMOVE_BUTTON_ID);
+  EXPECT_EQ(rowCount(), 2);
+}
+
+TEST(QuizEditor, UnsavedChangesAreAskedAbout) {
+  struct Case {
+    int button;
+    bool leaves;
+  };
+  for (const Case c : {Case{IDNO, true}, Case{IDCANCEL, false}}) {
+    SCOPED_TRACE(c.button);
+    EditorSession session;
+    EXPECT_TRUE(keepOrDiscardChanges());  // nothing to lose yet
+    type(TITLE_EDIT_ID, L"Chang\u00E9");
+    EXPECT_TRUE(isModified());
+    MessageBoxWatcher watcher(GetCurrentProcessId(), c.button);
+    EXPECT_EQ(keepOrDiscardChanges(), c.leaves);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("modifications"), std::string::npos);
+  }
+}
+
+// Alt and a label's underlined letter reach the control after the label; Tab
+// goes through the header in reading order.
+TEST(QuizEditor, MnemonicsAndTabReachEveryField) {
+  EditorSession session;
+  choose(LAYOUT_COMBO_ID, 1);
+  choose(ANSWERS_COMBO_ID, 1);
+  choose(HINTS_COMBO_ID, 3);
+  press(ADD_BUTTON_ID);
+  const std::pair<char, int> mnemonics[] = {
+      {'t', TITLE_EDIT_ID},    {'a', AUTHOR_EDIT_ID},      {'h', HEADLINE_EDIT_ID}, {'d', LAYOUT_COMBO_ID},
+      {'n', ANSWERS_COMBO_ID}, {'i', HINTS_COMBO_ID},      {'1', COLUMN1_EDIT_ID},  {'2', COLUMN2_EDIT_ID},
+      {'q', QUESTION_LIST_ID}, {'u', QUESTION_EDIT_ID},    {'r', ANSWER_EDIT_ID},   {'p', ANSWER2_EDIT_ID},
+      {'x', HINT_EDIT_ID},     {'o', CODE_EDIT_ID},        {'v', MEDIA_EDIT_ID},    {'g', ANSWER_PICTURE_EDIT_ID},
+      {'b', PROBLEMS_LIST_ID},
+  };
+  for (const auto& [letter, id] : mnemonics) {
+    SCOPED_TRACE(letter);
+    SetFocus(GetDlgItem(editor.window, CODE_EDIT_ID));
+    pressAlt(letter);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), id);
+  }
+  const int headerOrder[] = {TITLE_EDIT_ID, AUTHOR_EDIT_ID, HEADLINE_EDIT_ID, LAYOUT_COMBO_ID, ANSWERS_COMBO_ID,
+                             HINTS_COMBO_ID, COLUMN1_EDIT_ID, COLUMN2_EDIT_ID, COLOUR_BUTTON_ID, QUESTION_LIST_ID};
+  SetFocus(GetDlgItem(editor.window, TITLE_EDIT_ID));
+  for (int id : headerOrder) {
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), id);
+    pressTab();
+  }
+  EXPECT_EQ(rowCount(), 1);  // no mnemonic pressed a button
+}
+
+RECT placeOf(int id) {
+  RECT rect;
+  GetWindowRect(GetDlgItem(editor.window, id), &rect);
+  MapWindowPoints(nullptr, editor.window, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// A larger window: the list takes the height, the texts the width, the
+// preview and the build buttons keep to the right edge; never below the first size.
+TEST(QuizEditor, TheLayoutFollowsTheWindowsSize) {
+  EditorSession session;
+  RECT frame;
+  GetWindowRect(editor.window, &frame);
+  int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  const int ids[] = {QUESTION_LIST_ID, PREVIEW_ID, PROBLEMS_LIST_ID, CREATE_BUTTON_ID, QUESTION_EDIT_ID, CODE_EDIT_ID};
+  RECT before[6];
+  for (int i = 0; i < 6; ++i) before[i] = placeOf(ids[i]);
+  SetWindowPos(editor.window, nullptr, 0, 0, width + 200, height + 100, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages(50, editor.window);
+  struct Expected {
+    int dx, dy, dw, dh;
+  };
+  const Expected moved[6] = {{0, 0, 200, 100}, {200, 0, 0, 0}, {0, 100, 200, 0},
+                             {200, 100, 0, 0}, {0, 100, 200, 0}, {0, 100, 200, 0}};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(ids[i]);
+    RECT after = placeOf(ids[i]);
+    EXPECT_EQ(after.left - before[i].left, moved[i].dx);
+    EXPECT_EQ(after.top - before[i].top, moved[i].dy);
+    EXPECT_EQ((after.right - after.left) - (before[i].right - before[i].left), moved[i].dw);
+    EXPECT_EQ((after.bottom - after.top) - (before[i].bottom - before[i].top), moved[i].dh);
+  }
+  SetWindowPos(editor.window, nullptr, 0, 0, width - 100, height - 100, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages(50, editor.window);
+  GetWindowRect(editor.window, &frame);
+  EXPECT_EQ(frame.right - frame.left, width);
+  EXPECT_EQ(frame.bottom - frame.top, height);
+}
+
+}  // namespace

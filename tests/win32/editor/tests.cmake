@@ -1,0 +1,16 @@
+# The quiz editor's Win32 tests: its real windows inside the test process,
+# under Wine, with the player's windows to play the quiz it creates.
+add_executable(quizedit_tests
+  ${CMAKE_SOURCE_DIR}/tests/win32/editor/editor_test.cpp
+  ${CMAKE_SOURCE_DIR}/tests/win32/editor/editor_session.cpp
+  ${CMAKE_SOURCE_DIR}/tests/win32/player_session.cpp)
+target_include_directories(quizedit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/win32)
+target_link_libraries(quizedit_tests PRIVATE quizedit_win32 fobba_win32 fobba_test_support gtest_main)
+# The player's resources and manifest, and the editor's dialog without its own.
+fobba_resources(quizedit_tests)
+quizedit_resources(quizedit_tests editor.rc)
+add_dependencies(quizedit_tests quizzes fobba_test_media)
+file(MAKE_DIRECTORY ${FOBBA_TEST_WORK}/quizedit)
+add_test(NAME quizedit_tests COMMAND quizedit_tests WORKING_DIRECTORY ${FOBBA_TEST_WORK}/quizedit)
+set_tests_properties(quizedit_tests PROPERTIES ${FOBBA_GTEST_PASS} LABELS win32
+  ENVIRONMENT "FOBBA_TEST_MEDIA=${FOBBA_TEST_MEDIA};FOBBA_EXAMPLES=${CMAKE_BINARY_DIR}/quizzes/examples;FOBBA_SOURCE_EXAMPLES=${CMAKE_SOURCE_DIR}/examples")

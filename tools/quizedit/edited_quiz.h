@@ -1,0 +1,59 @@
+// The quiz as the editor holds it while the teacher works on it: every text in
+// UTF-8, as typed, and the media names as the source will say them (relative
+// to the source's folder, or full while the quiz has no folder of its own).
+// What the player can hold is not decided here: the problems list asks
+// quizpack's own checks (quiz_problems.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Every field that a problem can point at, header fields first.
+enum class Field {
+  title, author, headline, layout, answers, column1, column2, hints, background,
+  question, answer, answer2, hint, code, media, answerPicture
+};
+
+struct EditedQuestion {
+  std::string question;
+  std::string answer;
+  std::string answer2;
+  std::string hint;
+  std::string code;
+  std::string media;
+  std::string answerPicture;
+};
+
+struct EditedQuiz {
+  std::string title;
+  std::string author;
+  std::string headline;
+  int mediaKind = 0;  // as quiz_source.h numbers it: 0 text, 1 pictures, 2 sound, 3 video
+  int answersPerQuestion = 1;
+  std::string column1;
+  std::string column2;
+  int hintMode = 0;   // 0 none, 1 picture, 2 text, 3 both, 4 all
+  uint8_t red = 90;
+  uint8_t green = 95;
+  uint8_t blue = 150;
+  std::vector<EditedQuestion> questions;
+};
+
+bool operator==(const EditedQuestion& a, const EditedQuestion& b);
+bool operator==(const EditedQuiz& a, const EditedQuiz& b);
+inline bool operator!=(const EditedQuiz& a, const EditedQuiz& b) { return !(a == b); }
+
+// Which fields the quiz's layout and hint mode give a meaning to: the others
+// keep what was typed but are neither shown as usable nor saved.
+bool usesAnswer2(const EditedQuiz& quiz);
+bool usesColumns(const EditedQuiz& quiz);
+bool usesHints(const EditedQuiz& quiz);
+bool usesMedia(const EditedQuiz& quiz);
+bool usesAnswerPictures(const EditedQuiz& quiz);
+
+// The list's edits. Each returns the index of the question selected after it
+// (-1 when none is left), and does nothing out of range.
+int addQuestion(EditedQuiz& quiz, int after);
+int removeQuestion(EditedQuiz& quiz, int index);
+int moveQuestion(EditedQuiz& quiz, int index, int by);

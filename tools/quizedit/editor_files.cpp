@@ -1,0 +1,181 @@
+#include "editor_files.h"
+
+#include <windows.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "controls.h"
+#include "edited_source.h"
+#include "editor_state.h"
+#include "editor_texts.h"
+#include "editor_window.h"
+#include "file_dialogs.h"
+#include "file_output.h"
+#include "media_paths.h"
+#include "program_resources.h"
+#include "quiz_compiler.h"
+#include "quiz_export.h"
+#include "table_import.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t messagesShown = 12;
+
+std::wstring listed(const std::vector<std::string>& messages) {
+  std::wstring text;
+  for (size_t i = 0; i < messages.size() && i < messagesShown; ++i) text += L"\n" + widenText(messages[i]);
+  return text;
+}
+
+std::string folderOfPath(const std::wstring& path) { return fs::path(path).parent_path().u8string(); }
+
+bool hasExtension(const std::wstring& path, const wchar_t* extension) {
+  return _wcsicmp(fs::path(path).extension().c_str(), extension) == 0;
+}
+
+// Everything the window shows comes from the state set here.
+void startEditing(const EditedQuiz& quiz, const std::wstring& sourcePath, const std::string& folder, bool saved) {
+  editor.quiz = quiz;
+  editor.saved = quiz;
+  editor.neverSaved = !saved;
+  editor.sourcePath = sourcePath;
+  editor.folder = folder;
+  editor.selected = quiz.questions.empty() ? -1 : 0;
+  showWholeQuiz();
+}
+
+}  // namespace
+
+void startNewQuiz() { startEditing(EditedQuiz(), L"", "", true); }
+
+bool keepOrDiscardChanges() {
+  if (!isModified()) return true;
+  switch (askUser(texts::keepChanges, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: return saveQuizCommand();
+    case IDNO: return true;
+    default: return false;
+  }
+}
+
+void newQuizCommand() {
+  if (keepOrDiscardChanges()) startNewQuiz();
+}
+
+void openQuizCommand() {
+  if (!keepOrDiscardChanges()) return;
+  std::wstring path = askOpenFile(texts::quizFilter);
+  if (path.empty()) return;
+  if (!hasExtension(path, L".exe")) {
+    openQuizSource(path);
+    return;
+  }
+  std::wstring folder = askFolder(texts::chooseDumpFolder);
+  if (!folder.empty()) openQuizProgram(path, folder);
+}
+
+void importTableCommand() {
+  if (!keepOrDiscardChanges()) return;
+  std::wstring path = askOpenFile(texts::tableFilter);
+  if (!path.empty()) importTableFile(path);
+}
+
+bool saveQuizCommand() {
+  if (editor.sourcePath.empty()) return saveQuizAsCommand();
+  return saveQuizTo(editor.sourcePath);
+}
+
+bool saveQuizAsCommand() {
+  std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".quiz")
+                                                     : editor.sourcePath;
+  std::wstring path = askSaveFile(texts::sourceFilter, L"quiz", suggested);
+  return !path.empty() && saveQuizTo(path);
+}
+
+bool openQuizFile(const std::wstring& path) {
+  if (hasExtension(path, L".exe")) return openQuizProgram(path, fs::path(path).replace_extension().wstring());
+  return openQuizSource(path);
+}
+
+bool openQuizSource(const std::wstring& path) {
+  std::vector<uint8_t> bytes;
+  if (!readFileBytes(narrowText(path), bytes)) {
+    tellUser(texts::cannotRead + path, MB_ICONWARNING);
+    return false;
+  }
+  EditedQuiz quiz;
+  std::vector<SourceError> errors;
+  if (!readEditedSource(std::string(bytes.begin(), bytes.end()), quiz, errors)) {
+    std::vector<std::string> messages;
+    for (const SourceError& error : errors) messages.push_back(formatSourceError(fs::path(path).filename().u8string(), error));
+    tellUser(texts::cannotOpenSource + path + listed(messages), MB_ICONWARNING);
+    return false;
+  }
+  startEditing(quiz, path, folderOfPath(path), true);
+  return true;
+}
+
+bool openQuizProgram(const std::wstring& program, const std::wstring& folder) {
+  QuizResources resources;
+  std::string error;
+  if (!readQuizProgram(narrowText(program), resources, error)) {
+    tellUser(texts::cannotOpenProgram + program + listed({error}), MB_ICONWARNING);
+    return false;
+  }
+  QuizExport plan = planQuizExport(resources, narrowText(program));
+  if (!plan.problems.empty()) {
+    tellUser(texts::cannotOpenProgram + program + listed(plan.problems), MB_ICONWARNING);
+    return false;
+  }
+  fs::path source = fs::path(folder) / fs::u8path(plan.sourceName);
+  std::error_code missing;
+  if (fs::exists(source, missing) && askUser(texts::replaceSource + source.wstring(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    return false;
+  }
+  if (!writeQuizExport(plan, narrowText(folder), error)) {
+    tellUser(texts::cannotOpenProgram + program + listed({error}), MB_ICONWARNING);
+    return false;
+  }
+  return openQuizSource(source.wstring());
+}
+
+bool importTableFile(const std::wstring& table) {
+  std::vector<uint8_t> bytes;
+  if (!readFileBytes(narrowText(table), bytes)) {
+    tellUser(texts::cannotRead + table, MB_ICONWARNING);
+    return false;
+  }
+  ImportOptions options;
+  options.tableName = fs::path(table).filename().u8string();
+  options.defaultTitle = fs::path(table).stem().u8string();
+  std::string source;
+  std::vector<std::string> errors, warnings;
+  EditedQuiz quiz;
+  std::vector<SourceError> sourceErrors;
+  if (!importTable(bytes, options, source, errors, warnings) || !readEditedSource(source, quiz, sourceErrors)) {
+    tellUser(texts::cannotImport + table + listed(errors), MB_ICONWARNING);
+    return false;
+  }
+  // Media names are the table's, relative to its folder, until it is saved.
+  startEditing(quiz, L"", folderOfPath(table), false);
+  return true;
+}
+
+bool saveQuizTo(const std::wstring& path) {
+  EditedQuiz quiz = editor.quiz;
+  std::string folder = folderOfPath(path);
+  moveMediaNames(quiz, editor.folder, folder);
+  if (!writeWholeFile(narrowText(path), writeEditedSource(quiz))) {
+    tellUser(texts::cannotSave + path, MB_ICONWARNING);
+    return false;
+  }
+  editor.quiz = quiz;
+  editor.saved = quiz;
+  editor.neverSaved = false;
+  editor.sourcePath = path;
+  editor.folder = folder;
+  showQuestionFieldsAndTitle();
+  return true;
+}

@@ -1,0 +1,24 @@
+// Nouveau, Ouvrir, Importer un tableur, Enregistrer and Enregistrer sous, and
+// the question asked before unsaved changes are lost. The ...Command functions
+// ask the teacher (dialogs); the others do the work on given paths.
+#pragma once
+
+#include <string>
+
+void newQuizCommand();
+void openQuizCommand();
+void importTableCommand();
+bool saveQuizCommand();
+bool saveQuizAsCommand();
+// True when the quiz may be left: nothing unsaved, saved now, or given up.
+bool keepOrDiscardChanges();
+
+// A source (.quiz) or a quiz program (.exe), which is first taken apart into
+// folder (dump --media). Problems are told in a message box; false then.
+bool openQuizFile(const std::wstring& path);
+bool openQuizSource(const std::wstring& path);
+bool openQuizProgram(const std::wstring& program, const std::wstring& folder);
+bool importTableFile(const std::wstring& table);
+bool saveQuizTo(const std::wstring& path);
+// Shows a new, empty quiz.
+void startNewQuiz();

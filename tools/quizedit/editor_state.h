@@ -1,0 +1,44 @@
+// What the editor's window works on: the quiz, where it is saved, the problems
+// and the build in progress. One editor window per process, as in Notepad:
+// its panes share this state rather than passing it along every call.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "edited_quiz.h"
+#include "oriented_pixels.h"
+#include "quiz_problems.h"
+
+struct BuildOutcome {
+  bool built = false;
+  std::vector<std::string> messages;  // quizpack's, UTF-8
+};
+
+struct EditorState {
+  HWND window = nullptr;
+  EditedQuiz quiz;
+  EditedQuiz saved;          // as last opened or saved: the quiz is modified when it differs
+  bool neverSaved = false;   // an imported table: unsaved work even before any edit
+  std::wstring sourcePath;   // empty until saved
+  std::string folder;        // UTF-8: where relative media names start; empty for full names
+  int selected = -1;         // the question shown in the fields
+  bool filling = false;      // controls are being filled: their change notices are not edits
+  std::vector<Problem> problems;
+  MediaChecks mediaChecks;
+  Pixels preview;            // the selected picture as the quiz stores it; empty when none
+  std::thread worker;        // the build, while one runs
+  bool building = false;
+  bool tryOnly = false;      // the build is "Essayer": start it when done
+  std::wstring buildOutput;
+  DWORD triedProcess = 0;  // the quiz Essayer started last
+  std::vector<std::wstring> triedFolders;  // Essayer's, removed when the editor closes
+  BuildOutcome outcome;      // written by the worker, read once its end is posted
+};
+
+extern EditorState editor;
+
+bool isModified();

@@ -1,0 +1,56 @@
+// The editor's own words, in French, as UTF-16 literals.
+#pragma once
+
+namespace texts {
+
+constexpr const wchar_t* appName = L"\u00C9diteur de quiz Fobba";
+constexpr const wchar_t* untitled = L"Nouveau quiz";
+constexpr const wchar_t* modifiedMark = L"* ";
+
+constexpr const wchar_t* layouts[] = {L"texte", L"images", L"son", L"vid\u00E9o"};
+constexpr const wchar_t* answerCounts[] = {L"1", L"2"};
+constexpr const wchar_t* hintModes[] = {L"aucun", L"image", L"texte", L"les deux", L"tous \u00E0 la fin"};
+
+constexpr const wchar_t* columnNumber = L"N\u00B0";
+constexpr const wchar_t* columnQuestion = L"Question";
+constexpr const wchar_t* columnAnswer = L"R\u00E9ponse";
+constexpr const wchar_t* columnCode = L"Code";
+constexpr const wchar_t* columnMedia = L"M\u00E9dia";
+
+// Field names in the problems list, indexed by Field.
+constexpr const wchar_t* fieldNames[] = {
+    L"titre", L"auteur", L"accroche", L"disposition", L"r\u00E9ponses par question", L"colonne 1", L"colonne 2",
+    L"indices", L"couleur de fond", L"question", L"r\u00E9ponse", L"r\u00E9ponse 2", L"indice", L"code",
+    L"image, son ou vid\u00E9o", L"image-r\u00E9ponse"};
+constexpr const wchar_t* headerPlace = L"En-t\u00EAte";
+constexpr const wchar_t* questionPlace = L"Question ";
+constexpr const wchar_t* noProblem = L"Aucun probl\u00E8me : le quiz peut \u00EAtre cr\u00E9\u00E9.";
+
+constexpr const wchar_t* quizFilter = L"Quiz (*.quiz, *.exe)\0*.quiz;*.exe\0Source de quiz (*.quiz)\0*.quiz\0"
+                                      L"Quiz cr\u00E9\u00E9 (*.exe)\0*.exe\0";
+constexpr const wchar_t* sourceFilter = L"Source de quiz (*.quiz)\0*.quiz\0";
+constexpr const wchar_t* programFilter = L"Quiz (*.exe)\0*.exe\0";
+constexpr const wchar_t* tableFilter = L"Tableur enregistr\u00E9 en CSV (*.csv)\0*.csv\0Tous les fichiers\0*.*\0";
+constexpr const wchar_t* pictureFilter = L"Images (*.jpg, *.png, *.gif, *.bmp)\0*.jpg;*.jpeg;*.png;*.gif;*.bmp\0";
+constexpr const wchar_t* soundFilter = L"Sons (*.mp3)\0*.mp3\0";
+constexpr const wchar_t* videoFilter = L"Vid\u00E9os (*.avi)\0*.avi\0";
+constexpr const wchar_t* chooseDumpFolder =
+    L"Choisissez le dossier o\u00F9 ranger la source du quiz et ses images, sons ou vid\u00E9os :";
+
+constexpr const wchar_t* keepChanges = L"Enregistrer les modifications du quiz ?";
+constexpr const wchar_t* cannotRead = L"Ce fichier ne peut pas \u00EAtre lu :\n";
+constexpr const wchar_t* cannotOpenSource = L"Ce fichier n\u2019est pas une source de quiz lisible :\n";
+constexpr const wchar_t* cannotOpenProgram = L"Ce quiz ne peut pas \u00EAtre ouvert :\n";
+constexpr const wchar_t* cannotImport = L"Ce tableur ne peut pas devenir un quiz :\n";
+constexpr const wchar_t* cannotSave = L"Le quiz ne peut pas \u00EAtre enregistr\u00E9 ici :\n";
+constexpr const wchar_t* replaceSource = L"Ce dossier contient d\u00E9j\u00E0 une source de ce nom. La remplacer ?\n";
+constexpr const wchar_t* problemsRemain =
+    L"Le quiz a encore des probl\u00E8mes (voir la liste Probl\u00E8mes) : corrigez-les avant de le cr\u00E9er.";
+constexpr const wchar_t* buildFailed = L"Le quiz n\u2019a pas pu \u00EAtre cr\u00E9\u00E9 :\n";
+constexpr const wchar_t* created = L"Le quiz est cr\u00E9\u00E9 :\n";
+constexpr const wchar_t* cannotStart = L"Le quiz d\u2019essai ne d\u00E9marre pas :\n";
+constexpr const wchar_t* cannotPlay = L"Ce fichier ne peut pas \u00EAtre lu par Windows :\n";
+constexpr const wchar_t* playerMissing = L"Le lecteur fobba.exe doit se trouver \u00E0 c\u00F4t\u00E9 de l\u2019\u00E9diteur :\n";
+constexpr const wchar_t* unexpected = L"L\u2019\u00E9diteur n\u2019a pas pu faire ce qui \u00E9tait demand\u00E9.\n";
+
+}  // namespace texts

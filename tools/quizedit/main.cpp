@@ -1,0 +1,39 @@
+// quizedit: the quiz editor's entry point. A file given on the command line
+// (a quiz source, or a quiz program taken apart beside itself) opens at once.
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+#include <shellapi.h>
+
+#include "editor_files.h"
+#include "editor_window.h"
+
+namespace {
+
+void openGivenFile() {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (arguments == nullptr) return;
+  if (count >= 2) openQuizFile(arguments[1]);
+  LocalFree(arguments);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  // The folder dialog needs COM, in a single-threaded apartment.
+  HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  HWND window = createEditorWindow(instance, show);
+  if (window == nullptr) return 1;
+  openGivenFile();
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (editorHandlesMessage(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,19 @@
+// Media names as a source keeps them: relative to the source's folder when the
+// file can be reached from it, so that a quiz folder moved or copied whole
+// still builds; full otherwise (another drive).
+#pragma once
+
+#include <string>
+
+#include "edited_quiz.h"
+
+// The name under which a source in folder refers to the file at path (both UTF-8,
+// path full); path itself when folder is empty or no relative name exists.
+std::string mediaNameFor(const std::string& path, const std::string& folder);
+
+// The full path of a media name written in a source of that folder.
+std::string mediaPathOf(const std::string& name, const std::string& folder);
+
+// Every media name of the quiz, written for a source in from, made right for
+// a source in to (to empty: full paths, for a source in a temporary folder).
+void moveMediaNames(EditedQuiz& quiz, const std::string& from, const std::string& to);

@@ -1,0 +1,87 @@
+#include "picture_preview.h"
+
+#include <string>
+#include <vector>
+
+#include "controls.h"
+#include "editor_ids.h"
+#include "editor_state.h"
+#include "media_paths.h"
+#include "picture_preparation.h"
+#include "quiz_compiler.h"
+#include "quiz/quiz_rules.h"
+#include "ui/questions/picture_fit.h"
+
+namespace {
+
+// The picture the player would show for the selected question: its media in
+// a picture quiz. Empty when there is none or build would refuse it.
+bool loadShownPicture(Pixels& pixels) {
+  const EditedQuiz& quiz = editor.quiz;
+  if (editor.selected < 0 || !showsPictures(quiz.mediaKind)) return false;
+  const std::string& name = quiz.questions[editor.selected].media;
+  if (name.empty()) return false;
+  std::vector<uint8_t> bytes;
+  std::string message;
+  PictureRequest request{{quiz.red, quiz.green, quiz.blue}, pictureBoxSize, false};
+  if (!loadMedium(editor.folder, name, quiz.mediaKind, request, bytes, message)) return false;
+  return decodePicture(bytes.data(), bytes.size(), pixels, message);
+}
+
+// Top-down 32-bit rows for StretchDIBits, blue first.
+std::vector<uint8_t> bgraRows(const Pixels& pixels) {
+  std::vector<uint8_t> rows(static_cast<size_t>(pixels.width) * pixels.height * 4);
+  for (size_t i = 0, n = static_cast<size_t>(pixels.width) * pixels.height; i < n; ++i) {
+    const uint8_t* from = &pixels.data[i * pixels.channels];
+    rows[i * 4 + 0] = from[pixels.channels >= 3 ? 2 : 0];
+    rows[i * 4 + 1] = from[pixels.channels >= 3 ? 1 : 0];
+    rows[i * 4 + 2] = from[0];
+    rows[i * 4 + 3] = 255;
+  }
+  return rows;
+}
+
+}  // namespace
+
+void updatePreview() {
+  editor.preview = Pixels();
+  loadShownPicture(editor.preview);
+  InvalidateRect(control(PREVIEW_ID), nullptr, TRUE);
+}
+
+SIZE previewShownSize() {
+  SIZE size = {0, 0};
+  if (editor.preview.width <= 0) return size;
+  int width = 0, height = 0;
+  fittedSize(editor.preview.width, editor.preview.height, pictureBoxSize, pictureBoxSize, width, height);
+  size.cx = width;
+  size.cy = height;
+  return size;
+}
+
+int previewBoxSide() { return pictureBoxSize; }
+
+void drawPreview(const DRAWITEMSTRUCT* drawing) {
+  RECT box = drawing->rcItem;
+  const EditedQuiz& quiz = editor.quiz;
+  HBRUSH background = CreateSolidBrush(RGB(quiz.red, quiz.green, quiz.blue));
+  FillRect(drawing->hDC, &box, background);
+  DeleteObject(background);
+  SIZE shown = previewShownSize();
+  if (shown.cx <= 0) return;
+  std::vector<uint8_t> rows = bgraRows(editor.preview);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = editor.preview.width;
+  info.bmiHeader.biHeight = -editor.preview.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  int left = box.left + (box.right - box.left - shown.cx) / 2;
+  int top = box.top + (box.bottom - box.top - shown.cy) / 2;
+  int oldMode = SetStretchBltMode(drawing->hDC, HALFTONE);
+  SetBrushOrgEx(drawing->hDC, 0, 0, nullptr);
+  StretchDIBits(drawing->hDC, left, top, shown.cx, shown.cy, 0, 0, editor.preview.width, editor.preview.height,
+                rows.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+  SetStretchBltMode(drawing->hDC, oldMode);
+}

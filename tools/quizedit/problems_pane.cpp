@@ -1,0 +1,47 @@
+#include "problems_pane.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "controls.h"
+#include "editor_ids.h"
+#include "editor_state.h"
+#include "editor_texts.h"
+#include "question_fields.h"
+#include "question_list.h"
+
+namespace {
+
+std::wstring describe(const Problem& problem) {
+  std::wstring place = problem.question < 0 ? std::wstring(texts::headerPlace)
+                                            : texts::questionPlace + std::to_wstring(problem.question + 1);
+  return place + L", " + texts::fieldNames[static_cast<int>(problem.field)] + L" : " + widenText(problem.message);
+}
+
+void addLine(const std::wstring& line) {
+  SendMessageW(control(PROBLEMS_LIST_ID), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+}  // namespace
+
+void refreshProblems() {
+  editor.problems = findProblems(editor.quiz, editor.folder, editor.mediaChecks);
+  HWND list = control(PROBLEMS_LIST_ID);
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  for (const Problem& problem : editor.problems) addLine(describe(problem));
+  if (editor.problems.empty()) addLine(texts::noProblem);
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+void goToSelectedProblem() {
+  int index = static_cast<int>(SendMessageW(control(PROBLEMS_LIST_ID), LB_GETCURSEL, 0, 0));
+  if (index < 0 || index >= static_cast<int>(editor.problems.size())) return;
+  const Problem& problem = editor.problems[index];
+  if (problem.question >= 0) selectQuestion(problem.question);
+  HWND field = control(controlOfField(problem.field));
+  SetFocus(field);
+  SendMessageW(field, EM_SETSEL, 0, -1);
+}

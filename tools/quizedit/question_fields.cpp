@@ -1,0 +1,128 @@
+#include "question_fields.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "controls.h"
+#include "editor_ids.h"
+#include "editor_state.h"
+#include "editor_texts.h"
+#include "editor_window.h"
+#include "file_dialogs.h"
+#include "media_paths.h"
+#include "picture_preview.h"
+#include "quiz/quiz_rules.h"
+
+namespace {
+
+struct FieldControl {
+  Field field;
+  int id;
+  std::string EditedQuestion::*member;
+};
+
+const FieldControl questionFields[] = {
+    {Field::question, QUESTION_EDIT_ID, &EditedQuestion::question},
+    {Field::answer, ANSWER_EDIT_ID, &EditedQuestion::answer},
+    {Field::answer2, ANSWER2_EDIT_ID, &EditedQuestion::answer2},
+    {Field::hint, HINT_EDIT_ID, &EditedQuestion::hint},
+    {Field::code, CODE_EDIT_ID, &EditedQuestion::code},
+    {Field::media, MEDIA_EDIT_ID, &EditedQuestion::media},
+    {Field::answerPicture, ANSWER_PICTURE_EDIT_ID, &EditedQuestion::answerPicture},
+};
+
+EditedQuestion* selectedQuestion() {
+  int count = static_cast<int>(editor.quiz.questions.size());
+  return editor.selected >= 0 && editor.selected < count ? &editor.quiz.questions[editor.selected] : nullptr;
+}
+
+bool fieldUsed(Field field) {
+  const EditedQuiz& quiz = editor.quiz;
+  switch (field) {
+    case Field::answer2: return usesAnswer2(quiz);
+    case Field::hint: return usesHints(quiz);
+    case Field::media: return usesMedia(quiz);
+    case Field::answerPicture: return usesAnswerPictures(quiz);
+    default: return true;
+  }
+}
+
+void enableFields(bool any) {
+  for (const FieldControl& f : questionFields) enableControl(f.id, any && fieldUsed(f.field));
+  enableControl(MEDIA_BROWSE_ID, any && fieldUsed(Field::media));
+  enableControl(MEDIA_PLAY_ID, any && playsMedia(editor.quiz.mediaKind) && !selectedQuestion()->media.empty());
+  enableControl(ANSWER_PICTURE_BROWSE_ID, any && fieldUsed(Field::answerPicture));
+  enableControl(REMOVE_BUTTON_ID, any);
+  enableControl(UP_BUTTON_ID, any && editor.selected > 0);
+  enableControl(DOWN_BUTTON_ID, any && editor.selected + 1 < static_cast<int>(editor.quiz.questions.size()));
+}
+
+const wchar_t* mediaFilter(bool answerPicture) {
+  switch (answerPicture ? 1 : editor.quiz.mediaKind) {
+    case 2: return texts::soundFilter;
+    case 3: return texts::videoFilter;
+    default: return texts::pictureFilter;
+  }
+}
+
+}  // namespace
+
+void showQuestionFields() {
+  EditedQuestion* q = selectedQuestion();
+  editor.filling = true;
+  for (const FieldControl& f : questionFields) setControlText(f.id, q != nullptr ? q->*f.member : std::string());
+  editor.filling = false;
+  enableFields(q != nullptr);
+  updatePreview();
+}
+
+bool readQuestionControl(int id) {
+  EditedQuestion* q = selectedQuestion();
+  for (const FieldControl& f : questionFields) {
+    if (f.id != id) continue;
+    if (q != nullptr) q->*f.member = controlText(id);
+    if (id == MEDIA_EDIT_ID || id == ANSWER_PICTURE_EDIT_ID) {
+      enableFields(q != nullptr);
+      updatePreview();
+    }
+    return true;
+  }
+  return false;
+}
+
+void browseMediaFile(bool answerPicture) {
+  EditedQuestion* q = selectedQuestion();
+  if (q == nullptr) return;
+  std::string& name = answerPicture ? q->answerPicture : q->media;
+  std::wstring path = askOpenFile(mediaFilter(answerPicture), widenText(mediaPathOf(name, editor.folder)));
+  if (path.empty()) return;
+  // The control's change notice puts the new name into the question.
+  setControlText(answerPicture ? ANSWER_PICTURE_EDIT_ID : MEDIA_EDIT_ID, mediaNameFor(narrowText(path), editor.folder));
+}
+
+void playMediaFile() {
+  EditedQuestion* q = selectedQuestion();
+  if (q == nullptr || q->media.empty()) return;
+  std::wstring path = widenText(mediaPathOf(q->media, editor.folder));
+  HINSTANCE result = ShellExecuteW(editor.window, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  if (reinterpret_cast<INT_PTR>(result) <= 32) tellUser(texts::cannotPlay + path, MB_ICONWARNING);
+}
+
+int controlOfField(Field field) {
+  for (const FieldControl& f : questionFields) {
+    if (f.field == field) return f.id;
+  }
+  switch (field) {
+    case Field::title: return TITLE_EDIT_ID;
+    case Field::author: return AUTHOR_EDIT_ID;
+    case Field::headline: return HEADLINE_EDIT_ID;
+    case Field::layout: return LAYOUT_COMBO_ID;
+    case Field::answers: return ANSWERS_COMBO_ID;
+    case Field::column1: return COLUMN1_EDIT_ID;
+    case Field::column2: return COLUMN2_EDIT_ID;
+    case Field::hints: return HINTS_COMBO_ID;
+    default: return COLOUR_BUTTON_ID;
+  }
+}

@@ -1,0 +1,143 @@
+#include "question_list.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "controls.h"
+#include "editor_ids.h"
+#include "editor_state.h"
+#include "editor_texts.h"
+#include "editor_window.h"
+#include "question_fields.h"
+
+namespace {
+
+HWND list() { return control(QUESTION_LIST_ID); }
+
+void addColumn(int index, const wchar_t* title, int width) {
+  LVCOLUMNW column = {};
+  column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+  column.pszText = const_cast<wchar_t*>(title);
+  column.cx = width;
+  column.iSubItem = index;
+  SendMessageW(list(), LVM_INSERTCOLUMNW, index, reinterpret_cast<LPARAM>(&column));
+}
+
+void setCell(int row, int column, const std::wstring& text) {
+  LVITEMW item = {};
+  item.iSubItem = column;
+  item.pszText = const_cast<wchar_t*>(text.c_str());
+  SendMessageW(list(), LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+}
+
+void insertRow(int row) {
+  LVITEMW item = {};
+  item.mask = LVIF_TEXT;
+  item.iItem = row;
+  item.pszText = const_cast<wchar_t*>(L"");
+  SendMessageW(list(), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+int dialogUnitsToPixels(int units) {
+  RECT box = {0, 0, units, 0};
+  MapDialogRect(editor.window, &box);
+  return box.right;
+}
+
+// The selection moved (by the teacher or by the editor): the fields follow.
+void onSelectionChanged(const NMLISTVIEW* change) {
+  if (editor.filling) return;
+  if ((change->uNewState & LVIS_SELECTED) == 0 || (change->uOldState & LVIS_SELECTED) != 0) return;
+  editor.selected = change->iItem;
+  showQuestionFields();
+}
+
+LRESULT onListKey(const NMLVKEYDOWN* key) {
+  switch (key->wVKey) {
+    case VK_INSERT: addQuestionCommand(); return 0;
+    case VK_DELETE: removeQuestionCommand(); return 0;
+    default: return 0;
+  }
+}
+
+void afterListEdit(int selected) {
+  editor.selected = selected;
+  showQuestionList();
+  showQuestionFields();
+  afterEdit();
+}
+
+}  // namespace
+
+void setUpQuestionList() {
+  SendMessageW(list(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
+               LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  addColumn(0, texts::columnNumber, dialogUnitsToPixels(18));
+  addColumn(1, texts::columnQuestion, dialogUnitsToPixels(110));
+  addColumn(2, texts::columnAnswer, dialogUnitsToPixels(70));
+  addColumn(3, texts::columnCode, dialogUnitsToPixels(40));
+  addColumn(4, texts::columnMedia, dialogUnitsToPixels(70));
+}
+
+void showQuestionRow(int index) {
+  if (index < 0 || index >= static_cast<int>(editor.quiz.questions.size())) return;
+  const EditedQuestion& q = editor.quiz.questions[index];
+  setCell(index, 0, std::to_wstring(index + 1));
+  setCell(index, 1, widenText(q.question));
+  setCell(index, 2, widenText(usesAnswer2(editor.quiz) ? q.answer + " / " + q.answer2 : q.answer));
+  setCell(index, 3, widenText(q.code));
+  setCell(index, 4, widenText(q.media));
+}
+
+void showQuestionList() {
+  editor.filling = true;
+  SendMessageW(list(), WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list(), LVM_DELETEALLITEMS, 0, 0);
+  int count = static_cast<int>(editor.quiz.questions.size());
+  for (int i = 0; i < count; ++i) {
+    insertRow(i);
+    showQuestionRow(i);
+  }
+  SendMessageW(list(), WM_SETREDRAW, TRUE, 0);
+  editor.filling = false;
+  selectQuestion(editor.selected);
+}
+
+void selectQuestion(int index) {
+  int count = static_cast<int>(editor.quiz.questions.size());
+  editor.selected = index >= 0 && index < count ? index : -1;
+  editor.filling = true;
+  LVITEMW state = {};
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  state.state = 0;
+  SendMessageW(list(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+  if (editor.selected >= 0) {
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list(), LVM_SETITEMSTATE, editor.selected, reinterpret_cast<LPARAM>(&state));
+    SendMessageW(list(), LVM_ENSUREVISIBLE, editor.selected, FALSE);
+  }
+  editor.filling = false;
+  showQuestionFields();
+}
+
+void addQuestionCommand() { afterListEdit(addQuestion(editor.quiz, editor.selected)); }
+
+void removeQuestionCommand() {
+  if (editor.selected < 0) return;
+  afterListEdit(removeQuestion(editor.quiz, editor.selected));
+}
+
+void moveQuestionCommand(int by) {
+  if (editor.selected < 0) return;
+  afterListEdit(moveQuestion(editor.quiz, editor.selected, by));
+}
+
+LRESULT onQuestionListNotify(const NMHDR* notice) {
+  switch (notice->code) {
+    case LVN_ITEMCHANGED: onSelectionChanged(reinterpret_cast<const NMLISTVIEW*>(notice)); return 0;
+    case LVN_KEYDOWN: return onListKey(reinterpret_cast<const NMLVKEYDOWN*>(notice));
+    default: return 0;
+  }
+}

@@ -1,0 +1,16 @@
+// The list of questions (number, question, answer, code, media) and its
+// Ajouter, Supprimer, Monter and Descendre buttons and keys.
+#pragma once
+
+#include <windows.h>
+
+void setUpQuestionList();
+// Fills the list from the quiz again and selects the question `selected`.
+void showQuestionList();
+void showQuestionRow(int index);
+void selectQuestion(int index);
+void addQuestionCommand();
+void removeQuestionCommand();
+void moveQuestionCommand(int by);
+// The list's notices: a new selection, and the Insert and Delete keys.
+LRESULT onQuestionListNotify(const NMHDR* notice);

@@ -1,0 +1,163 @@
+#include "quiz_building.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "controls.h"
+#include "edited_source.h"
+#include "editor_ids.h"
+#include "editor_state.h"
+#include "editor_texts.h"
+#include "file_dialogs.h"
+#include "file_output.h"
+#include "media_paths.h"
+#include "problems_pane.h"
+#include "program_resources.h"
+#include "quiz_compiler.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::atomic<int> buildNumber{0};
+
+// A name of this process's own in the temporary folder.
+fs::path temporaryPath(const std::wstring& stem) {
+  wchar_t folder[MAX_PATH + 1] = {};
+  GetTempPathW(MAX_PATH + 1, folder);
+  return fs::path(folder) / (stem + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                             std::to_wstring(++buildNumber));
+}
+
+// On the worker: the quiz's source, with full media names, into a temporary
+// file, then quizpack build's two steps.
+void build(EditedQuiz quiz, std::string folder, std::wstring output, HWND window) {
+  BuildOutcome outcome;
+  moveMediaNames(quiz, folder, "");
+  fs::path source = temporaryPath(L"fobba-quizedit");
+  source += L".quiz";
+  std::string sourceName = source.u8string();
+  CompiledQuiz compiled;
+  std::vector<std::string> warnings;
+  CompileOptions options;
+  options.progress = [window](int done, int total) { PostMessageW(window, buildProgressMessage, done, total); };
+  if (!writeWholeFile(sourceName, writeEditedSource(quiz))) {
+    outcome.messages.push_back(sourceName + ": cannot be written");
+  } else if (compileQuiz(sourceName, compiled, outcome.messages, warnings, options)) {
+    std::string error;
+    outcome.built = writeQuizProgram(defaultPlayerPath(), narrowText(output), compiled, error);
+    if (!outcome.built) outcome.messages.push_back(error);
+  }
+  std::error_code ignored;
+  fs::remove(source, ignored);
+  editor.outcome = outcome;
+  PostMessageW(window, buildDoneMessage, 0, 0);
+}
+
+void showBuilding(bool building) {
+  editor.building = building;
+  enableControl(TRY_BUTTON_ID, !building);
+  enableControl(CREATE_BUTTON_ID, !building);
+  HMENU menu = GetMenu(editor.window);
+  EnableMenuItem(menu, TRY_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
+  EnableMenuItem(menu, CREATE_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
+  SendMessageW(control(PROGRESS_ID), PBM_SETPOS, 0, 0);
+  ShowWindow(control(PROGRESS_ID), building ? SW_SHOW : SW_HIDE);
+}
+
+void startTriedQuiz(const std::wstring& program) {
+  std::wstring commandLine = L"\"" + program + L"\"";
+  std::wstring folder = fs::path(program).parent_path().wstring();
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                      &process)) {
+    tellUser(texts::cannotStart + program, MB_ICONWARNING);
+    return;
+  }
+  editor.triedProcess = process.dwProcessId;
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+std::wstring listedMessages(const std::vector<std::string>& messages) {
+  std::wstring text;
+  for (size_t i = 0; i < messages.size() && i < 12; ++i) text += L"\n" + widenText(messages[i]);
+  return text;
+}
+
+}  // namespace
+
+bool startBuild(const std::wstring& output, bool tryOnly) {
+  if (editor.building) return false;
+  refreshProblems();
+  if (!editor.problems.empty()) {
+    tellUser(texts::problemsRemain, MB_ICONWARNING);
+    SendMessageW(control(PROBLEMS_LIST_ID), LB_SETCURSEL, 0, 0);
+    goToSelectedProblem();
+    return false;
+  }
+  std::error_code missing;
+  std::string player = defaultPlayerPath();
+  if (!fs::is_regular_file(fs::u8path(player), missing)) {
+    tellUser(texts::playerMissing + widenText(player), MB_ICONWARNING);
+    return false;
+  }
+  editor.tryOnly = tryOnly;
+  editor.buildOutput = output;
+  // Its end is posted, so it is handled only after the controls say a build runs.
+  editor.worker = std::thread(build, editor.quiz, editor.folder, output, editor.window);
+  showBuilding(true);
+  return true;
+}
+
+void tryQuizCommand() {
+  fs::path folder = temporaryPath(L"fobba-essai");
+  std::error_code error;
+  fs::create_directories(folder, error);
+  editor.triedFolders.push_back(folder.wstring());
+  startBuild((folder / L"essai.exe").wstring(), true);
+}
+
+void removeTriedQuizzes() {
+  // A tried quiz still open keeps its folder: Windows will not remove a running program.
+  for (const std::wstring& folder : editor.triedFolders) {
+    std::error_code error;
+    fs::remove_all(folder, error);
+  }
+  editor.triedFolders.clear();
+}
+
+void createQuizCommand() {
+  std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".exe")
+                                                     : fs::path(editor.sourcePath).replace_extension(L".exe").wstring();
+  std::wstring output = askSaveFile(texts::programFilter, L"exe", suggested);
+  if (!output.empty()) startBuild(output, false);
+}
+
+void onBuildProgress(WPARAM done, LPARAM total) {
+  HWND progress = control(PROGRESS_ID);
+  SendMessageW(progress, PBM_SETRANGE32, 0, total > 0 ? total : 1);
+  SendMessageW(progress, PBM_SETPOS, done, 0);
+}
+
+void onBuildDone() {
+  finishBuild();
+  showBuilding(false);
+  const BuildOutcome& outcome = editor.outcome;
+  if (!outcome.built) {
+    tellUser(texts::buildFailed + listedMessages(outcome.messages), MB_ICONWARNING);
+  } else if (editor.tryOnly) {
+    startTriedQuiz(editor.buildOutput);
+  } else {
+    tellUser(texts::created + editor.buildOutput);
+  }
+}
+
+void finishBuild() {
+  if (editor.worker.joinable()) editor.worker.join();
+}

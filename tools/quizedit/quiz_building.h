@@ -1,0 +1,20 @@
+// "Essayer" and "Créer le quiz…": the quiz is built with quizpack's compiler
+// and resource writer on a worker thread, so that a quiz of many pictures
+// never freezes the window; the thread posts its progress and its end.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+void tryQuizCommand();
+void createQuizCommand();
+// Starts building into output; false (and a message) when problems remain or
+// a build is already running. tryOnly: start the quiz once it is built.
+bool startBuild(const std::wstring& output, bool tryOnly);
+void onBuildProgress(WPARAM done, LPARAM total);
+void onBuildDone();
+// Removes the folders of the quizzes tried (the window is closing).
+void removeTriedQuizzes();
+// Waits for a running build to end (the window is closing).
+void finishBuild();
