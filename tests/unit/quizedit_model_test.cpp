@@ -11,6 +11,7 @@
 #include "edited_quiz.h"
 #include "edited_source.h"
 #include "media_paths.h"
+#include "problem_texts.h"
 #include "quiz_problems.h"
 
 namespace fs = std::filesystem;
@@ -69,7 +70,8 @@ struct ProblemCase {
   int question;
   Field field;
   const char* value;
-  const char* words;  // in quizpack's message
+  const char* words;   // in quizpack's message
+  const char* french;  // in what the editor's list shows (UTF-8)
 };
 
 class FieldProblem : public testing::TestWithParam<ProblemCase> {};
@@ -105,19 +107,22 @@ TEST_P(FieldProblem, NamesItsQuestionAndField) {
   EXPECT_EQ(problems[0].question, c.question);
   EXPECT_EQ(problems[0].field, c.field);
   EXPECT_NE(problems[0].message.find(c.words), std::string::npos) << problems[0].message;
+  const std::string shown = problemInFrench(problems[0].message);
+  EXPECT_NE(shown.find(c.french), std::string::npos) << shown;
 }
 
 const std::string tooLong(260, 'e');
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, FieldProblem,
-    testing::Values(ProblemCase{"bar", 1, Field::question, "a | b", "'|'"},
-                    ProblemCase{"long", 2, Field::answer2, tooLong.c_str(), "code page 1252"},
-                    ProblemCase{"notCp1252", -1, Field::headline, "\xE2\x98\x83", "1252"},
-                    ProblemCase{"emptyAnswer", 0, Field::answer, " ", "empty"},
-                    ProblemCase{"caption", -1, Field::column2, "x|y", "'|'"},
-                    ProblemCase{"missingMedia", 1, Field::media, "nowhere.gif", "not found"},
-                    ProblemCase{"missingAnswerPicture", 2, Field::answerPicture, "nowhere.jpg", "not found"}),
+    testing::Values(
+        ProblemCase{"bar", 1, Field::question, "a | b", "'|'", u8"\u00AB | \u00BB ne peut pas figurer"},
+        ProblemCase{"long", 2, Field::answer2, tooLong.c_str(), "code page 1252", u8"trop long : 260 caract\u00E8res"},
+        ProblemCase{"notCp1252", -1, Field::headline, "\xE2\x98\x83", "1252", u8"\u00AB \u2603 \u00BB (U+2603)"},
+        ProblemCase{"emptyAnswer", 0, Field::answer, " ", "empty", u8"la r\u00E9ponse ne peut pas \u00EAtre vide"},
+        ProblemCase{"caption", -1, Field::column2, "x|y", "'|'", u8"\u00AB | \u00BB"},
+        ProblemCase{"missingMedia", 1, Field::media, "nowhere.gif", "not found", u8"\u00AB nowhere.gif \u00BB est introuvable"},
+        ProblemCase{"missingAnswerPicture", 2, Field::answerPicture, "nowhere.jpg", "not found", "introuvable"}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
 
 TEST(QuizProblems, MediaThatBuildRefusesAndMoreThan96Questions) {
@@ -132,6 +137,7 @@ TEST(QuizProblems, MediaThatBuildRefusesAndMoreThan96Questions) {
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].field, Field::media);
   EXPECT_NE(problems[0].message.find("is not"), std::string::npos) << problems[0].message;
+  EXPECT_NE(problemInFrench(problems[0].message).find(u8"n'est pas une image"), std::string::npos);
 
   quiz.questions[0].media = "";
   quiz.questions.resize(97, quiz.questions[1]);
@@ -139,7 +145,15 @@ TEST(QuizProblems, MediaThatBuildRefusesAndMoreThan96Questions) {
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].question, 96);
   EXPECT_NE(problems[0].message.find("96"), std::string::npos);
+  EXPECT_EQ(problemInFrench(problems[0].message), u8"plus de 96 questions : un quiz en garde au plus 96");
   fs::remove_all(folder);
+}
+
+// A message not known to the editor is shown as quizpack wrote it, whole.
+TEST(ProblemTexts, AnUnknownMessageStaysAsItIs) {
+  EXPECT_EQ(problemInFrench("background must be three numbers"), "background must be three numbers");
+  EXPECT_EQ(problemInFrench(""), "");
+  EXPECT_EQ(problemInFrench("media file 'a.gif' not found, and more"), "media file 'a.gif' not found, and more");
 }
 
 TEST(EditedQuiz, ListEditsKeepASensibleSelection) {

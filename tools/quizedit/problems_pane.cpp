@@ -8,6 +8,7 @@
 #include "editor_ids.h"
 #include "editor_state.h"
 #include "editor_texts.h"
+#include "problem_texts.h"
 #include "question_fields.h"
 #include "question_list.h"
 
@@ -16,7 +17,8 @@ namespace {
 std::wstring describe(const Problem& problem) {
   std::wstring place = problem.question < 0 ? std::wstring(texts::headerPlace)
                                             : texts::questionPlace + std::to_wstring(problem.question + 1);
-  return place + L", " + texts::fieldNames[static_cast<int>(problem.field)] + L" : " + widenText(problem.message);
+  return place + L", " + texts::fieldNames[static_cast<int>(problem.field)] + L" : " +
+         widenText(problemInFrench(problem.message));
 }
 
 void addLine(const std::wstring& line) {

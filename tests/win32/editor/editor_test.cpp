@@ -228,7 +228,7 @@ TEST(QuizEditor, AProblemNamesItsFieldTakesTheTeacherThereAndBlocksCreating) {
   ASSERT_EQ(problemCount(), 1);
   std::wstring line = problemLine(0);
   EXPECT_EQ(line.rfind(L"Question 2, r\u00E9ponse : ", 0), 0u) << narrowPath(line);
-  EXPECT_NE(line.find(L"'|'"), std::wstring::npos) << narrowPath(line);
+  EXPECT_NE(line.find(L"\u00AB | \u00BB ne peut pas figurer"), std::wstring::npos) << narrowPath(line);
 
   selectRow(0);
   selectProblem(0);
