@@ -89,7 +89,9 @@ void expectRuntime(const RuntimeCase& c) {
   EXPECT_EQ(attachControl, nullptr);
   EXPECT_EQ(GetModuleHandleA("atl.dll"), nullptr);
 
-  if (c.media) EXPECT_FALSE(isFolder(folder)) << "the run's folder goes with its files";
+  if (c.media) {
+    EXPECT_FALSE(isFolder(folder)) << "the run's folder goes with its files";
+  }
   for (const char* extension : {"mp3", "avi"}) {
     const bool deleted = c.deletedExtension != nullptr && std::string(extension) == c.deletedExtension;
     for (int n = 1; n <= 96; ++n)
