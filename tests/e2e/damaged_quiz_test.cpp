@@ -139,7 +139,9 @@ TEST(QuizResources, DamagedQuizTextsOpenWithAMessageAndEndNormally) {
     QuizRun run = runQuiz(copy, c.name);
     ASSERT_FALSE(run.boxes.empty()) << c.name;
     EXPECT_EQ(run.boxes[0].text, quizTextMessage) << c.name;
-    if (c.caption != nullptr) EXPECT_EQ(run.caption, c.caption) << c.name;
+    if (c.caption != nullptr) {
+      EXPECT_EQ(run.caption, c.caption) << c.name;
+    }
     EXPECT_EQ(run.exitCode, 0u) << c.name;
   }
 }
