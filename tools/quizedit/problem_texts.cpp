@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <regex>
+#include <vector>
 
 namespace {
 
@@ -38,13 +39,22 @@ const Translation translations[] = {
      u8"\u00AB $1 \u00BB ne peut pas \u00EAtre lu comme une image ($2)"},
 };
 
+// Compiled once: the problems list is rebuilt as the teacher types.
+const std::vector<std::regex>& patterns() {
+  static const std::vector<std::regex> compiled = [] {
+    std::vector<std::regex> all;
+    for (const Translation& translation : translations) all.emplace_back(translation.pattern);
+    return all;
+  }();
+  return compiled;
+}
+
 }  // namespace
 
 std::string problemInFrench(const std::string& message) {
-  for (const Translation& translation : translations) {
-    const std::regex pattern(translation.pattern);
+  for (size_t k = 0; k < std::size(translations); ++k) {
     std::smatch found;
-    if (std::regex_match(message, found, pattern)) return found.format(translation.french);
+    if (std::regex_match(message, found, patterns()[k])) return found.format(translations[k].french);
   }
   return message;
 }
