@@ -43,7 +43,7 @@ std::string imported(const std::string& table, const ImportOptions& options = op
 // separator, doubled quotes and a line break, columns in their own order.
 TEST(TableImport, AFrenchSpreadsheetBecomesASourceThatBuilds) {
   const std::string table =
-      "R\xE9ponse;Question;Code;HINT\r\n"  // "Réponse" is no column name: reported, left out
+      "R\xE9ponse;Question;Code;HINT\r\n"  // an accented header is no column name: reported, left out
       "PARIS;Capitale de la France ?;TOUR;\r\n"
       "ATH\xC8NES;\"Capitale de la Gr\xE8" "ce ; \"\"la\"\"\r\nbelle\";;\r\n";
   std::string source;

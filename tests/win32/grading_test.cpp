@@ -30,7 +30,7 @@ std::vector<AnswersFile> answersFiles() {
       {"LF only", "PARIS\nATHENES\nROME\n"},
       {"CR only", "PARIS\rATHENES\rROME\r"},
       {"fewer lines", "PARIS\r\n"},
-      {"more lines", "PARIS\r\nATHÈNES\r\nROME\r\nVARSOVIE\r\nOSLO\r\nEXTRA\r\nMORE\r\n"},
+      {"more lines", "PARIS\r\nATH\xC8NES\r\nROME\r\nVARSOVIE\r\nOSLO\r\nEXTRA\r\nMORE\r\n"},
       {"a long line", longLine + "\r\nROME\r\n"},
       {"a zero byte", std::string("PA\0RIS\r\nROME\r\n", 14)},
       {"CR CR LF", "PARIS\r\r\nROME\r\n"},

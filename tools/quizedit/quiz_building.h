@@ -1,4 +1,4 @@
-// "Essayer" and "Créer le quiz…": the quiz is built with quizpack's compiler
+// Trying and creating the quiz: the quiz is built with quizpack's compiler
 // and resource writer on a worker thread, so that a quiz of many pictures
 // never freezes the window; the thread posts its progress and its end.
 #pragma once
