@@ -11,16 +11,12 @@ AttachControlFunction attachControl = nullptr;
 
 namespace {
 
-// Temporary files are numbered by question, as far as the largest quiz the
-// authoring tool writes.
-constexpr int mediaFileCount = maxAuthoredQuestions;
 // Room left in a path for "fobba96.mp3" after the folder's name.
 constexpr size_t mediaFileNameRoom = 16;
 // Folder names tried before the run gives up and plays from the current folder.
 constexpr int mediaFolderAttempts = 100;
 
 bool comStarted = false;
-char mediaFileName[MAX_PATH];
 
 // A folder of this run's own in the person's temporary folder, so that a quiz
 // plays from a folder it cannot write, and two people who run one quiz from a
@@ -45,15 +41,20 @@ void makeMediaFolder() {
   }
 }
 
+// The files are numbered by question, as far as the largest quiz quizpack writes.
 void deleteNumberedFiles(const char* directory) {
-  const char* pattern = mediaKindOf(currentQuiz->mediaKind) == MediaKind::video ? "%sfobba%d.avi" : "%sfobba%d.mp3";
-  for (int n = 1; n <= mediaFileCount; ++n) {
-    std::snprintf(mediaFileName, sizeof mediaFileName, pattern, directory, n);
-    DeleteFileA(mediaFileName);
-  }
+  char name[MAX_PATH];
+  for (int n = 1; n <= maxAuthoredQuestions; ++n)
+    if (formMediaFileName(directory, n, name)) DeleteFileA(name);
 }
 
 }  // namespace
+
+bool formMediaFileName(const char* directory, int number, char (&name)[MAX_PATH]) {
+  const char* pattern = mediaKindOf(currentQuiz->mediaKind) == MediaKind::video ? "%sfobba%d.avi" : "%sfobba%d.mp3";
+  int length = std::snprintf(name, sizeof name, pattern, directory, number);
+  return length > 0 && static_cast<size_t>(length) < sizeof name;
+}
 
 void startMediaRuntime() {
   if (!playsMedia(currentQuiz->mediaKind)) return;

@@ -12,6 +12,10 @@ using AttachControlFunction = HRESULT(WINAPI*)(IUnknown* control, HWND host, IUn
 extern HMODULE atlModule;
 extern AttachControlFunction attachControl;  // null when atl.dll or its export is missing
 
+// The temporary file of question number in directory ("" for the current
+// folder): fobbaN.mp3, or fobbaN.avi in a video quiz. False when it does not fit.
+bool formMediaFileName(const char* directory, int number, char (&name)[MAX_PATH]);
+
 // For a sound or video quiz: makes this run's folder for the temporary media
 // files (the quiz's mediaDirectory), loads atl.dll and starts COM.
 void startMediaRuntime();

@@ -6,7 +6,7 @@
 //   resourceModule              quiz/quiz_resources.cpp  where the quiz's resources are (tests only)
 //   headerPanel, questionPanel, labelBrush
 //                               app/main_window.cpp      the panels and the version label's brush
-//   atlModule, attachControl, comStarted, mediaFileName
+//   atlModule, attachControl, comStarted
 //                               app/media_runtime.cpp    atl.dll, its hosting function, COM
 //   claim, announcedWindow      app/single_instance.cpp  one player per results file
 //   playerHost, mediaPlayer, mediaControls, playerMissing, currentMediaNumber

@@ -8,16 +8,15 @@ namespace {
 
 // Every buffer here is fixed: saving runs inside window procedures, where a
 // failed allocation has nowhere to go.
-constexpr int maxFieldCount = 2 * maxQuestionCount;
 
 // The answers as they were last written, or as the panel was built from the
 // file: a judgement that changes nothing writes nothing.
-char lastSaved[maxFieldCount][textSize];
+char lastSaved[maxAnswerFieldCount][textSize];
 bool keepingAnswers = false;
 
 int fieldCount() {
   const int fields = answerFieldCount(*currentQuiz);
-  return fields < maxFieldCount ? fields : maxFieldCount;
+  return fields < maxAnswerFieldCount ? fields : maxAnswerFieldCount;
 }
 
 void readAnswer(HWND panel, int field, char (&text)[textSize]) {

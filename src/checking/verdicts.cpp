@@ -14,8 +14,7 @@ namespace {
 
 // The feedback box of field k at k - 1. Fixed, like every buffer here: these
 // run inside window procedures, where a failed allocation has nowhere to go.
-constexpr int maxFieldCount = 2 * maxQuestionCount;
-HWND feedbackBoxes[maxFieldCount] = {};
+HWND feedbackBoxes[maxAnswerFieldCount] = {};
 
 void controlText(HWND panel, int id, char (&text)[textSize]) {
   text[0] = '\0';
@@ -88,9 +87,10 @@ void judgeAnswerField(HWND panel, int fieldId) {
 
 void showScore(HWND) {
   // Only "BRAVO" counts, so each box is read as "BRAVO" or as anything else.
-  const char* verdicts[maxFieldCount];
+  const char* verdicts[maxAnswerFieldCount];
   const int fields = answerFieldCount(*currentQuiz);
-  for (int k = 1; k <= fields && k <= maxFieldCount; ++k) verdicts[k - 1] = feedbackReads(k, verdictBravo) ? verdictBravo : "";
+  for (int k = 1; k <= fields && k <= maxAnswerFieldCount; ++k)
+    verdicts[k - 1] = feedbackReads(k, verdictBravo) ? verdictBravo : "";
   int score = scoreFromVerdicts(verdicts, currentQuiz->questionCount, currentQuiz->answersPerQuestion);
 
   char label[64];
@@ -108,7 +108,7 @@ HBRUSH feedbackBrushFor(const char* text) {
 }
 
 void rememberFeedbackBox(int fieldNumber, HWND box) {
-  if (fieldNumber >= 1 && fieldNumber <= maxFieldCount) feedbackBoxes[fieldNumber - 1] = box;
+  if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount) feedbackBoxes[fieldNumber - 1] = box;
 }
 
 void forgetFeedbackBoxes() {
@@ -117,7 +117,7 @@ void forgetFeedbackBoxes() {
 
 bool feedbackReads(int fieldNumber, const char* verdict) {
   char text[textSize] = {};
-  if (fieldNumber >= 1 && fieldNumber <= maxFieldCount && feedbackBoxes[fieldNumber - 1] != nullptr)
+  if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount && feedbackBoxes[fieldNumber - 1] != nullptr)
     GetWindowTextA(feedbackBoxes[fieldNumber - 1], text, textSize);
   return std::strcmp(text, verdict) == 0;
 }

@@ -10,7 +10,6 @@
 // Every text is a zero-terminated single-byte CP1252 string of at most 259 bytes.
 constexpr int textSize = 260;
 
-
 struct QuizItem {
   char answer1[textSize];
   char answer2[textSize];

@@ -45,6 +45,9 @@ constexpr bool showsAnswerPictures(int32_t mediaKind, int32_t hintMode) {
 // 255 questions.
 constexpr int maxQuestionCount = 255;
 
+// At most two answers per question: the answer fields of the largest quiz.
+constexpr int maxAnswerFieldCount = 2 * maxQuestionCount;
+
 // Quizzes that quizpack writes hold at most 96 questions; the player's
 // numbered temporary media files and media buttons go as far.
 constexpr int maxAuthoredQuestions = 96;

@@ -140,7 +140,7 @@ TEST(QuizSourceParser, DefaultsAndLimitsThatPass) {
   std::string accents;
   for (int i = 0; i < maxTextBytes; ++i) accents += "\xC3\xA9";  // 259 bytes in code page 1252
   std::string text = header;
-  for (int i = 0; i < maxSourceQuestions; ++i) text += "question: " + accents + "\nanswer: " + accents + "\n";
+  for (int i = 0; i < maxAuthoredQuestions; ++i) text += "question: " + accents + "\nanswer: " + accents + "\n";
   QuizSource source;
   std::vector<SourceError> errors;
   ASSERT_TRUE(parse(text, source, errors)) << describe(errors);
@@ -150,7 +150,7 @@ TEST(QuizSourceParser, DefaultsAndLimitsThatPass) {
   EXPECT_EQ(source.backgroundRed, 90);
   EXPECT_EQ(source.backgroundGreen, 95);
   EXPECT_EQ(source.backgroundBlue, 150);
-  ASSERT_EQ(source.questions.size(), static_cast<size_t>(maxSourceQuestions));
+  ASSERT_EQ(source.questions.size(), static_cast<size_t>(maxAuthoredQuestions));
   EXPECT_EQ(source.questions[0].question.size(), static_cast<size_t>(maxTextBytes));
 }
 

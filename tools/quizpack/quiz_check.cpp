@@ -56,9 +56,9 @@ void checkLayoutBytes(Problems& problems, const QuizScan& scan, bool hintModeRea
   if (mediaKindOf(mediaKind) == MediaKind::text && scan.answersByte == 2) {
     problems.push_back("a text layout asks for one answer per question: the second answers are never asked");
   }
-  if (scan.countByte > maxSourceQuestions) {
+  if (scan.countByte > maxAuthoredQuestions) {
     problems.push_back(std::to_string(scan.countByte) + " questions: a quiz holds at most " +
-                       std::to_string(maxSourceQuestions));
+                       std::to_string(maxAuthoredQuestions));
   }
   if (!hintModeRead) return;
   if (scan.hintMode > 4) {

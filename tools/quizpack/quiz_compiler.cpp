@@ -76,8 +76,8 @@ void addMedia(const std::string& sourcePath, const QuizSource& source, const Com
       addMedium(context, question.media, question.mediaLine, mediaResourceId(number), source.mediaKind, quiz, errors);
     }
     if (!question.answerPicture.empty()) {
-      addMedium(context, question.answerPicture, question.answerPictureLine, answerPictureResourceId(number), 1, quiz,
-                errors);
+      addMedium(context, question.answerPicture, question.answerPictureLine, answerPictureResourceId(number),
+                mediaKindNumber(MediaKind::pictures), quiz, errors);
     }
   }
 }

@@ -136,9 +136,9 @@ std::vector<std::string> readCodes(const QuizResources& resources, size_t count,
 }
 
 void noteOddities(std::string& notes, const Oddities& oddities, const QuizScan& scan) {
-  if (scan.questions.size() > static_cast<size_t>(maxSourceQuestions)) {
+  if (scan.questions.size() > static_cast<size_t>(maxAuthoredQuestions)) {
     appendNote(notes, std::to_string(scan.questions.size()) + " questions: quizpack builds at most " +
-                          std::to_string(maxSourceQuestions) + ".");
+                          std::to_string(maxAuthoredQuestions) + ".");
   }
   if (oddities.numbers) appendNote(notes, "Values written as numbers are outside what the source allows.");
   if (oddities.cutTexts) appendNote(notes, "Texts longer than 259 bytes are cut where the player cuts them.");

@@ -203,8 +203,8 @@ void startQuestion(ParseState& state) {
   state.blockKeys.clear();
   state.answerLine = 0;
   state.answer2Line = 0;
-  if (state.source.questions.size() == static_cast<size_t>(maxSourceQuestions)) {
-    fail(state, "more than " + std::to_string(maxSourceQuestions) + " questions");
+  if (state.source.questions.size() == static_cast<size_t>(maxAuthoredQuestions)) {
+    fail(state, "more than " + std::to_string(maxAuthoredQuestions) + " questions");
   }
   SourceQuestion question;
   question.line = state.line;
@@ -280,7 +280,7 @@ void setQuestionKey(ParseState& state, Key key, const std::string& value) {
       convertText(state, value, TextKind::field, question.answer2);
       break;
     case Key::hint:
-      if (source.hintMode < 2) fail(state, "'hint' needs 'hints: text', 'both' or 'all'");
+      if (!readsHintTexts(source.hintMode)) fail(state, "'hint' needs 'hints: text', 'both' or 'all'");
       convertText(state, value, TextKind::field, question.hint);
       break;
     case Key::code: convertText(state, value, TextKind::code, question.code); break;

@@ -11,10 +11,6 @@
 
 #include "quiz/quiz_content.h"
 
-// Most questions a quiz may have (maxAuthoredQuestions): the player's play
-// buttons and temporary media files stop at this number.
-constexpr int maxSourceQuestions = maxAuthoredQuestions;
-
 // Longest text, in code page 1252 bytes, that fits the player's buffers.
 constexpr int maxTextBytes = textSize - 1;
 

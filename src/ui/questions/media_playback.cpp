@@ -8,7 +8,8 @@
 #include <cstdio>
 
 #include "vocabulary/ids.h"
-#include "app/media_runtime.h"  // up a layer for one name: attachControl, taken from atl.dll at start-up
+#include "app/media_runtime.h"  // up a layer for attachControl, taken from atl.dll at start-up, and
+                                // formMediaFileName, the run's temporary files
 #include "vocabulary/texts.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_resources.h"
@@ -22,9 +23,6 @@ int currentMediaNumber = 0;
 
 namespace {
 
-// Sound and video questions are numbered 1 to 96; buttons of later questions
-// exist but play nothing.
-constexpr int mediaQuestionCount = maxAuthoredQuestions;
 // The media player's own limit for a file name handed to put_URL.
 constexpr int urlCharacters = 512;
 constexpr DWORD playerContexts = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER;
@@ -35,16 +33,14 @@ bool hasControl() { return !playerMissing && mediaPlayer != nullptr; }
 
 // The temporary file of question number, in the quiz's media directory: the
 // run's own folder (a full path), or the current folder when it has none.
-bool formMediaFileName(int number, MediaKind kind, char (&name)[MAX_PATH]) {
-  const char* pattern = kind == MediaKind::video ? "%sfobba%d.avi" : "%sfobba%d.mp3";
-  int length = std::snprintf(name, sizeof name, pattern, currentQuiz->mediaDirectory, number);
-  return length > 0 && static_cast<size_t>(length) < sizeof name;
+bool mediaFileOf(int number, char (&name)[MAX_PATH]) {
+  return formMediaFileName(currentQuiz->mediaDirectory, number, name);
 }
 
 void deleteMediaFile(int number) {
   if (number == 0) return;
   char name[MAX_PATH];
-  if (formMediaFileName(number, currentKind(), name)) DeleteFileA(name);
+  if (mediaFileOf(number, name)) DeleteFileA(name);
 }
 
 // An ANSI text as a BSTR for the control; the caller frees it.
@@ -77,9 +73,7 @@ void showVideoOf(HWND panel, int number) {
   RECT rect;
   GetWindowRect(play, &rect);
   MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&rect), 2);
-  Box button;
-  button.x = rect.left, button.y = rect.top, button.width = rect.right - rect.left, button.height = rect.bottom - rect.top;
-  const Box band = videoBandAbove(button);
+  const Box band = videoBandAbove(Box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
   SetWindowPos(playerHost, nullptr, band.x, band.y, band.width, band.height,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
@@ -121,7 +115,7 @@ bool writeMediaFile(int resourceId, MediaKind kind) {
   if (lookup != ResourceLookup::found) return false;
   char name[MAX_PATH];
   const bool written =
-      formMediaFileName(resourceId - mediaResourceBase, kind, name) && writeWholeMediaFile(name, bytes, size);
+      mediaFileOf(resourceId - mediaResourceBase, name) && writeWholeMediaFile(name, bytes, size);
   if (!written) reportUnloadable(kind);
   return written;
 }
@@ -137,7 +131,7 @@ void playMedia(HWND panel, int number) {
   currentMediaNumber = number;
   const MediaKind kind = currentKind();
   char name[MAX_PATH];
-  if (!writeMediaFile(mediaResourceBase + number, kind) || !formMediaFileName(number, kind, name)) {
+  if (!writeMediaFile(mediaResourceBase + number, kind) || !mediaFileOf(number, name)) {
     hideVideo();
     return;
   }
@@ -190,11 +184,13 @@ void setUpMediaPlayer(HWND panel) {
   stretchToFit();
 }
 
+// Sound and video questions play as far as maxAuthoredQuestions; buttons of
+// later questions exist but play nothing.
 void onMediaCommand(HWND panel, WPARAM wParam) {
   if (!playsMedia(currentQuiz->mediaKind)) return;
-  if (wParam > playButtonBase && wParam <= playButtonBase + mediaQuestionCount) {
+  if (wParam > playButtonBase && wParam <= playButtonBase + maxAuthoredQuestions) {
     playMedia(panel, static_cast<int>(wParam - playButtonBase));
-  } else if (wParam > stopButtonBase && wParam <= stopButtonBase + mediaQuestionCount) {
+  } else if (wParam > stopButtonBase && wParam <= stopButtonBase + maxAuthoredQuestions) {
     stopMedia();
   }
 }

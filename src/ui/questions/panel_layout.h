@@ -5,7 +5,6 @@
 #include "quiz/quiz_rules.h"
 #include "ui/box.h"
 
-
 // The boxes of one question. Fields that a layout does not have stay unset.
 struct QuestionBoxes {
   Box numberLabel;
