@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "table_import.h"
 
 const char* const usageText =
     "usage:\n"
@@ -95,20 +96,12 @@ bool parseDump(const std::vector<std::string>& arguments, Command& command, std:
   return error.empty();
 }
 
-bool isHeaderKey(const std::string& name) {
-  for (const char* key : {"title", "author", "headline", "layout", "answers", "column1", "column2", "hints",
-                          "background"}) {
-    if (name == key) return true;
-  }
-  return false;
-}
-
 bool parseImport(const std::vector<std::string>& arguments, Command& command, std::string& error) {
   for (size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "-o") {
       if (!takeValue(arguments, i, command.output, error)) return false;
-    } else if (argument.compare(0, 2, "--") == 0 && isHeaderKey(argument.substr(2))) {
+    } else if (argument.compare(0, 2, "--") == 0 && isImportHeaderKey(argument.substr(2))) {
       std::string key = argument.substr(2);
       for (const auto& given : command.headerKeys) {
         if (given.first == key) {

@@ -12,8 +12,6 @@ namespace {
 
 // The question keys that columns may name, in the order a source writes them.
 const char* const columnKeys[] = {"question", "answer", "answer2", "hint", "code", "media", "answer-picture"};
-const char* const headerKeyOrder[] = {"title", "author",  "headline", "layout",    "answers",
-                                      "column1", "column2", "hints",   "background"};
 constexpr int headerRecordLine = 1;
 
 std::string lowerTrimmed(const std::string& text) {
@@ -136,7 +134,7 @@ void writeHeader(const Table& table, const ImportOptions& options, SourceBuilder
                                                 {"layout", layoutOfMedia(table)},
                                                 {"answers", anyCell(table, "answer2") ? "2" : ""},
                                                 {"hints", hintsOf(table)}};
-  for (const char* key : headerKeyOrder) {
+  for (const char* key : importHeaderKeys) {
     if (isGiven(options, key)) {
       source.add(key, givenKey(options, key), options.tableName + ": --" + key);
     } else if (!derived[key].empty()) {
@@ -172,6 +170,13 @@ std::string tableMessage(const SourceBuilder& source, const SourceError& error, 
 }
 
 }  // namespace
+
+const char* const importHeaderKeys[9] = {"title",   "author",  "headline", "layout",    "answers",
+                                         "column1", "column2", "hints",    "background"};
+
+bool isImportHeaderKey(const std::string& name) {
+  return std::find(std::begin(importHeaderKeys), std::end(importHeaderKeys), name) != std::end(importHeaderKeys);
+}
 
 bool importTable(const std::vector<uint8_t>& bytes, const ImportOptions& options, std::string& source,
                  std::vector<std::string>& errors, std::vector<std::string>& warnings) {

@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+// The header keys that import may be given, in the order a source writes them.
+extern const char* const importHeaderKeys[9];
+bool isImportHeaderKey(const std::string& name);
+
 struct ImportOptions {
   std::string tableName;     // for messages, and the default title
   std::string defaultTitle;  // used when no "title" is given
