@@ -161,6 +161,26 @@ TEST(QuizExport, MediaWithoutNamesAreNamedByQuestionAndKind) {
   expectPlaysTheSame(original, again);
 }
 
+// Only files that hold other bytes than the plan's are said to be replaced.
+TEST(QuizExport, FilesReplacedAreThoseThatHoldOtherBytes) {
+  fs::path folder = testFolder();
+  writeText(folder / "made" / "q.quiz",
+            "title: T\nlayout: pictures\nquestion: a\nanswer: A\nmedia: a.jpg\nquestion: b\nanswer: B\nmedia: b.gif\n");
+  writeBytes(folder / "made" / "a.jpg", samples::jpeg(samples::gradient(8, 6, 3)));
+  writeBytes(folder / "made" / "b.gif", samples::transparentGif);
+  const QuizResources resources = built(folder / "made" / "q.quiz");  // the plan points into it
+  QuizExport plan = planQuizExport(resources, "Photos.exe");
+  ASSERT_EQ(joined(plan.problems), "");
+  const fs::path target = folder / "dumped";
+  EXPECT_EQ(joined(filesReplacedBy(plan, target.u8string())), "");  // no folder yet
+  std::string error;
+  ASSERT_TRUE(writeQuizExport(plan, target.u8string(), error)) << error;
+  EXPECT_EQ(joined(filesReplacedBy(plan, target.u8string())), "");  // the very same files
+  writeText(target / "b.gif", "the teacher's own");
+  writeText(target / "Photos.quiz", "title: another\n");
+  EXPECT_EQ(joined(filesReplacedBy(plan, target.u8string())), "Photos.quiz\nb.gif\n");
+}
+
 TEST(MediaFileNames, RecordedNamesStayPlainNamesInTheFolder) {
   struct Case {
     const char* recorded;

@@ -35,3 +35,11 @@ void tellUser(const std::wstring& text, UINT icon) { askUser(text, MB_OK | icon)
 
 std::wstring widenText(const std::string& utf8) { return widen(utf8); }
 std::string narrowText(const std::wstring& wide) { return narrow(wide); }
+
+std::wstring listedMessages(const std::vector<std::string>& messages) {
+  constexpr size_t messagesShown = 12;
+  std::wstring text;
+  for (size_t i = 0; i < messages.size() && i < messagesShown; ++i) text += L"\n" + widenText(messages[i]);
+  if (messages.size() > messagesShown) text += L"\n\u2026";
+  return text;
+}

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 HWND control(int id);
 std::string controlText(int id);
@@ -18,3 +19,6 @@ int askUser(const std::wstring& text, UINT buttons);
 void tellUser(const std::wstring& text, UINT icon = MB_ICONINFORMATION);
 std::wstring widenText(const std::string& utf8);
 std::string narrowText(const std::wstring& wide);
+// The first dozen of messages, each on a line of its own, for a message box,
+// and an ellipsis on the last line when there are more.
+std::wstring listedMessages(const std::vector<std::string>& messages);

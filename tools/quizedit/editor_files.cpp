@@ -22,14 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t messagesShown = 12;
-
-std::wstring listed(const std::vector<std::string>& messages) {
-  std::wstring text;
-  for (size_t i = 0; i < messages.size() && i < messagesShown; ++i) text += L"\n" + widenText(messages[i]);
-  return text;
-}
-
 std::string folderOfPath(const std::wstring& path) { return fs::path(path).parent_path().u8string(); }
 
 bool hasExtension(const std::wstring& path, const wchar_t* extension) {
@@ -110,7 +102,7 @@ bool openQuizSource(const std::wstring& path) {
   if (!readEditedSource(std::string(bytes.begin(), bytes.end()), quiz, errors)) {
     std::vector<std::string> messages;
     for (const SourceError& error : errors) messages.push_back(formatSourceError(fs::path(path).filename().u8string(), error));
-    tellUser(texts::cannotOpenSource + path + listed(messages), MB_ICONWARNING);
+    tellUser(texts::cannotOpenSource + path + listedMessages(messages), MB_ICONWARNING);
     return false;
   }
   startEditing(quiz, path, folderOfPath(path), true);
@@ -121,21 +113,23 @@ bool openQuizProgram(const std::wstring& program, const std::wstring& folder) {
   QuizResources resources;
   std::string error;
   if (!readQuizProgram(narrowText(program), resources, error)) {
-    tellUser(texts::cannotOpenProgram + program + listed({error}), MB_ICONWARNING);
+    tellUser(texts::cannotOpenProgram + program + listedMessages({error}), MB_ICONWARNING);
     return false;
   }
   QuizExport plan = planQuizExport(resources, narrowText(program));
   if (!plan.problems.empty()) {
-    tellUser(texts::cannotOpenProgram + program + listed(plan.problems), MB_ICONWARNING);
+    tellUser(texts::cannotOpenProgram + program + listedMessages(plan.problems), MB_ICONWARNING);
+    return false;
+  }
+  // The teacher's own files in that folder are never replaced unasked.
+  std::vector<std::string> replaced = filesReplacedBy(plan, narrowText(folder));
+  if (!replaced.empty() && askUser(texts::replaceFiles + listedMessages(replaced) + texts::replaceQuestion,
+                                   MB_YESNO | MB_ICONQUESTION) != IDYES) {
     return false;
   }
   fs::path source = fs::path(folder) / fs::u8path(plan.sourceName);
-  std::error_code missing;
-  if (fs::exists(source, missing) && askUser(texts::replaceSource + source.wstring(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
-    return false;
-  }
   if (!writeQuizExport(plan, narrowText(folder), error)) {
-    tellUser(texts::cannotOpenProgram + program + listed({error}), MB_ICONWARNING);
+    tellUser(texts::cannotOpenProgram + program + listedMessages({error}), MB_ICONWARNING);
     return false;
   }
   return openQuizSource(source.wstring());
@@ -155,7 +149,7 @@ bool importTableFile(const std::wstring& table) {
   EditedQuiz quiz;
   std::vector<SourceError> sourceErrors;
   if (!importTable(bytes, options, source, errors, warnings) || !readEditedSource(source, quiz, sourceErrors)) {
-    tellUser(texts::cannotImport + table + listed(errors), MB_ICONWARNING);
+    tellUser(texts::cannotImport + table + listedMessages(errors), MB_ICONWARNING);
     return false;
   }
   // Media names are the table's, relative to its folder, until it is saved.

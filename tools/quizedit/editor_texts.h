@@ -43,7 +43,9 @@ constexpr const wchar_t* cannotOpenSource = L"Ce fichier n\u2019est pas une sour
 constexpr const wchar_t* cannotOpenProgram = L"Ce quiz ne peut pas \u00EAtre ouvert :\n";
 constexpr const wchar_t* cannotImport = L"Ce tableur ne peut pas devenir un quiz :\n";
 constexpr const wchar_t* cannotSave = L"Le quiz ne peut pas \u00EAtre enregistr\u00E9 ici :\n";
-constexpr const wchar_t* replaceSource = L"Ce dossier contient d\u00E9j\u00E0 une source de ce nom. La remplacer ?\n";
+constexpr const wchar_t* replaceFiles =
+    L"Ce dossier contient d\u00E9j\u00E0 des fichiers de ces noms, que ceux du quiz remplaceraient :";
+constexpr const wchar_t* replaceQuestion = L"\n\nLes remplacer ?";
 constexpr const wchar_t* problemsRemain =
     L"Le quiz a encore des probl\u00E8mes (voir la liste Probl\u00E8mes) : corrigez-les avant de le cr\u00E9er.";
 constexpr const wchar_t* buildFailed = L"Le quiz n\u2019a pas pu \u00EAtre cr\u00E9\u00E9 :\n";

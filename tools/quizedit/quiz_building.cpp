@@ -84,12 +84,6 @@ void startTriedQuiz(const std::wstring& program) {
   CloseHandle(process.hProcess);
 }
 
-std::wstring listedMessages(const std::vector<std::string>& messages) {
-  std::wstring text;
-  for (size_t i = 0; i < messages.size() && i < 12; ++i) text += L"\n" + widenText(messages[i]);
-  return text;
-}
-
 }  // namespace
 
 bool startBuild(const std::wstring& output, bool tryOnly) {

@@ -1,5 +1,6 @@
 #include "quiz_export.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-
 // One medium of the quiz that the printed source names.
 struct MediumUse {
   int question;
@@ -29,7 +29,7 @@ struct MediumUse {
 std::vector<MediumUse> mediaInUse(const QuizResources& resources, const QuizScan& scan) {
   std::vector<MediumUse> uses;
   int mediaKind = scan.kindByte - 1;
-  if (mediaKind < 1 || mediaKind > 3) return uses;
+  if (!showsPictures(mediaKind) && !playsMedia(mediaKind)) return uses;
   bool answerPictures = hintModeWasRead(scan) && showsAnswerPictures(mediaKind, scan.hintMode);
   for (size_t i = 0; i < scan.questions.size(); ++i) {
     int question = static_cast<int>(i) + 1;
@@ -150,6 +150,22 @@ QuizExport planQuizExport(const QuizResources& resources, const std::string& pro
   checkMedia(resources, uses, plan.problems);
   if (plan.problems.empty()) checkRebuild(plan, *original, plan.problems);
   return plan;
+}
+
+std::vector<std::string> filesReplacedBy(const QuizExport& plan, const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> replaced;
+  auto check = [&](const std::string& name, const uint8_t* bytes, size_t size) {
+    fs::path path = fs::u8path(folder) / fs::u8path(name);
+    std::error_code missing;
+    if (!fs::exists(path, missing)) return;
+    std::vector<uint8_t> held;
+    if (!readFileBytes(path.u8string(), held) || held.size() != size || !std::equal(held.begin(), held.end(), bytes))
+      replaced.push_back(name);
+  };
+  check(plan.sourceName, reinterpret_cast<const uint8_t*>(plan.source.data()), plan.source.size());
+  for (const ExportedMedium& medium : plan.media) check(medium.name, medium.bytes->data(), medium.bytes->size());
+  return replaced;
 }
 
 bool writeQuizExport(const QuizExport& plan, const std::string& folder, std::string& error) {

@@ -29,6 +29,11 @@ QuizExport planQuizExport(const QuizResources& resources, const std::string& pro
 // "QUIZ.quiz" for ".../QUIZ.exe" (either slash), "quiz.quiz" for a name without a stem.
 std::string sourceNameFor(const std::string& programName);
 
+// The files of the plan that folder (UTF-8) already holds with other bytes,
+// which writing the plan would replace: the source first, then the media, by
+// name. A file that holds the very bytes it would get is not listed.
+std::vector<std::string> filesReplacedBy(const QuizExport& plan, const std::string& folder);
+
 // Writes the source and the media files of a plan without problems into folder
 // (UTF-8), made if need be; files of the same names are replaced. When a file
 // cannot be written, those written before it are removed again and error says

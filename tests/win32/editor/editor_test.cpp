@@ -208,6 +208,33 @@ TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   EXPECT_GT(previewShownSize().cx, 0);
 }
 
+// Taking a quiz apart into a folder that holds the teacher's own file under
+// one of its names asks first; the same files again ask nothing.
+TEST(QuizEditor, TakingAQuizApartAsksBeforeReplacingTheTeachersOwnFiles) {
+  std::wstring folder = workFolder(L"drapeaux-encore");
+  const std::string picture = narrowPath(folder + L"\\france.gif");
+  {
+    EditorSession session;
+    ASSERT_TRUE(openQuizProgram(example("drapeaux.exe"), folder));
+  }
+  {
+    EditorSession session;
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDNO);
+    EXPECT_TRUE(openQuizProgram(example("drapeaux.exe"), folder));
+    EXPECT_TRUE(watcher.seen().empty());
+  }
+  writeFileBytes(picture, "la photo de l'enseignant");
+  {
+    EditorSession session;
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDNO);
+    EXPECT_FALSE(openQuizProgram(example("drapeaux.exe"), folder));
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("france.gif"), std::string::npos) << watcher.seen()[0].text;
+    EXPECT_EQ(watcher.seen()[0].text.find("drapeaux.quiz"), std::string::npos) << watcher.seen()[0].text;
+  }
+  EXPECT_EQ(readFileBytes(picture), "la photo de l'enseignant");
+}
+
 TEST(QuizEditor, ASpreadsheetIsImportedAsUnsavedWork) {
   EditorSession session;
   ASSERT_TRUE(importTableFile(fullPath(fromEnvironment("FOBBA_SOURCE_EXAMPLES", "tableur/pays.csv"))));
