@@ -60,9 +60,9 @@ void enableFields(bool any) {
 }
 
 const wchar_t* mediaFilter(bool answerPicture) {
-  switch (answerPicture ? 1 : editor.quiz.mediaKind) {
-    case 2: return texts::soundFilter;
-    case 3: return texts::videoFilter;
+  switch (answerPicture ? MediaKind::pictures : mediaKindOf(editor.quiz.mediaKind)) {
+    case MediaKind::sound: return texts::soundFilter;
+    case MediaKind::video: return texts::videoFilter;
     default: return texts::pictureFilter;
   }
 }

@@ -62,10 +62,10 @@ LRESULT onListKey(const NMLVKEYDOWN* key) {
   }
 }
 
+// Showing the list selects the question, and its fields follow.
 void afterListEdit(int selected) {
   editor.selected = selected;
   showQuestionList();
-  showQuestionFields();
   afterEdit();
 }
 
