@@ -13,6 +13,7 @@
 #include "media_paths.h"
 #include "problem_texts.h"
 #include "quiz_problems.h"
+#include "picture_samples.h"
 
 namespace fs = std::filesystem;
 
@@ -146,6 +147,28 @@ TEST(QuizProblems, MediaThatBuildRefusesAndMoreThan96Questions) {
   EXPECT_EQ(problems[0].question, 96);
   EXPECT_NE(problems[0].message.find("96"), std::string::npos);
   EXPECT_EQ(problemInFrench(problems[0].message), u8"plus de 96 questions : un quiz en garde au plus 96");
+  fs::remove_all(folder);
+}
+
+// Verdicts and previews are kept while a file stays as it was: a file put
+// right under the same name, or another background, is read again.
+TEST(QuizProblems, AFileChangedUnderItsNameIsCheckedAgain) {
+  fs::path folder = fs::temp_directory_path() / "quizedit-model-stamp";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream((folder / "photo.gif").string(), std::ios::binary) << "not yet a picture";
+  EditedQuiz quiz = pictureQuiz();
+  for (EditedQuestion& q : quiz.questions) q.media = q.answerPicture = "";
+  quiz.questions[0].media = "photo.gif";
+  MediaChecks media;
+  ASSERT_EQ(findProblems(quiz, folder.u8string(), media).size(), 1u);
+  const std::string before = mediaStamp(folder.u8string(), "photo.gif", quiz.mediaKind, 1, 2, 3);
+  EXPECT_EQ(mediaStamp(folder.u8string(), "photo.gif", quiz.mediaKind, 1, 2, 3), before);
+  EXPECT_NE(mediaStamp(folder.u8string(), "photo.gif", quiz.mediaKind, 1, 2, 4), before);
+  std::ofstream((folder / "photo.gif").string(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(samples::transparentGif.data()), samples::transparentGif.size());
+  EXPECT_NE(mediaStamp(folder.u8string(), "photo.gif", quiz.mediaKind, 1, 2, 3), before);
+  EXPECT_TRUE(findProblems(quiz, folder.u8string(), media).empty());
   fs::remove_all(folder);
 }
 

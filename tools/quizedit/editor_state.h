@@ -30,6 +30,7 @@ struct EditorState {
   std::vector<Problem> problems;
   MediaChecks mediaChecks;
   Pixels preview;            // the selected picture as the quiz stores it; empty when none
+  std::string previewStamp;  // what preview was made from (mediaStamp); empty when none
   std::thread worker;        // the build, while one runs
   bool building = false;
   bool tryOnly = false;      // the build is "Essayer": start it when done

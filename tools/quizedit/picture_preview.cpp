@@ -9,18 +9,23 @@
 #include "media_paths.h"
 #include "picture_preparation.h"
 #include "quiz_compiler.h"
+#include "quiz_problems.h"
 #include "quiz/quiz_rules.h"
 #include "ui/questions/picture_fit.h"
 
 namespace {
 
 // The picture the player would show for the selected question: its media in
-// a picture quiz. Empty when there is none or build would refuse it.
-bool loadShownPicture(Pixels& pixels) {
+// a picture quiz. Empty when there is none.
+std::string shownPictureName() {
   const EditedQuiz& quiz = editor.quiz;
-  if (editor.selected < 0 || !showsPictures(quiz.mediaKind)) return false;
-  const std::string& name = quiz.questions[editor.selected].media;
-  if (name.empty()) return false;
+  if (editor.selected < 0 || !showsPictures(quiz.mediaKind)) return "";
+  return quiz.questions[editor.selected].media;
+}
+
+// That picture as build stores it. False when build would refuse it.
+bool loadShownPicture(const std::string& name, Pixels& pixels) {
+  const EditedQuiz& quiz = editor.quiz;
   std::vector<uint8_t> bytes;
   std::string message;
   PictureRequest request{{quiz.red, quiz.green, quiz.blue}, pictureBoxSize, false};
@@ -43,9 +48,18 @@ std::vector<uint8_t> bgraRows(const Pixels& pixels) {
 
 }  // namespace
 
+// Made again only when the picture, its file or the background changed: a
+// phone photo takes about half a second to decode and reduce, and the
+// preview is updated at every key press in the quiz's fields.
 void updatePreview() {
+  const EditedQuiz& quiz = editor.quiz;
+  const std::string name = shownPictureName();
+  const std::string stamp =
+      name.empty() ? "" : mediaStamp(editor.folder, name, quiz.mediaKind, quiz.red, quiz.green, quiz.blue);
+  if (!stamp.empty() && stamp == editor.previewStamp) return;
+  editor.previewStamp = stamp;
   editor.preview = Pixels();
-  loadShownPicture(editor.preview);
+  if (!name.empty()) loadShownPicture(name, editor.preview);
   InvalidateRect(control(PREVIEW_ID), nullptr, TRUE);
 }
 

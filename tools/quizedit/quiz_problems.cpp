@@ -10,13 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string stampOf(const fs::path& path, int mediaKind, uint8_t red, uint8_t green, uint8_t blue) {
-  std::error_code error;
-  auto size = fs::file_size(path, error);
-  if (error) return "missing";
-  auto time = fs::last_write_time(path, error).time_since_epoch().count();
-  return std::to_string(size) + "/" + std::to_string(time) + "/" + std::to_string(mediaKind) + "/" +
-         std::to_string(red) + "," + std::to_string(green) + "," + std::to_string(blue);
+fs::path fullPathOf(const std::string& folder, const std::string& name) {
+  fs::path path = fs::u8path(name);
+  return path.is_relative() ? fs::u8path(folder) / path : path;
 }
 
 void addMediaProblems(const EditedQuiz& quiz, const std::string& folder, MediaChecks& media,
@@ -38,12 +34,21 @@ void addMediaProblems(const EditedQuiz& quiz, const std::string& folder, MediaCh
 
 }  // namespace
 
+std::string mediaStamp(const std::string& folder, const std::string& name, int mediaKind, uint8_t red,
+                       uint8_t green, uint8_t blue) {
+  const fs::path path = fullPathOf(folder, name);
+  std::error_code error;
+  auto size = fs::file_size(path, error);
+  if (error) return path.u8string() + "|missing";
+  auto time = fs::last_write_time(path, error).time_since_epoch().count();
+  return path.u8string() + "|" + std::to_string(size) + "/" + std::to_string(time) + "/" + std::to_string(mediaKind) +
+         "/" + std::to_string(red) + "," + std::to_string(green) + "," + std::to_string(blue);
+}
+
 std::string MediaChecks::problem(const std::string& folder, const std::string& name, int mediaKind, uint8_t red,
                                  uint8_t green, uint8_t blue) {
-  fs::path path = fs::u8path(name);
-  if (path.is_relative()) path = fs::u8path(folder) / path;
-  std::string key = path.u8string();
-  std::string stamp = stampOf(path, mediaKind, red, green, blue);
+  std::string key = fullPathOf(folder, name).u8string();
+  std::string stamp = mediaStamp(folder, name, mediaKind, red, green, blue);
   auto known = verdicts_.find(key);
   if (known != verdicts_.end() && known->second.stamp == stamp) return known->second.problem;
   std::vector<uint8_t> bytes;

@@ -17,6 +17,12 @@ struct Problem {
   std::string message;  // quizpack's words, without FILE:LINE
 };
 
+// What a media file is made from: its full path, size and time, the kind it
+// is read as and the background a picture is laid on. Two equal stamps make
+// the same stored medium, so that its work is not done again.
+std::string mediaStamp(const std::string& folder, const std::string& name, int mediaKind, uint8_t red,
+                       uint8_t green, uint8_t blue);
+
 // Build's verdict on media files, remembered while a file stays as it was:
 // decoding every picture again at each key press would make typing slow.
 class MediaChecks {
@@ -27,10 +33,10 @@ class MediaChecks {
 
  private:
   struct Verdict {
-    std::string stamp;  // the file's size and time, the kind and the background
+    std::string stamp;  // mediaStamp
     std::string problem;
   };
-  std::map<std::string, Verdict> verdicts_;
+  std::map<std::string, Verdict> verdicts_;  // by full path
 };
 
 // folder: where relative media names are taken from (the source's folder, UTF-8).
