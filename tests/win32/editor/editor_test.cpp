@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -363,16 +364,22 @@ TEST(QuizEditor, TheLayoutFollowsTheWindowsSize) {
   RECT frame;
   GetWindowRect(editor.window, &frame);
   int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  // A window grows no larger than the screen allows: a smaller screen (after a
+  // Wine desktop of screenshot size, say) gives less room, never a failure.
+  const int dx = std::min(200, GetSystemMetrics(SM_CXMAXTRACK) - width);
+  const int dy = std::min(100, GetSystemMetrics(SM_CYMAXTRACK) - height);
+  ASSERT_GT(dx, 0);
+  ASSERT_GT(dy, 0);
   const int ids[] = {QUESTION_LIST_ID, PREVIEW_ID, PROBLEMS_LIST_ID, CREATE_BUTTON_ID, QUESTION_EDIT_ID, CODE_EDIT_ID};
   RECT before[6];
   for (int i = 0; i < 6; ++i) before[i] = placeOf(ids[i]);
-  SetWindowPos(editor.window, nullptr, 0, 0, width + 200, height + 100, SWP_NOMOVE | SWP_NOZORDER);
+  SetWindowPos(editor.window, nullptr, 0, 0, width + dx, height + dy, SWP_NOMOVE | SWP_NOZORDER);
   pumpMessages(50, editor.window);
   struct Expected {
     int dx, dy, dw, dh;
   };
-  const Expected moved[6] = {{0, 0, 200, 100}, {200, 0, 0, 0}, {0, 100, 200, 0},
-                             {200, 100, 0, 0}, {0, 100, 200, 0}, {0, 100, 200, 0}};
+  const Expected moved[6] = {{0, 0, dx, dy}, {dx, 0, 0, 0}, {0, dy, dx, 0},
+                             {dx, dy, 0, 0}, {0, dy, dx, 0}, {0, dy, dx, 0}};
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(ids[i]);
     RECT after = placeOf(ids[i]);
