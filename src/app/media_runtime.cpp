@@ -1,7 +1,6 @@
 #include "app/media_runtime.h"
 
-#include <cstdio>
-#include <cstring>
+#include <cwchar>
 
 #include "app/system_libraries.h"
 #include "quiz/quiz.h"
@@ -24,17 +23,17 @@ bool comStarted = false;
 // backslash, becomes the quiz's media directory; without one the files go to
 // the current folder.
 void makeMediaFolder() {
-  currentQuiz->mediaDirectory[0] = '\0';
-  char temporary[MAX_PATH] = {};
-  DWORD length = GetTempPathA(MAX_PATH, temporary);
+  currentQuiz->mediaDirectory[0] = L'\0';
+  WCHAR temporary[MAX_PATH] = {};
+  DWORD length = GetTempPathW(MAX_PATH, temporary);
   if (length == 0 || length >= MAX_PATH) return;
   for (int attempt = 0; attempt < mediaFolderAttempts; ++attempt) {
-    char folder[MAX_PATH];
-    int written = std::snprintf(folder, sizeof folder, "%sfobba-%lu-%d", temporary,
+    WCHAR folder[MAX_PATH];
+    int written = std::swprintf(folder, MAX_PATH, L"%lsfobba-%lu-%d", temporary,
                                 static_cast<unsigned long>(GetCurrentProcessId()), attempt);
-    if (written < 0 || static_cast<size_t>(written) + mediaFileNameRoom >= sizeof folder) return;
-    if (CreateDirectoryA(folder, nullptr)) {
-      std::snprintf(currentQuiz->mediaDirectory, sizeof currentQuiz->mediaDirectory, "%s\\", folder);
+    if (written < 0 || static_cast<size_t>(written) + mediaFileNameRoom >= MAX_PATH) return;
+    if (CreateDirectoryW(folder, nullptr)) {
+      std::swprintf(currentQuiz->mediaDirectory, MAX_PATH, L"%ls\\", folder);
       return;
     }
     if (GetLastError() != ERROR_ALREADY_EXISTS) return;
@@ -42,24 +41,25 @@ void makeMediaFolder() {
 }
 
 // The files are numbered by question, as far as the largest quiz quizpack writes.
-void deleteNumberedFiles(const char* directory) {
-  char name[MAX_PATH];
+void deleteNumberedFiles(const WCHAR* directory) {
+  WCHAR name[MAX_PATH];
   for (int n = 1; n <= maxAuthoredQuestions; ++n)
-    if (formMediaFileName(directory, n, name)) DeleteFileA(name);
+    if (formMediaFileName(directory, n, name)) DeleteFileW(name);
 }
 
 }  // namespace
 
-bool formMediaFileName(const char* directory, int number, char (&name)[MAX_PATH]) {
-  const char* pattern = mediaKindOf(currentQuiz->mediaKind) == MediaKind::video ? "%sfobba%d.avi" : "%sfobba%d.mp3";
-  int length = std::snprintf(name, sizeof name, pattern, directory, number);
-  return length > 0 && static_cast<size_t>(length) < sizeof name;
+bool formMediaFileName(const WCHAR* directory, int number, WCHAR (&name)[MAX_PATH]) {
+  const WCHAR* pattern =
+      mediaKindOf(currentQuiz->mediaKind) == MediaKind::video ? L"%lsfobba%d.avi" : L"%lsfobba%d.mp3";
+  int length = std::swprintf(name, MAX_PATH, pattern, directory, number);
+  return length > 0 && length < MAX_PATH;
 }
 
 void startMediaRuntime() {
   if (!playsMedia(currentQuiz->mediaKind)) return;
   makeMediaFolder();
-  atlModule = loadSystemLibrary("atl.dll");
+  atlModule = loadSystemLibrary(L"atl.dll");
   if (atlModule == nullptr) return;
   attachControl = reinterpret_cast<AttachControlFunction>(
       reinterpret_cast<void*>(GetProcAddress(atlModule, "AtlAxAttachControl")));
@@ -69,10 +69,10 @@ void startMediaRuntime() {
 
 void removeMediaFilesNow() {
   if (!playsMedia(currentQuiz->mediaKind)) return;
-  deleteNumberedFiles("");  // files that older versions left in the current folder
-  if (currentQuiz->mediaDirectory[0] == '\0') return;
+  deleteNumberedFiles(L"");  // files that older versions left in the current folder
+  if (currentQuiz->mediaDirectory[0] == L'\0') return;
   deleteNumberedFiles(currentQuiz->mediaDirectory);
-  RemoveDirectoryA(currentQuiz->mediaDirectory);
+  RemoveDirectoryW(currentQuiz->mediaDirectory);
 }
 
 void stopMediaRuntime(HWND mainWindow) {

@@ -4,6 +4,7 @@
 
 #include "checking/results_file.h"
 #include "checking/results_file_format.h"
+#include "ui/window_text.h"
 
 namespace {
 
@@ -32,13 +33,22 @@ void bringRunningPlayerForward() {
   }
 }
 
+// The path as UTF-8: the same bytes for the same folder and name, whatever the
+// characters and whatever the PC's code page.
+std::string utf8Path(const WCHAR* path) {
+  char bytes[MAX_PATH * 3 + 1] = {};
+  WideCharToMultiByte(CP_UTF8, 0, path, -1, bytes, sizeof bytes, nullptr, nullptr);
+  return bytes;
+}
+
 }  // namespace
 
 bool claimResultsFile() {
-  char path[MAX_PATH];
+  WCHAR path[MAX_PATH];
   resultsFilePath(path);
-  const std::string name = instanceNameFor(path);
-  claim = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(int64_t), name.c_str());
+  WCHAR name[textSize];
+  widenText(instanceNameFor(utf8Path(path)).c_str(), name);
+  claim = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(int64_t), name);
   // Without the shared memory nothing can be checked: the player runs.
   if (claim == nullptr) return true;
   const bool first = GetLastError() != ERROR_ALREADY_EXISTS;

@@ -1,8 +1,11 @@
 #include "checking/results_file.h"
 
+#include <cstring>
+
 #include "vocabulary/ids.h"
 #include "checking/results_file_format.h"
 #include "quiz/quiz.h"
+#include "ui/window_text.h"
 
 namespace {
 
@@ -19,9 +22,10 @@ int fieldCount() {
   return fields < maxAnswerFieldCount ? fields : maxAnswerFieldCount;
 }
 
+// What the results file holds: the typed text in code page 1252, with '?'
+// for a character the code page cannot hold.
 void readAnswer(HWND panel, int field, char (&text)[textSize]) {
-  text[0] = '\0';
-  GetDlgItemTextA(panel, answerFieldBase + field, text, textSize);
+  readItemText(panel, answerFieldBase + field, text, savedReplacement);
 }
 
 bool writeBytes(HANDLE file, const char* bytes, DWORD size) {
@@ -34,14 +38,15 @@ bool writeAnswers(HANDLE file, HWND panel) {
   char text[textSize];
   for (int k = 1; k <= fieldCount(); ++k) {
     readAnswer(panel, k, text);
-    if (!writeBytes(file, text, lstrlenA(text)) || !writeBytes(file, resultsLineEnd, lstrlenA(resultsLineEnd)))
+    if (!writeBytes(file, text, static_cast<DWORD>(std::strlen(text))) ||
+        !writeBytes(file, resultsLineEnd, static_cast<DWORD>(std::strlen(resultsLineEnd))))
       return false;
   }
   return true;
 }
 
-bool writeWholeFile(const char* name, HWND panel) {
-  HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+bool writeWholeFile(const WCHAR* name, HWND panel) {
+  HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   bool ok = writeAnswers(file, panel);
   ok = FlushFileBuffers(file) && ok;
@@ -56,7 +61,7 @@ bool answersChanged(HWND panel) {
   char text[textSize];
   for (int k = 1; k <= fieldCount(); ++k) {
     readAnswer(panel, k, text);
-    if (lstrcmpA(text, lastSaved[k - 1]) != 0) return true;
+    if (std::strcmp(text, lastSaved[k - 1]) != 0) return true;
   }
   return false;
 }
@@ -71,32 +76,33 @@ void forget(SavedAnswers& saved) {
 
 }  // namespace
 
-void resultsFileName(char* out) {
-  char modulePath[MAX_PATH + 1] = {};
-  GetModuleFileNameA(nullptr, modulePath, MAX_PATH);
+void resultsFileName(WCHAR (&out)[MAX_PATH]) {
+  WCHAR modulePath[MAX_PATH + 1] = {};
+  GetModuleFileNameW(nullptr, modulePath, MAX_PATH);
   resultsFileNameFrom(modulePath, out);
 }
 
-void resultsFilePath(char (&path)[MAX_PATH]) {
-  char name[textSize];
+void resultsFilePath(WCHAR (&path)[MAX_PATH]) {
+  WCHAR name[MAX_PATH];
   resultsFileName(name);
-  DWORD length = GetFullPathNameA(name, MAX_PATH, path, nullptr);
-  if (length == 0 || length >= MAX_PATH) lstrcpynA(path, name, MAX_PATH);
+  DWORD length = GetFullPathNameW(name, MAX_PATH, path, nullptr);
+  if (length == 0 || length >= MAX_PATH) lstrcpynW(path, name, MAX_PATH);
 }
 
 // Writes beside the old file, then puts the new one in its place, so that a
 // failed write never loses the answers saved before.
 bool saveResults(HWND panel) {
-  char name[textSize];
+  WCHAR name[MAX_PATH];
   resultsFileName(name);
-  char partName[textSize + 4];
-  wsprintfA(partName, "%s.new", name);
+  WCHAR partName[MAX_PATH + 4];
+  lstrcpyW(partName, name);
+  lstrcatW(partName, L".new");
   if (writeWholeFile(partName, panel) &&
-      MoveFileExA(partName, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      MoveFileExW(partName, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     rememberAnswers(panel);
     return true;
   }
-  DeleteFileA(partName);
+  DeleteFileW(partName);
   return false;
 }
 
@@ -115,13 +121,13 @@ void resumeKeepingAnswers() { keepingAnswers = true; }
 
 void openSavedAnswers(SavedAnswers& saved) {
   forget(saved);
-  char name[textSize];
+  WCHAR name[MAX_PATH];
   resultsFileName(name);
-  saved.file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  saved.file = CreateFileW(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (saved.file == INVALID_HANDLE_VALUE) return;
   DWORD size = GetFileSize(saved.file, nullptr);
   if (size == 0 || size == INVALID_FILE_SIZE) return;  // an empty file cannot be mapped
-  saved.mapping = CreateFileMappingA(saved.file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+  saved.mapping = CreateFileMappingW(saved.file, nullptr, PAGE_READONLY, 0, 0, nullptr);
   if (saved.mapping == nullptr) return;
   saved.bytes = static_cast<const uint8_t*>(MapViewOfFile(saved.mapping, FILE_MAP_READ, 0, 0, 0));
   if (saved.bytes != nullptr) saved.size = size;

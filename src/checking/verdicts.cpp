@@ -9,6 +9,7 @@
 #include "checking/answer_rules.h"
 #include "quiz/quiz.h"
 #include "ui/questions/pictures.h"  // up a layer for one name: loadScaledPicture, for answer pictures
+#include "ui/window_text.h"
 
 namespace {
 
@@ -16,9 +17,10 @@ namespace {
 // run inside window procedures, where a failed allocation has nowhere to go.
 HWND feedbackBoxes[maxAnswerFieldCount] = {};
 
+// A typed answer as judged: a character code page 1252 cannot hold matches
+// nothing in any answer.
 void controlText(HWND panel, int id, char (&text)[textSize]) {
-  text[0] = '\0';
-  GetDlgItemTextA(panel, id, text, textSize);
+  readItemText(panel, id, text, unmatchableCharacter);
 }
 
 bool questionIsExact(HWND panel, int question) {
@@ -76,7 +78,7 @@ void judgeAnswerField(HWND panel, int fieldId) {
     showHint(panel, question, SW_HIDE);
     currentQuiz->hintRevealed = 0;
   }
-  SetDlgItemTextA(panel, fieldId + feedbackOffset, verdict);
+  setItemText(panel, fieldId + feedbackOffset, verdict);
 
   if (currentQuiz->hintMode == 4 && currentQuiz->hintRevealed == 0 && everyBoxIsBravo()) {
     currentQuiz->hintRevealed = 1;
@@ -95,8 +97,8 @@ void showScore(HWND) {
 
   char label[64];
   std::snprintf(label, sizeof label, scoreFormat, score, currentQuiz->questionCount);
-  SetDlgItemTextA(currentQuiz->headerPanelWindow, scoreLabelId, label);
-  SetDlgItemTextA(currentQuiz->headerPanelWindow, codeBoxId, codeForScore(*currentQuiz, score));
+  setItemText(currentQuiz->headerPanelWindow, scoreLabelId, label);
+  setItemText(currentQuiz->headerPanelWindow, codeBoxId, codeForScore(*currentQuiz, score));
 }
 
 HBRUSH feedbackBrushFor(const char* text) {
@@ -118,6 +120,6 @@ void forgetFeedbackBoxes() {
 bool feedbackReads(int fieldNumber, const char* verdict) {
   char text[textSize] = {};
   if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount && feedbackBoxes[fieldNumber - 1] != nullptr)
-    GetWindowTextA(feedbackBoxes[fieldNumber - 1], text, textSize);
+    readWindowText(feedbackBoxes[fieldNumber - 1], text, unmatchableCharacter);
   return std::strcmp(text, verdict) == 0;
 }

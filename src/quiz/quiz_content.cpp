@@ -25,7 +25,6 @@ QuizContent::QuizContent()
       backgroundRed(90),
       backgroundBlue(150),
       backgroundGreen(95),
-      mediaDirectory(""),
       firstItem(nullptr),
       lastItem(nullptr) {}
 

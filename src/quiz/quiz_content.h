@@ -40,7 +40,6 @@ struct QuizContent {
   uint8_t backgroundRed;
   uint8_t backgroundBlue;
   uint8_t backgroundGreen;
-  char mediaDirectory[512];
   QuizItem* firstItem;
   QuizItem* lastItem;
 };

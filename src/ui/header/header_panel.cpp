@@ -10,6 +10,7 @@
 #include "checking/save_prompt.h"
 #include "ui/controls.h"
 #include "quiz/quiz.h"
+#include "ui/window_text.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 // brush in DWLP_USER, from WM_INITDIALOG to WM_NCDESTROY, and the link's font
 // in a window property. A message that comes before the controls exist, or
 // after they are gone, finds no brush and does nothing.
-constexpr const char* linkFontProperty = "FobbaLinkFont";
+constexpr const WCHAR* linkFontProperty = L"FobbaLinkFont";
 
 constexpr COLORREF headerColour = RGB(128, 128, 255);
 constexpr COLORREF linkColour = RGB(50, 50, 255);
@@ -36,11 +37,11 @@ constexpr DWORD shown = WS_CHILD | WS_VISIBLE;
 HFONT createLinkFont(HWND link) {
   RECT client = {};
   GetClientRect(link, &client);
-  LOGFONTA font = {};
+  LOGFONTW font = {};
   font.lfHeight = -(client.bottom * 3 / 4);
   font.lfWeight = FW_NORMAL;
   font.lfUnderline = TRUE;
-  return CreateFontIndirectA(&font);
+  return CreateFontIndirectW(&font);
 }
 
 INT_PTR onInitDialog(HWND panel) {
@@ -48,7 +49,7 @@ INT_PTR onInitDialog(HWND panel) {
 
   HWND link = makeControl(panel, "Static", websiteAddress, shown | SS_NOTIFY, Box{736, 5, 115, 18}, linkId);
   HFONT linkFont = createLinkFont(link);
-  SetPropA(panel, linkFontProperty, linkFont);
+  SetPropW(panel, linkFontProperty, linkFont);
   setFont(link, linkFont, FALSE);
 
   setFont(makeControl(panel, "Static", byLabelText, shown, Box{736, 25, 27, 18}, byLabelId), guiFont(), TRUE);
@@ -100,7 +101,9 @@ INT_PTR onSize(HWND panel) {
 }
 
 void openWebsite() {
-  ShellExecuteA(nullptr, "open", websiteAddress, nullptr, nullptr, SW_SHOWNORMAL);
+  WCHAR address[textSize];
+  widenText(websiteAddress, address);
+  ShellExecuteW(nullptr, L"open", address, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 // Only a plain click on the link opens the site: STN_DBLCLK carries another
@@ -156,7 +159,7 @@ INT_PTR onDestroy(HWND panel) {
 // By WM_NCDESTROY the controls are gone, so nothing uses the link font any more.
 INT_PTR onNcDestroy(HWND panel) {
   deleteHeaderBrush(panel);
-  HFONT linkFont = static_cast<HFONT>(RemovePropA(panel, linkFontProperty));
+  HFONT linkFont = static_cast<HFONT>(RemovePropW(panel, linkFontProperty));
   if (linkFont != nullptr) DeleteObject(linkFont);
   return 0;
 }

@@ -5,7 +5,6 @@
 #include <shellapi.h>
 #include <wmp.h>
 
-#include <cstdio>
 
 #include "vocabulary/ids.h"
 #include "app/media_runtime.h"  // up a layer for attachControl, taken from atl.dll at start-up, and
@@ -14,6 +13,7 @@
 #include "quiz/quiz.h"
 #include "quiz/quiz_resources.h"
 #include "ui/questions/panel_layout.h"
+#include "ui/window_text.h"
 
 HWND playerHost = nullptr;
 IWMPPlayer* mediaPlayer = nullptr;
@@ -23,8 +23,6 @@ int currentMediaNumber = 0;
 
 namespace {
 
-// The media player's own limit for a file name handed to put_URL.
-constexpr int urlCharacters = 512;
 constexpr DWORD playerContexts = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER;
 
 MediaKind currentKind() { return mediaKindOf(currentQuiz->mediaKind); }
@@ -33,21 +31,14 @@ bool hasControl() { return !playerMissing && mediaPlayer != nullptr; }
 
 // The temporary file of question number, in the quiz's media directory: the
 // run's own folder (a full path), or the current folder when it has none.
-bool mediaFileOf(int number, char (&name)[MAX_PATH]) {
+bool mediaFileOf(int number, WCHAR (&name)[MAX_PATH]) {
   return formMediaFileName(currentQuiz->mediaDirectory, number, name);
 }
 
 void deleteMediaFile(int number) {
   if (number == 0) return;
-  char name[MAX_PATH];
-  if (mediaFileOf(number, name)) DeleteFileA(name);
-}
-
-// An ANSI text as a BSTR for the control; the caller frees it.
-BSTR toBstr(const char* text) {
-  WCHAR wide[urlCharacters] = {};
-  MultiByteToWideChar(CP_ACP, 0, text, -1, wide, urlCharacters - 1);
-  return SysAllocString(wide);
+  WCHAR name[MAX_PATH];
+  if (mediaFileOf(number, name)) DeleteFileW(name);
 }
 
 // The control starts a file by itself when its URL is set; playback is started
@@ -89,18 +80,18 @@ void stretchToFit() {
 }
 
 void reportUnloadable(MediaKind kind) {
-  MessageBoxA(nullptr, kind == MediaKind::video ? videoLoadError : soundLoadError, mediaCaption, MB_OK);
+  showMessage(nullptr, kind == MediaKind::video ? videoLoadError : soundLoadError, mediaCaption, MB_OK);
 }
 
 // Only a file written whole is ever played: a file that could not be made or
 // filled is removed again, never left for the player to find.
-bool writeWholeMediaFile(const char* name, const void* bytes, DWORD size) {
-  HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+bool writeWholeMediaFile(const WCHAR* name, const void* bytes, DWORD size) {
+  HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   bool whole = WriteFile(file, bytes, size, &written, nullptr) && written == size;
   whole = CloseHandle(file) && whole;
-  if (!whole) DeleteFileA(name);
+  if (!whole) DeleteFileW(name);
   return whole;
 }
 
@@ -113,7 +104,7 @@ bool writeMediaFile(int resourceId, MediaKind kind) {
   const ResourceLookup lookup = lookUpQuizResource("img", resourceId, bytes, size);
   if (lookup == ResourceLookup::unloadable) reportUnloadable(kind);
   if (lookup != ResourceLookup::found) return false;
-  char name[MAX_PATH];
+  WCHAR name[MAX_PATH];
   const bool written =
       mediaFileOf(resourceId - mediaResourceBase, name) && writeWholeMediaFile(name, bytes, size);
   if (!written) reportUnloadable(kind);
@@ -122,7 +113,7 @@ bool writeMediaFile(int resourceId, MediaKind kind) {
 
 void reportPlayerMissing(HWND panel) {
   playerMissing = true;
-  MessageBoxA(panel, playerMissingText, mediaCaption, MB_OK);
+  showMessage(panel, playerMissingText, mediaCaption, MB_OK);
 }
 
 void playMedia(HWND panel, int number) {
@@ -130,16 +121,16 @@ void playMedia(HWND panel, int number) {
   deleteMediaFile(currentMediaNumber);
   currentMediaNumber = number;
   const MediaKind kind = currentKind();
-  char name[MAX_PATH];
+  WCHAR name[MAX_PATH];
   if (!writeMediaFile(mediaResourceBase + number, kind) || !mediaFileOf(number, name)) {
     hideVideo();
     return;
   }
   if (!hasControl()) {
-    ShellExecuteA(panel, "open", name, nullptr, nullptr, SW_HIDE);
+    ShellExecuteW(panel, L"open", name, nullptr, nullptr, SW_HIDE);
     return;
   }
-  BSTR url = toBstr(name);
+  BSTR url = SysAllocString(name);  // the path as it is, of any characters
   mediaPlayer->put_URL(url);
   SysFreeString(url);
   showVideoOf(panel, number);
@@ -156,8 +147,8 @@ void stopMedia() {
 }  // namespace
 
 void setUpMediaPlayer(HWND panel) {
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(panel, GWLP_HINSTANCE));
-  playerHost = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, panel,
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(panel, GWLP_HINSTANCE));
+  playerHost = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, panel,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(playerHostId)), instance, nullptr);
   HRESULT created = CoCreateInstance(CLSID_WindowsMediaPlayer, nullptr, playerContexts, IID_IWMPPlayer,
                                      reinterpret_cast<void**>(&mediaPlayer));
@@ -177,7 +168,7 @@ void setUpMediaPlayer(HWND panel) {
   playerMissing = false;
   attachControl(mediaPlayer, playerHost, nullptr);
   mediaPlayer->get_controls(&mediaControls);
-  BSTR mode = toBstr("none");
+  BSTR mode = SysAllocString(L"none");
   mediaPlayer->put_uiMode(mode);  // not implemented by every version of the control
   SysFreeString(mode);
   turnOffAutoStart();

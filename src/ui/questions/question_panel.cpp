@@ -13,6 +13,7 @@
 #include "ui/questions/pictures.h"
 #include "ui/questions/scrolling.h"
 #include "ui/controls.h"
+#include "ui/window_text.h"
 
 int32_t contentWidth = 0;
 int32_t contentHeight = 0;
@@ -136,7 +137,7 @@ void makeQuestion(PanelBuild& build, int question) {
     makeAnswer(build, boxes.answerField[j], boxes.feedbackBox[j], boxes.answerCount == 2);
   if (boxes.hasHint) {
     HWND hint = makeControl(build.panel, "Static", "", hintStyle, boxes.hint, hintTextBase + question);
-    SetWindowTextA(hint, item->hint);
+    setWindowText(hint, item->hint);
     setFont(hint, guiFont(), TRUE);
     ShowWindow(hint, SW_HIDE);
   }
@@ -144,10 +145,10 @@ void makeQuestion(PanelBuild& build, int question) {
 }
 
 void createQuestionFont() {
-  LOGFONTA font = {};
+  LOGFONTW font = {};
   font.lfHeight = 15;
   font.lfWeight = FW_THIN;
-  currentQuiz->questionFont = CreateFontIndirectA(&font);
+  currentQuiz->questionFont = CreateFontIndirectW(&font);
 }
 
 INT_PTR onInitDialog(HWND panel) {
