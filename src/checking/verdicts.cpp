@@ -28,7 +28,7 @@ bool questionIsExact(HWND panel, int question) {
     int fieldId = fieldIdFor(question, k, answers);
     const char* expected = expectedAnswerFor(*currentQuiz, fieldId);
     controlText(panel, fieldId, typed);
-    if (expected == nullptr || !answerIsExact(expected, typed)) return false;
+    if (expected == nullptr || !answerIsExact(expected, typed, judgingOptionsOf(*currentQuiz))) return false;
   }
   return true;
 }
@@ -64,7 +64,7 @@ void judgeAnswerField(HWND panel, int fieldId) {
   const int question = fieldOwner(fieldId, currentQuiz->answersPerQuestion).question;
   char typed[textSize];
   controlText(panel, fieldId, typed);
-  const char* verdict = verdictFor(expected, typed);
+  const char* verdict = verdictFor(expected, typed, judgingOptionsOf(*currentQuiz));
   const bool bravo = std::strcmp(verdict, verdictBravo) == 0;
 
   if (bravo && currentQuiz->hintMode != 0 && questionIsExact(panel, question)) {
