@@ -25,6 +25,7 @@ QuizContent::QuizContent()
       backgroundRed(90),
       backgroundBlue(150),
       backgroundGreen(95),
+      accentedCapitals(false),
       firstItem(nullptr),
       lastItem(nullptr) {}
 
