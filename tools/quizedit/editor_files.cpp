@@ -12,6 +12,7 @@
 #include "editor_window.h"
 #include "file_dialogs.h"
 #include "file_output.h"
+#include "kept_source.h"
 #include "media_paths.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
@@ -29,8 +30,10 @@ bool hasExtension(const std::wstring& path, const wchar_t* extension) {
 }
 
 // Everything the window shows comes from the state set here.
-void startEditing(const EditedQuiz& quiz, const std::wstring& sourcePath, const std::string& folder, bool saved) {
+void startEditing(const EditedQuiz& quiz, const std::wstring& sourcePath, const std::string& folder, bool saved,
+                  const std::string& sourceText = "") {
   editor.quiz = quiz;
+  editor.sourceText = sourceText;
   editor.saved = quiz;
   editor.neverSaved = !saved;
   editor.sourcePath = sourcePath;
@@ -99,13 +102,14 @@ bool openQuizSource(const std::wstring& path) {
   }
   EditedQuiz quiz;
   std::vector<SourceError> errors;
-  if (!readEditedSource(std::string(bytes.begin(), bytes.end()), quiz, errors)) {
+  std::string text(bytes.begin(), bytes.end());
+  if (!readEditedSource(text, quiz, errors)) {
     std::vector<std::string> messages;
     for (const SourceError& error : errors) messages.push_back(formatSourceError(fs::path(path).filename().u8string(), error));
     tellUser(texts::cannotOpenSource + path + listedMessages(messages), MB_ICONWARNING);
     return false;
   }
-  startEditing(quiz, path, folderOfPath(path), true);
+  startEditing(quiz, path, folderOfPath(path), true, text);
   return true;
 }
 
@@ -161,10 +165,13 @@ bool saveQuizTo(const std::wstring& path) {
   EditedQuiz quiz = editor.quiz;
   std::string folder = folderOfPath(path);
   moveMediaNames(quiz, editor.folder, folder);
-  if (!writeWholeFile(narrowText(path), writeEditedSource(quiz))) {
+  // The teacher's own text, comments included, changed only where the quiz was.
+  std::string text = keptSourceText(editor.sourceText, quiz);
+  if (!writeWholeFile(narrowText(path), text)) {
     tellUser(texts::cannotSave + path, MB_ICONWARNING);
     return false;
   }
+  editor.sourceText = text;
   editor.quiz = quiz;
   editor.saved = quiz;
   editor.neverSaved = false;
