@@ -47,6 +47,7 @@ TEST(KeptSource, ASourceSavedUnchangedIsTheSameBytes) {
       "title: Deux r\xC3\xA9ponses\nanswers: 2\ncolumn1: Pays\ncolumn2: Ville\nauthor:\n\nquestion:\nanswer: A\n"
       "answer2: B\ncode:\n",
       "title: Colonnes sans usage\ncolumn1: Pays\nbackground: 90  95 150\n",
+      "title: Majuscules\ncapitals: accents\n\nquestion: q\nanswer: \xC3\x89T\xC3\x89\n",
   };
   for (const std::string& source : sources) {
     EXPECT_EQ(keptSourceText(source, read(source)), source);
@@ -83,6 +84,11 @@ TEST(KeptSource, OnlyTheLinesOfWhatChangedDiffer) {
        },
        "# Quiz de g\xC3\xA9ographie, CE2\ntitle:   Les capitales  \nlayout: pictures\nhints: none\n\n"
        "# la plus facile\nquestion: Capitale de la France ?\nanswer: PARIS   # sans accent\n\n"
+       "# \xC3\xA0 revoir\nquestion: Capitale de l'Espagne ?\nanswer: MADRID\n# fin\n"},
+      {"accented capitals turned on", [](EditedQuiz& quiz) { quiz.accentedCapitals = true; },
+       "# Quiz de g\xC3\xA9ographie, CE2\ntitle:   Les capitales  \nlayout: pictures\nhints:text\ncapitals: accents\n\n"
+       "# la plus facile\nquestion: Capitale de la France ?\nanswer: PARIS   # sans accent\nhint: la tour Eiffel\n\n"
+       "question: Capitale de l'Italie ?\n# Rome, pas Milan\nanswer: ROME\nmedia: rome.jpg\n\n"
        "# \xC3\xA0 revoir\nquestion: Capitale de l'Espagne ?\nanswer: MADRID\n# fin\n"},
       {"the layout made text: media left out", [](EditedQuiz& quiz) {
          quiz.mediaKind = 0;

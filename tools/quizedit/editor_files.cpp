@@ -170,8 +170,11 @@ bool importTableFile(const std::wstring& table) {
     addTableQuestions(editor.quiz, imported, folderOfPath(table), editor.folder);
     showWholeQuiz();
   } else {
+    EditedQuiz quiz = quizFromTable(imported);
+    // A table makes a new quiz, which judges accented capitals as new quizzes do.
+    quiz.accentedCapitals = true;
     // Media names are the table's, relative to its folder, until it is saved.
-    startEditing(quizFromTable(imported), L"", folderOfPath(table), false);
+    startEditing(quiz, L"", folderOfPath(table), false);
   }
   if (!warnings.empty()) tellUser(texts::importNotes + table + listedMessages(messagesInFrench(warnings)));
   return true;

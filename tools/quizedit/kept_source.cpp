@@ -106,6 +106,7 @@ std::string headerValue(const EditedQuiz& quiz, Field field) {
     case Field::hints: return std::to_string(quiz.hintMode);
     case Field::background:
       return std::to_string(quiz.red) + " " + std::to_string(quiz.green) + " " + std::to_string(quiz.blue);
+    case Field::capitals: return quiz.accentedCapitals ? "accents" : "";
     default: return "";
   }
 }
@@ -126,7 +127,9 @@ std::string questionValue(const EditedQuestion& question, Field field) {
 // The header keys that a source may leave out, and what leaving them out means.
 bool isHeaderDefault(const EditedQuiz& quiz, Field field) {
   EditedQuiz defaults;
-  return (field == Field::layout || field == Field::answers || field == Field::hints || field == Field::background) &&
+  defaults.accentedCapitals = false;  // a source without "capitals:" judges a to z only
+  return (field == Field::layout || field == Field::answers || field == Field::hints || field == Field::background ||
+          field == Field::capitals) &&
          headerValue(quiz, field) == headerValue(defaults, field);
 }
 
@@ -137,6 +140,7 @@ const struct {
     {"title", Field::title},       {"author", Field::author},     {"headline", Field::headline},
     {"layout", Field::layout},     {"answers", Field::answers},   {"column1", Field::column1},
     {"column2", Field::column2},   {"hints", Field::hints},       {"background", Field::background},
+    {"capitals", Field::capitals},
     {"question", Field::question}, {"answer", Field::answer},     {"answer2", Field::answer2},
     {"hint", Field::hint},         {"code", Field::code},         {"media", Field::media},
     {"answer-picture", Field::answerPicture},
