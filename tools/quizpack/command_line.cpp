@@ -20,7 +20,7 @@ const char* const usageText =
     "      makes a quiz source from a spreadsheet saved as CSV (columns question,\n"
     "      answer, answer2, hint, code, media, answer-picture); the options set the\n"
     "      header keys: title, author, headline, layout, answers, column1, column2,\n"
-    "      hints, background\n"
+    "      hints, background, capitals\n"
     "  quizpack grade QUIZ.exe ANSWERS.txt... [--csv OUT.csv]\n"
     "      judges each answers file as the player does and prints its score, its\n"
     "      reward code and each verdict; --csv also writes one row per file, with\n"
