@@ -58,7 +58,7 @@ void readItemText(HWND dialog, int id, char (&out)[textSize], char replacement) 
 }
 
 int showMessage(HWND owner, const char* text, const char* caption, UINT style) {
-  constexpr int messageSize = 1024;
+  constexpr int messageSize = 2048;
   WCHAR wideText[messageSize];
   WCHAR wideCaption[textSize];
   widenText(text, wideText);
