@@ -36,6 +36,21 @@ for program in "$quizzes"/examples/*.exe "$quizzes"/fixtures/*.exe; do
   diff -r "$apart/first" "$apart/second" >/dev/null || fail "$kind/$name.exe taken apart and built again differs"
 done
 
+# dump --media into a folder holding the teacher's own file under a name the
+# dump would write: refused, the file named and kept; --replace replaces it.
+own=$work/own
+rm -rf "$own" && mkdir -p "$own"
+run dump "$quizzes/fixtures/pictures.exe" --media "$own" >/dev/null 2>&1
+first_media=$(ls "$own" | grep -v '\.quiz$' | head -n 1)
+rm -rf "$own" && mkdir -p "$own"
+printf 'her own picture' >"$own/$first_media"
+run dump "$quizzes/fixtures/pictures.exe" --media "$own" >"$own.txt" 2>&1 && fail "dump --media replaced $first_media unasked"
+grep -q "  $first_media" "$own.txt" || fail "dump --media did not name $first_media: $(cat "$own.txt")"
+[ "$(cat "$own/$first_media")" = "her own picture" ] || fail "a refused dump --media changed $first_media"
+[ "$(ls "$own")" = "$first_media" ] || fail "a refused dump --media wrote files: $(ls "$own")"
+run dump "$quizzes/fixtures/pictures.exe" --media "$own" --replace >"$own.txt" 2>&1 || fail "dump --media --replace: $(cat "$own.txt")"
+[ "$(cat "$own/$first_media")" != "her own picture" ] || fail "dump --media --replace kept $first_media"
+
 # The worked example of the README: a spreadsheet's CSV imported, built and
 # played, and a class's answers files graded.
 table=$root/examples/tableur
@@ -43,7 +58,7 @@ run import "$table/pays.csv" -o "$work/pays.quiz" --title "Les pays d'Europe" >"
   fail "import of pays.csv: $(cat "$work/import.txt")"
 grep -q "pays.csv:1: warning: unknown column 'notes'" "$work/import.txt" || fail "import did not report the column 'notes'"
 run build "$work/pays.quiz" -o "$work/pays.exe" --player "$player" >/dev/null 2>&1 || fail "the imported source does not build"
-(cd "$table/classe" && run grade "$work/pays.exe" lea.txt hugo.txt ines.txt noah.txt --csv "$work/notes.csv") \
+(cd "$table/classe" && run grade "$work/pays.exe" "pays - *.txt" --csv "$work/notes.csv") \
   >"$work/grade.txt" 2>&1 || fail "grade of the class failed: $(cat "$work/grade.txt")"
 cmp -s "$work/grade.txt" "$root/tests/e2e/expected/grade-pays.txt" || fail "grade's report differs: $(diff "$work/grade.txt" "$root/tests/e2e/expected/grade-pays.txt")"
 cmp -s "$work/notes.csv" "$root/tests/e2e/expected/notes-pays.csv" || fail "grade's table differs"

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Judges every pair that verdict_pairs writes (on standard input) in the
-WebAssembly module, inside headless Chromium, and requires the native verdict.
+WebAssembly module, inside headless Chromium, with and without a quiz's
+accented capitals, and requires the native verdicts.
 
 usage: verdict_pairs | same_verdicts.py fobba.wasm
 """
@@ -23,7 +24,7 @@ WebAssembly.instantiate(wasm, { wasi_snapshot_preview1: wasi }).then(({ instance
   const m = instance.exports;
   m._initialize();
   const different = [];
-  for (const [expectedHex, typedHex, nativeHex] of pairs) {
+  for (const [expectedHex, typedHex, ...nativeHex] of pairs) {
     const expected = bytesOf(expectedHex), typed = bytesOf(typedHex);
     const at = m.fobba_input(expected.length + typed.length + 2);
     const input = new Uint8Array(m.memory.buffer, at, expected.length + typed.length + 2);
@@ -31,9 +32,11 @@ WebAssembly.instantiate(wasm, { wasi_snapshot_preview1: wasi }).then(({ instance
     input[expected.length] = 0;
     input.set(typed, expected.length + 1);
     input[expected.length + typed.length + 1] = 0;
-    const length = m.fobba_verdict_of_pair(expected.length, typed.length);
-    const web = hexOf(new Uint8Array(m.memory.buffer, m.fobba_output_bytes(), length));
-    if (web !== nativeHex) different.push([expectedHex, typedHex, nativeHex, web]);
+    for (const accents of [0, 1]) {
+      const length = m.fobba_verdict_of_pair(expected.length, typed.length, accents);
+      const web = hexOf(new Uint8Array(m.memory.buffer, m.fobba_output_bytes(), length));
+      if (web !== nativeHex[accents]) different.push([expectedHex, typedHex, accents, nativeHex[accents], web]);
+    }
   }
   done(different);
 }, (error) => done([["module", String(error)]]));

@@ -1,5 +1,6 @@
 // Writes pairs of expected and typed answers with their native verdicts, one
-// pair a line: expected, typed and verdict as hex bytes, separated by spaces.
+// pair a line: expected, typed, the verdict and the verdict with a quiz's
+// accented capitals, as hex bytes separated by spaces.
 // same_verdicts.py judges the same pairs in the WebAssembly module and
 // requires the same verdicts. The pairs: the verdict table, then seeded random
 // pairs with accents, spaces, edits, anagrams, containment and long texts.
@@ -25,6 +26,10 @@ void emit(const std::string& expected, const std::string& typed) {
   printHex(t);
   std::fputc(' ', stdout);
   printHex(verdictFor(e.c_str(), t.c_str()));
+  std::fputc(' ', stdout);
+  JudgingOptions accents;
+  accents.accentedCapitals = true;
+  printHex(verdictFor(e.c_str(), t.c_str(), accents));
   std::fputc('\n', stdout);
 }
 
