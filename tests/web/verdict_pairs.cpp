@@ -55,9 +55,12 @@ std::string randomText(std::mt19937& random, size_t length) {
 std::string typedFrom(std::mt19937& random, const std::string& expected) {
   std::string typed = expected;
   switch (random() % 9) {
-    case 0:  // case and outer spaces
-      for (char& c : typed)
-        if (c >= 'A' && c <= 'Z' && random() % 2) c = static_cast<char>(c + 32);
+    case 0:  // case, accented capitals included, and outer spaces
+      for (char& c : typed) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) && random() % 2) c = static_cast<char>(u + 32);
+        else if (u >= 0xE0 && u <= 0xFE && u != 0xF7 && random() % 2) c = static_cast<char>(u - 32);
+      }
       return std::string(random() % 3, ' ') + typed + std::string(random() % 3, ' ');
     case 1:
     case 2: {  // one to three edits
