@@ -47,6 +47,7 @@ add_library(fobba_win32 STATIC
   src/app/player.cpp
   src/app/single_instance.cpp
   src/checking/answer_field.cpp
+  src/checking/answers_place.cpp
   src/checking/results_file.cpp
   src/checking/save_prompt.cpp
   src/checking/verdicts.cpp
@@ -55,6 +56,7 @@ add_library(fobba_win32 STATIC
   src/quiz/quiz_resources.cpp
   src/ui/controls.cpp
   src/ui/header/header_panel.cpp
+  src/ui/header/save_status.cpp
   src/ui/questions/panel_colours.cpp
   src/ui/questions/question_panel.cpp
   src/ui/questions/media_playback.cpp
