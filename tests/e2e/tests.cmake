@@ -22,6 +22,15 @@ add_test(NAME e2e_planted_library COMMAND e2e_tests --gtest_filter=PlantedLibrar
 set_tests_properties(e2e_planted_library PROPERTIES ${FOBBA_GTEST_PASS} LABELS e2e
   ENVIRONMENT "${FOBBA_E2E_ENVIRONMENT};FOBBA_WINEDLLOVERRIDES=atl=n,b")
 
+# Two PCs, two pupils, one class share: two Wine prefixes as two Unix users.
+# The 32-bit tree runs it; it needs root to make the second user, and skips without.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  add_test(NAME e2e_class_share
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/class_share.sh $<TARGET_FILE:e2e_tests>
+            ${CMAKE_BINARY_DIR}/quizzes/fixtures/text.exe ${CMAKE_SOURCE_DIR})
+  set_tests_properties(e2e_class_share PROPERTIES LABELS e2e SKIP_RETURN_CODE 77)
+endif()
+
 # A small tool for the screenshot script: waits for a window and closes it.
 add_executable(window_tool ${CMAKE_SOURCE_DIR}/tests/e2e/window_tool.cpp)
 target_link_libraries(window_tool PRIVATE user32)
