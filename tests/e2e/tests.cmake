@@ -56,6 +56,8 @@ fobba_screenshot(pictures-scrolled ${FOBBA_QUIZZES}/fixtures/pictures.exe "recta
 fobba_screenshot(sound ${FOBBA_QUIZZES}/fixtures/sound.exe "" "" "790 590")
 fobba_screenshot(ampersand ${FOBBA_QUIZZES}/fixtures/ampersand.exe "" "" "")
 fobba_screenshot(save-failed ${FOBBA_QUIZZES}/fixtures/text.exe "" "" "" FOBBA_SHOT_UNSAVABLE=1)
+fobba_screenshot(not-saved ${FOBBA_QUIZZES}/fixtures/text.exe "" "" "" FOBBA_SHOT_NOT_SAVED=1
+                 "FOBBA_SHOT_ACTION=type 4001 Paris,tab 4001 1")
 fobba_screenshot(video-playing ${FOBBA_QUIZZES}/fixtures/video.exe "" "" "790 590" "FOBBA_SHOT_ACTION=press 6002")
 fobba_screenshot(pictures-tab-third-column ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n" "" ""
                  "FOBBA_SHOT_ACTION=tab 4002 1")
