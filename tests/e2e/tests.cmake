@@ -78,3 +78,13 @@ add_test(NAME objdump_programs
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/objdump_programs.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:fobba>
           $<TARGET_FILE:quizpack> ${FOBBA_QUIZZES}/examples ${FOBBA_QUIZZES}/fixtures)
 set_tests_properties(objdump_programs PROPERTIES LABELS e2e)
+
+# The web pages of the fixture quizzes in headless Chromium (file://, network
+# off), their downloaded answers graded by this tree's quizpack. One browser
+# for all of it; the i686 tree only, as the pages are the same in both.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  add_test(NAME web_pages
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py ${CMAKE_BINARY_DIR}/quizzes
+            ${FOBBA_SCREENS} $<TARGET_FILE:quizpack> ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
+  set_tests_properties(web_pages PROPERTIES LABELS web TIMEOUT 180)
+endif()

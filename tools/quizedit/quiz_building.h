@@ -12,7 +12,9 @@
 
 void tryQuizCommand();
 void createQuizCommand();
-// Starts building into output; false (and a message) when problems remain or
+// The quiz's web page (quizpack build --html), from fobba-web.html beside the editor.
+void createPageCommand();
+// Starts building into output, a web page when its name ends in .html; false (and a message) when problems remain or
 // a build is already running. tryOnly: start the quiz once it is built.
 bool startBuild(const std::wstring& output, bool tryOnly);
 void onBuildProgress(WPARAM done, LPARAM total);

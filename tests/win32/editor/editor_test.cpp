@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "edited_quiz.h"
@@ -24,6 +25,7 @@
 #include "quiz/quiz.h"
 #include "quiz/quiz_rules.h"
 #include "quiz_building.h"
+#include "quiz_compiler.h"
 #include "vocabulary/texts.h"
 #include "windows_test_support.h"
 
@@ -175,6 +177,26 @@ TEST(QuizEditor, TheCreatedQuizPlaysInThePlayer) {
     EXPECT_EQ(textOf(questionPanel, 5001), "BRAVO");
   }
   DeleteFileA(resultsName().c_str());
+}
+
+TEST(QuizEditor, TheCreatedWebPageHoldsTheQuizAndItsPictures) {
+  std::wstring folder = workFolder(L"page");
+  std::wstring page = folder + L"\\formes.html";
+  EditorSession session;
+  makePictureQuiz(folder);
+  MessageBoxWatcher watcher;
+  ASSERT_TRUE(startBuild(page, false));
+  waitForBuild();
+  ASSERT_TRUE(editor.outcome.built) << (editor.outcome.messages.empty() ? "" : editor.outcome.messages[0]);
+  pumpMessages(200);
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("formes.html"), std::string::npos) << watcher.seen()[0].text;
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(readFileBytes(narrowPath(page), bytes));
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("<script id=\"fobba-quiz\" type=\"application/json\">{\"quizText\":\""), std::string::npos);
+  EXPECT_NE(text.find("\"401\":{\"type\":\"image/"), std::string::npos);
+  EXPECT_EQ(text.find("@FOBBA_MODULE@"), std::string::npos);
 }
 
 TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
