@@ -14,3 +14,7 @@ int wrappedHeight(HFONT font, const char* text, int width);
 // in width pixels (never below a legible size); null when font itself fits.
 // The caller owns the new font.
 HFONT smallerFontFitting(HFONT font, const char* text, int width);
+
+// The same for text broken into lines at word ends, which must fit a box of
+// width x height pixels.
+HFONT smallerFontFittingBox(HFONT font, const char* text, int width, int height);
