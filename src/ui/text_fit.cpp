@@ -38,6 +38,22 @@ class MeasuringContext {
 
 }  // namespace
 
+TextMeasure::TextMeasure(HFONT font) : context_(GetDC(nullptr)) {
+  old_ = SelectObject(context_, font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+}
+
+TextMeasure::~TextMeasure() {
+  SelectObject(context_, old_);
+  ReleaseDC(nullptr, context_);
+}
+
+SIZE TextMeasure::line(const char* text) const {
+  const std::wstring wide = fromStored(text);
+  SIZE size = {};
+  GetTextExtentPoint32W(context_, wide.c_str(), static_cast<int>(wide.size()), &size);
+  return size;
+}
+
 SIZE lineExtent(HFONT font, const char* text) {
   const std::wstring wide = fromStored(text);
   MeasuringContext context(font);

@@ -75,9 +75,12 @@ void widenLeftBlockForCodes(HWND panel) {
   const Quiz& quiz = *currentQuiz;
   HFONT font = static_cast<HFONT>(guiFont());
   int widest = 0;
-  for (int k = 0; k < quiz.questionCount && k < maxQuestionCount; ++k) {
-    const int width = lineExtent(font, quiz.codes[k]).cx;
-    if (width > widest) widest = width;
+  {
+    TextMeasure measure(font);
+    for (int k = 0; k < quiz.questionCount && k < maxQuestionCount; ++k) {
+      const int width = measure.line(quiz.codes[k]).cx;
+      if (width > widest) widest = width;
+    }
   }
   const int labelNeeds = lineExtent(font, codeLabelText).cx;
   const int labelWidth = labelNeeds > codeLabelWidth ? labelNeeds : codeLabelWidth;
