@@ -9,6 +9,9 @@ const char* const usageText =
     "      quizpack.exe) with the quiz and its media in its resources; pictures are\n"
     "      turned upright and reduced to the size the player shows them at, unless\n"
     "      --keep-pictures keeps those that Windows shows as they are\n"
+    "  quizpack build QUIZ-SOURCE --html -o OUT.html [--player PAGE.html] [--keep-pictures]\n"
+    "      makes the quiz's web page: one file that plays offline in a browser, with\n"
+    "      the quiz and its media inside (default page: fobba-web.html beside quizpack.exe)\n"
     "  quizpack dump QUIZ.exe [--media DIR [--replace]]\n"
     "      prints the quiz source of a quiz program; with --media, writes the source\n"
     "      (DIR/QUIZ.quiz) and every picture, sound and video into DIR instead, each\n"
@@ -18,9 +21,12 @@ const char* const usageText =
     "      prints one line per problem of a quiz program; OK when there is none\n"
     "  quizpack import TABLE.csv -o QUIZ-SOURCE [--title TEXT] [--KEY VALUE]...\n"
     "      makes a quiz source from a spreadsheet saved as CSV (columns question,\n"
-    "      answer, answer2, hint, code, media, answer-picture); the options set the\n"
-    "      header keys: title, author, headline, layout, answers, column1, column2,\n"
-    "      hints, background, capitals\n"
+    "      answer, answer2, hint, code, media, answer-picture, or in French Question,\n"
+    "      R\xC3\xA9ponse, R\xC3\xA9ponse 2, Indice, Code, M\xC3\xA9""dia or Image, Son, Vid\xC3\xA9o,\n"
+    "      Image-r\xC3\xA9ponse); the options set the header keys: title, author,\n"
+    "      headline, layout, answers, column1, column2, hints, background, capitals.\n"
+    "      What build would refuse (an empty answer...) is listed and the source\n"
+    "      written all the same\n"
     "  quizpack grade QUIZ.exe ANSWERS.txt... [--csv OUT.csv]\n"
     "      judges each answers file as the player does and prints its score, its\n"
     "      reward code and each verdict; --csv also writes one row per file, with\n"
@@ -71,6 +77,8 @@ bool parseBuild(const std::vector<std::string>& arguments, Command& command, std
       if (!takeValue(arguments, i, command.player, error)) return false;
     } else if (argument == "--keep-pictures") {
       command.keepPictures = true;
+    } else if (argument == "--html") {
+      command.html = true;
     } else if (isOption(argument)) {
       return unknownOption(argument, error);
     } else if (!takeInput(argument, command, "quiz source", error)) {
@@ -80,7 +88,7 @@ bool parseBuild(const std::vector<std::string>& arguments, Command& command, std
   if (command.input.empty()) {
     error = "build needs a quiz source";
   } else if (command.output.empty()) {
-    error = "build needs -o OUT.exe";
+    error = command.html ? "build needs -o OUT.html" : "build needs -o OUT.exe";
   }
   return error.empty();
 }

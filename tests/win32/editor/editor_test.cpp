@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "edited_quiz.h"
@@ -21,7 +23,9 @@
 #include "picture_preview.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
+#include "quiz/quiz_rules.h"
 #include "quiz_building.h"
+#include "quiz_compiler.h"
 #include "vocabulary/texts.h"
 #include "windows_test_support.h"
 
@@ -175,6 +179,26 @@ TEST(QuizEditor, TheCreatedQuizPlaysInThePlayer) {
   DeleteFileA(resultsName().c_str());
 }
 
+TEST(QuizEditor, TheCreatedWebPageHoldsTheQuizAndItsPictures) {
+  std::wstring folder = workFolder(L"page");
+  std::wstring page = folder + L"\\formes.html";
+  EditorSession session;
+  makePictureQuiz(folder);
+  MessageBoxWatcher watcher;
+  ASSERT_TRUE(startBuild(page, false));
+  waitForBuild();
+  ASSERT_TRUE(editor.outcome.built) << (editor.outcome.messages.empty() ? "" : editor.outcome.messages[0]);
+  pumpMessages(200);
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("formes.html"), std::string::npos) << watcher.seen()[0].text;
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(readFileBytes(narrowPath(page), bytes));
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("<script id=\"fobba-quiz\" type=\"application/json\">{\"quizText\":\""), std::string::npos);
+  EXPECT_NE(text.find("\"401\":{\"type\":\"image/"), std::string::npos);
+  EXPECT_EQ(text.find("@FOBBA_MODULE@"), std::string::npos);
+}
+
 TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
   std::wstring folder = workFolder(L"essai");
   EditorSession session;
@@ -238,10 +262,87 @@ TEST(QuizEditor, TakingAQuizApartAsksBeforeReplacingTheTeachersOwnFiles) {
 
 TEST(QuizEditor, ASpreadsheetIsImportedAsUnsavedWork) {
   EditorSession session;
+  MessageBoxWatcher watcher;
   ASSERT_TRUE(importTableFile(fullPath(fromEnvironment("FOBBA_SOURCE_EXAMPLES", "tableur/pays.csv"))));
   EXPECT_EQ(textOf(TITLE_EDIT_ID), L"pays");
   ASSERT_EQ(rowCount(), 6);
   EXPECT_EQ(cell(0, 2), L"FRANCE");
+  EXPECT_TRUE(isModified());
+  // The column it leaves out is named, in French.
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("la colonne \xAB notes \xBB est inconnue"), std::string::npos)
+      << watcher.seen()[0].text;
+}
+
+// A failure on the build's worker (out of memory) ends neither the editor nor
+// her work: it is told in French once the build is over.
+TEST(QuizEditor, AFailureOnTheWorkerIsToldInFrench) {
+  EditorSession session;
+  type(TITLE_EDIT_ID, L"Essai");
+  editor.outcome = guardedBuild([]() -> BuildOutcome { throw std::bad_alloc(); });
+  {
+    MessageBoxWatcher watcher;
+    onBuildDone();
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("une erreur inattendue a arr\xEAt\xE9 la cr\xE9" "ation"), std::string::npos)
+        << watcher.seen()[0].text;
+  }
+  EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Essai");
+  EXPECT_TRUE(isModified());
+}
+
+// A sound that a quiz taken apart wrote as "son.bat" is no sound to play:
+// "Lire" refuses it rather than let Windows run it; a sound's own name plays.
+TEST(QuizEditor, LirePlaysOnlyASoundOrAVideo) {
+  std::wstring folder = workFolder(L"lire");
+  const std::string program = narrowPath(folder + L"\\son.bat");
+  writeFileBytes(program, std::string("ID3\x03\x00\x00\x00", 7) + "\r\necho x > lu.txt\r\n");
+  EditorSession session;
+  choose(LAYOUT_COMBO_ID, 2);
+  press(ADD_BUTTON_ID);
+  type(MEDIA_EDIT_ID, folder + L"\\son.bat");
+  {
+    MessageBoxWatcher watcher;
+    press(MEDIA_PLAY_ID);
+    pumpMessages(200);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("Seuls un son MP3"), std::string::npos) << watcher.seen()[0].text;
+  }
+  EXPECT_FALSE(fileExists(narrowPath(folder + L"\\lu.txt")));
+}
+
+// The spreadsheet a teacher saves from her class list, French column names in
+// Windows-1252, a row of separators and a row without its answer, added to
+// the picture quiz she has open: asked first, her header kept, the hints shown,
+// the problem listed in French at its question.
+TEST(QuizEditor, ASpreadsheetAddedToTheOpenQuizKeepsItsHeader) {
+  std::wstring folder = workFolder(L"tableur-ajoute");
+  EditorSession session;
+  ASSERT_TRUE(openQuizProgram(example("drapeaux.exe"), folder));
+  const std::wstring title = textOf(TITLE_EDIT_ID);
+  const int before = rowCount();
+  const std::wstring table = folder + L"\\questions CE1.csv";
+  writeFileBytes(narrowPath(table), "Question;R\xE9ponse;Indice;Code\r\n"
+                                    "Capitale de la France ?;PARIS;la tour Eiffel;TOUR\r\n"
+                                    ";;;\r\n"
+                                    "Capitale de l'Italie ?;;;ROMA\r\n");
+  {
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+    ASSERT_TRUE(importTableFile(table));
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("Ajouter les questions du tableur au quiz ouvert"), std::string::npos)
+        << watcher.seen()[0].text;
+  }
+  EXPECT_EQ(textOf(TITLE_EDIT_ID), title);
+  ASSERT_EQ(rowCount(), before + 2);
+  EXPECT_EQ(cell(before, 2), L"PARIS");
+  EXPECT_TRUE(readsHintTexts(editor.quiz.hintMode));
+  EXPECT_EQ(editor.quiz.questions[before].hint, "la tour Eiffel");
+  std::vector<std::wstring> lines;
+  for (int i = 0; i < problemCount(); ++i) lines.push_back(problemLine(i));
+  const std::wstring expected = L"Question " + std::to_wstring(before + 2) + L", r\u00E9ponse : la r\u00E9ponse ne "
+                                L"peut pas \u00EAtre vide";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << narrowPath(lines.empty() ? L"" : lines[0]);
   EXPECT_TRUE(isModified());
 }
 
