@@ -55,8 +55,14 @@ constexpr const wchar_t* replaceQuestion = L"\n\nLes remplacer ?";
 constexpr const wchar_t* problemsRemain =
     L"Le quiz a encore des probl\u00E8mes (voir la liste Probl\u00E8mes) : corrigez-les avant de le cr\u00E9er.";
 constexpr const wchar_t* buildFailed = L"Le quiz n\u2019a pas pu \u00EAtre cr\u00E9\u00E9 :\n";
+constexpr const wchar_t* buildStopped =
+    L"Le quiz n\u2019a pas pu \u00EAtre cr\u00E9\u00E9 : une erreur inattendue a arr\u00EAt\u00E9 la cr\u00E9ation "
+    L"(la m\u00E9moire manque peut-\u00EAtre). Le quiz ouvert reste l\u00E0 : enregistrez-le avant tout.\n"
+    L"D\u00E9tail : ";
 constexpr const wchar_t* created = L"Le quiz est cr\u00E9\u00E9 :\n";
 constexpr const wchar_t* cannotStart = L"Le quiz d\u2019essai ne d\u00E9marre pas :\n";
+constexpr const wchar_t* notAMediaFile =
+    L"Seuls un son MP3 (.mp3) ou une vid\u00E9o AVI (.avi) se lisent ici ; ce fichier n\u2019en est pas un :\n";
 constexpr const wchar_t* cannotPlay = L"Ce fichier ne peut pas \u00EAtre lu par Windows :\n";
 constexpr const wchar_t* pageMissing =
     L"La page fobba-web.html doit se trouver \u00E0 c\u00F4t\u00E9 de l\u2019\u00E9diteur :\n";

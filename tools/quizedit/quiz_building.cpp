@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <exception>
 #include <filesystem>
 
 #include "controls.h"
@@ -61,7 +62,7 @@ fs::path temporaryPath(const std::wstring& stem) {
 
 // On the worker: the quiz's source, with full media names, into a temporary
 // file, then quizpack build's two steps.
-void build(EditedQuiz quiz, std::string folder, std::wstring output, HWND window) {
+BuildOutcome buildQuiz(EditedQuiz quiz, const std::string& folder, const std::wstring& output, HWND window) {
   BuildOutcome outcome;
   moveMediaNames(quiz, folder, "");
   fs::path source = temporaryPath(L"fobba-quizedit");
@@ -84,7 +85,11 @@ void build(EditedQuiz quiz, std::string folder, std::wstring output, HWND window
   }
   std::error_code ignored;
   fs::remove(source, ignored);
-  editor.outcome = outcome;
+  return outcome;
+}
+
+void build(EditedQuiz quiz, std::string folder, std::wstring output, HWND window) {
+  editor.outcome = guardedBuild([&] { return buildQuiz(quiz, folder, output, window); });
   PostMessageW(window, buildDoneMessage, 0, 0);
 }
 
@@ -118,6 +123,21 @@ void startTriedQuiz(const std::wstring& program) {
 }
 
 }  // namespace
+
+BuildOutcome guardedBuild(const std::function<BuildOutcome()>& work) {
+  // Nothing may end the program from the worker: her quiz is still unsaved in the window.
+  try {
+    return work();
+  } catch (const std::exception& failure) {
+    BuildOutcome outcome;
+    outcome.unexpected = failure.what();
+    return outcome;
+  } catch (...) {
+    BuildOutcome outcome;
+    outcome.unexpected = "?";
+    return outcome;
+  }
+}
 
 bool startBuild(const std::wstring& output, bool tryOnly) {
   if (editor.building) return false;
@@ -183,7 +203,9 @@ void onBuildDone() {
   finishBuild();
   showBuilding(false);
   const BuildOutcome& outcome = editor.outcome;
-  if (!outcome.built) {
+  if (!outcome.unexpected.empty()) {
+    tellUser(texts::buildStopped + widenText(outcome.unexpected), MB_ICONWARNING);
+  } else if (!outcome.built) {
     tellUser(texts::buildFailed + listedMessages(messagesInFrench(outcome.messages)), MB_ICONWARNING);
   } else if (editor.tryOnly) {
     startTriedQuiz(editor.buildOutput);

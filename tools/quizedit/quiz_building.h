@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
+
+#include "editor_state.h"
 
 void tryQuizCommand();
 void createQuizCommand();
@@ -16,6 +19,9 @@ void createPageCommand();
 bool startBuild(const std::wstring& output, bool tryOnly);
 void onBuildProgress(WPARAM done, LPARAM total);
 void onBuildDone();
+// What the worker hands back: work's outcome, or, when it throws (out of
+// memory...), an outcome that onBuildDone tells in French.
+BuildOutcome guardedBuild(const std::function<BuildOutcome()>& work);
 // Removes the folders of the quizzes tried (the window is closing).
 void removeTriedQuizzes();
 // Waits for a running build to end (the window is closing).
