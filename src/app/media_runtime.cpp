@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "app/system_libraries.h"
+#include "quiz/played_file_type.h"
 #include "quiz/quiz.h"
 
 HMODULE atlModule = nullptr;
@@ -43,16 +44,23 @@ void makeMediaFolder() {
 // The files are numbered by question, as far as the largest quiz quizpack writes.
 void deleteNumberedFiles(const WCHAR* directory) {
   WCHAR name[MAX_PATH];
-  for (int n = 1; n <= maxAuthoredQuestions; ++n)
-    if (formMediaFileName(directory, n, name)) DeleteFileW(name);
+  const bool video = mediaKindOf(currentQuiz->mediaKind) == MediaKind::video;
+  for (int n = 1; n <= maxAuthoredQuestions; ++n) {
+    if (!video) {
+      if (formMediaFileName(directory, n, name, "mp3")) DeleteFileW(name);
+      continue;
+    }
+    for (const char* extension : videoFileExtensions)
+      if (formMediaFileName(directory, n, name, extension)) DeleteFileW(name);
+  }
 }
 
 }  // namespace
 
-bool formMediaFileName(const WCHAR* directory, int number, WCHAR (&name)[MAX_PATH]) {
-  const WCHAR* pattern =
-      mediaKindOf(currentQuiz->mediaKind) == MediaKind::video ? L"%lsfobba%d.avi" : L"%lsfobba%d.mp3";
-  int length = std::swprintf(name, MAX_PATH, pattern, directory, number);
+bool formMediaFileName(const WCHAR* directory, int number, WCHAR (&name)[MAX_PATH], const char* extension) {
+  WCHAR wideExtension[8] = {};
+  for (int i = 0; i < 7 && extension[i] != '\0'; ++i) wideExtension[i] = static_cast<WCHAR>(extension[i]);
+  int length = std::swprintf(name, MAX_PATH, L"%lsfobba%d.%ls", directory, number, wideExtension);
   return length > 0 && length < MAX_PATH;
 }
 

@@ -22,6 +22,9 @@ constexpr int viewMargin = 5;
 // the answers are saved once, when the filling is done.
 bool fillingFields = false;
 
+// True while the question panel makes its fields.
+bool makingFields = false;
+
 int controlId(HWND window) { return GetDlgCtrlID(window); }
 
 // Every judgement after start-up saves the answers if one changed, so that a
@@ -85,6 +88,8 @@ void bringAnswerIntoView(HWND field) {
   SendMessageA(panel, WM_VSCROLL, scrollToField, 0);
 }
 
+void answerFieldsBeingMade(bool making) { makingFields = making; }
+
 void subclassAnswerField(HWND field) {
   savedEditProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(answerFieldProc)));
@@ -93,7 +98,9 @@ void subclassAnswerField(HWND field) {
 LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFOCUS: SendMessageW(field, EM_SETSEL, 0, textSize); break;
-    case WM_KILLFOCUS: judgeAndKeep(field); break;
+    case WM_KILLFOCUS:
+      if (!makingFields) judgeAndKeep(field);
+      break;
     case WM_CHAR:
       if (wParam == VK_RETURN || wParam == VK_TAB) return 0;
       break;

@@ -10,9 +10,9 @@ file(GLOB FOBBA_E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test
 add_executable(e2e_tests ${FOBBA_E2E_TESTS} ${CMAKE_SOURCE_DIR}/tests/e2e/player_process.cpp)
 target_include_directories(e2e_tests PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(e2e_tests PRIVATE fobba_portable fobba_test_support gtest_main version imagehlp)
-add_dependencies(e2e_tests fobba quizpack quizzes planted_atl window_tool)
+add_dependencies(e2e_tests fobba quizpack quizedit quizzes planted_atl window_tool)
 file(MAKE_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
-set(FOBBA_E2E_ENVIRONMENT "FOBBA_PLAYER=$<TARGET_FILE:fobba>;FOBBA_E2E_WORK=${FOBBA_TEST_WORK}/e2e;FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/quizzes/fixtures;FOBBA_EXAMPLES=${CMAKE_BINARY_DIR}/quizzes/examples;FOBBA_PLANTED_ATL=$<TARGET_FILE:planted_atl>;FOBBA_QUIZPACK=$<TARGET_FILE:quizpack>;FOBBA_WINDOW_TOOL=$<TARGET_FILE:window_tool>")
+set(FOBBA_E2E_ENVIRONMENT "FOBBA_PLAYER=$<TARGET_FILE:fobba>;FOBBA_E2E_WORK=${FOBBA_TEST_WORK}/e2e;FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/quizzes/fixtures;FOBBA_EXAMPLES=${CMAKE_BINARY_DIR}/quizzes/examples;FOBBA_PLANTED_ATL=$<TARGET_FILE:planted_atl>;FOBBA_QUIZPACK=$<TARGET_FILE:quizpack>;FOBBA_QUIZEDIT=$<TARGET_FILE:quizedit>;FOBBA_WINDOW_TOOL=$<TARGET_FILE:window_tool>")
 add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-PlantedLibrary.* WORKING_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
 set_tests_properties(e2e_tests PROPERTIES ${FOBBA_GTEST_PASS} LABELS e2e ENVIRONMENT "${FOBBA_E2E_ENVIRONMENT}")
 # Wine prefers its built-in atl.dll to one beside a program, which would hide a
@@ -36,6 +36,15 @@ endforeach()
 add_test(NAME e2e_code_page_utf8 COMMAND e2e_tests --gtest_filter=CodePage.* WORKING_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
 set_tests_properties(e2e_code_page_utf8 PROPERTIES ${FOBBA_GTEST_PASS} LABELS e2e
   ENVIRONMENT "${FOBBA_E2E_ENVIRONMENT};FOBBA_UTF8_MANIFEST=1")
+
+# Two PCs, two pupils, one class share: two Wine prefixes as two Unix users.
+# The 32-bit tree runs it; it needs root to make the second user, and skips without.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  add_test(NAME e2e_class_share
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/class_share.sh $<TARGET_FILE:e2e_tests>
+            ${CMAKE_BINARY_DIR}/quizzes/fixtures/text.exe ${CMAKE_SOURCE_DIR})
+  set_tests_properties(e2e_class_share PROPERTIES LABELS e2e SKIP_RETURN_CODE 77)
+endif()
 
 # A small tool for the screenshot script: waits for a window and closes it.
 add_executable(window_tool ${CMAKE_SOURCE_DIR}/tests/e2e/window_tool.cpp)
@@ -62,6 +71,8 @@ fobba_screenshot(pictures-scrolled ${FOBBA_QUIZZES}/fixtures/pictures.exe "recta
 fobba_screenshot(sound ${FOBBA_QUIZZES}/fixtures/sound.exe "" "" "790 590")
 fobba_screenshot(ampersand ${FOBBA_QUIZZES}/fixtures/ampersand.exe "" "" "")
 fobba_screenshot(save-failed ${FOBBA_QUIZZES}/fixtures/text.exe "" "" "" FOBBA_SHOT_UNSAVABLE=1)
+fobba_screenshot(not-saved ${FOBBA_QUIZZES}/fixtures/text.exe "" "" "" FOBBA_SHOT_NOT_SAVED=1
+                 "FOBBA_SHOT_ACTION=type 4001 Paris,tab 4001 1")
 fobba_screenshot(video-playing ${FOBBA_QUIZZES}/fixtures/video.exe "" "" "790 590" "FOBBA_SHOT_ACTION=press 6002")
 fobba_screenshot(pictures-tab-third-column ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n" "" ""
                  "FOBBA_SHOT_ACTION=tab 4002 1")

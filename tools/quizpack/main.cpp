@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/system_libraries.h"
 #include "command_line.h"
 #include "file_output.h"
 #include "full_paths.h"
@@ -278,6 +279,9 @@ int run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main() {
+  // A quizpack.exe kept in Downloads or a class share must not load a DLL
+  // that someone left beside it or in the current folder.
+  restrictLibrarySearch();
   // Sources and messages are UTF-8; line ends stay LF, as in the sources.
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);

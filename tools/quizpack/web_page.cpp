@@ -48,6 +48,7 @@ const char* browserTypeOf(const std::vector<uint8_t>& bytes) {
     case MediaType::png: return "image/png";
     case MediaType::mp3: return "audio/mpeg";
     case MediaType::avi: return "video/x-msvideo";
+    case MediaType::mp4: return "video/mp4";
     default: return "application/octet-stream";
   }
 }
