@@ -1,7 +1,5 @@
 #include "app/media_runtime.h"
 
-#include <cwchar>
-
 #include "app/system_libraries.h"
 #include "quiz/played_file_type.h"
 #include "quiz/quiz.h"
@@ -18,6 +16,43 @@ constexpr int mediaFolderAttempts = 100;
 
 bool comStarted = false;
 
+// A path put together piece by piece in a MAX_PATH buffer; once a piece does
+// not fit, the path is no good (wide printf would cost the player more than
+// its size budget allows).
+struct PathBuilder {
+  WCHAR* text;
+  int length = 0;
+  bool fits = true;
+
+  explicit PathBuilder(WCHAR (&buffer)[MAX_PATH]) : text(buffer) { text[0] = L'\0'; }
+  PathBuilder& add(const WCHAR* piece) {
+    for (; fits && *piece != L'\0'; ++piece) put(*piece);
+    return *this;
+  }
+  PathBuilder& add(const char* asciiPiece) {
+    for (; fits && *asciiPiece != '\0'; ++asciiPiece) put(static_cast<WCHAR>(*asciiPiece));
+    return *this;
+  }
+  PathBuilder& add(unsigned long number) {
+    WCHAR digits[24];
+    int count = 0;
+    do {
+      digits[count++] = static_cast<WCHAR>(L'0' + number % 10);
+      number /= 10;
+    } while (number != 0);
+    while (fits && count > 0) put(digits[--count]);
+    return *this;
+  }
+  void put(WCHAR c) {
+    if (length + 1 >= MAX_PATH) {
+      fits = false;
+      return;
+    }
+    text[length++] = c;
+    text[length] = L'\0';
+  }
+};
+
 // A folder of this run's own in the person's temporary folder, so that a quiz
 // plays from a folder it cannot write, and two people who run one quiz from a
 // shared folder never overwrite each other's files. Its name, with a final
@@ -30,11 +65,12 @@ void makeMediaFolder() {
   if (length == 0 || length >= MAX_PATH) return;
   for (int attempt = 0; attempt < mediaFolderAttempts; ++attempt) {
     WCHAR folder[MAX_PATH];
-    int written = std::swprintf(folder, MAX_PATH, L"%lsfobba-%lu-%d", temporary,
-                                static_cast<unsigned long>(GetCurrentProcessId()), attempt);
-    if (written < 0 || static_cast<size_t>(written) + mediaFileNameRoom >= MAX_PATH) return;
+    PathBuilder path(folder);
+    path.add(temporary).add("fobba-").add(static_cast<unsigned long>(GetCurrentProcessId())).add("-");
+    path.add(static_cast<unsigned long>(attempt));
+    if (!path.fits || static_cast<size_t>(path.length) + mediaFileNameRoom >= MAX_PATH) return;
     if (CreateDirectoryW(folder, nullptr)) {
-      std::swprintf(currentQuiz->mediaDirectory, MAX_PATH, L"%ls\\", folder);
+      PathBuilder(currentQuiz->mediaDirectory).add(folder).add("\\");
       return;
     }
     if (GetLastError() != ERROR_ALREADY_EXISTS) return;
@@ -58,10 +94,10 @@ void deleteNumberedFiles(const WCHAR* directory) {
 }  // namespace
 
 bool formMediaFileName(const WCHAR* directory, int number, WCHAR (&name)[MAX_PATH], const char* extension) {
-  WCHAR wideExtension[8] = {};
-  for (int i = 0; i < 7 && extension[i] != '\0'; ++i) wideExtension[i] = static_cast<WCHAR>(extension[i]);
-  int length = std::swprintf(name, MAX_PATH, L"%lsfobba%d.%ls", directory, number, wideExtension);
-  return length > 0 && length < MAX_PATH;
+  if (number < 0) return false;
+  PathBuilder path(name);
+  path.add(directory).add("fobba").add(static_cast<unsigned long>(number)).add(".").add(extension);
+  return path.fits;
 }
 
 void startMediaRuntime() {
