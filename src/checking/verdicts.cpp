@@ -1,14 +1,16 @@
 #include "checking/verdicts.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "vocabulary/ids.h"
-#include "vocabulary/texts.h"
 #include "checking/answer_comparison.h"
 #include "checking/answer_rules.h"
+#include "checking/judgement.h"
 #include "quiz/quiz.h"
 #include "ui/questions/pictures.h"  // up a layer for one name: loadScaledPicture, for answer pictures
+
+// The rules live in checking/judgement: this file reads the panel's fields
+// and boxes for them and applies what they decide to the windows.
 
 namespace {
 
@@ -16,21 +18,17 @@ namespace {
 // run inside window procedures, where a failed allocation has nowhere to go.
 HWND feedbackBoxes[maxAnswerFieldCount] = {};
 
+// Whether each feedback box reads "BRAVO", read from the boxes at each judgement.
+bool bravoBoxes[maxAnswerFieldCount] = {};
+
 void controlText(HWND panel, int id, char (&text)[textSize]) {
   text[0] = '\0';
   GetDlgItemTextA(panel, id, text, textSize);
 }
 
-bool questionIsExact(HWND panel, int question) {
-  const int answers = currentQuiz->answersPerQuestion;
-  char typed[textSize];
-  for (int k = 1; k <= answers; ++k) {
-    int fieldId = fieldIdFor(question, k, answers);
-    const char* expected = expectedAnswerFor(*currentQuiz, fieldId);
-    controlText(panel, fieldId, typed);
-    if (expected == nullptr || !answerIsExact(expected, typed)) return false;
-  }
-  return true;
+void readBravoBoxes() {
+  const int fields = answerFieldCount(*currentQuiz);
+  for (int k = 1; k <= fields && k <= maxAnswerFieldCount; ++k) bravoBoxes[k - 1] = feedbackReads(k, verdictBravo);
 }
 
 // Puts the answer picture of question in place of its picture; the old bitmap
@@ -50,60 +48,48 @@ void showHint(HWND panel, int question, int command) {
   if (hint != nullptr) ShowWindow(hint, command);
 }
 
-bool everyBoxIsBravo() {
-  for (int k = 1; k <= answerFieldCount(*currentQuiz); ++k)
-    if (!feedbackReads(k, verdictBravo)) return false;
-  return true;
+void writeScore(int score, const char* code) {
+  char label[scoreLabelSize];
+  formatScoreLabel(label, score, currentQuiz->questionCount);
+  SetDlgItemTextA(currentQuiz->headerPanelWindow, scoreLabelId, label);
+  SetDlgItemTextA(currentQuiz->headerPanelWindow, codeBoxId, code);
 }
 
 }  // namespace
 
 void judgeAnswerField(HWND panel, int fieldId) {
-  const char* expected = expectedAnswerFor(*currentQuiz, fieldId);
-  if (expected == nullptr) return;
-  const int question = fieldOwner(fieldId, currentQuiz->answersPerQuestion).question;
-  char typed[textSize];
-  controlText(panel, fieldId, typed);
-  const char* verdict = verdictFor(expected, typed);
-  const bool bravo = std::strcmp(verdict, verdictBravo) == 0;
+  if (expectedAnswerFor(*currentQuiz, fieldId) == nullptr) return;
+  const int answers = currentQuiz->answersPerQuestion;
+  const int question = fieldOwner(fieldId, answers).question;
+  char typed[2][textSize] = {};
+  for (int k = 1; k <= answers && k <= 2; ++k) controlText(panel, fieldIdFor(question, k, answers), typed[k - 1]);
+  readBravoBoxes();
+  Judgement judgement = judgeField(*currentQuiz, fieldId, {{typed[0], typed[1]}, bravoBoxes});
+  if (judgement.verdict == nullptr) return;
 
-  if (bravo && currentQuiz->hintMode != 0 && questionIsExact(panel, question)) {
-    Reveal reveal = revealFor(currentQuiz->hintMode);
-    if (reveal.hint) showHint(panel, question, SW_SHOWNORMAL);
-    if (reveal.answerPicture) showAnswerPicture(panel, question);
-  }
-  if (!bravo) {
-    showHint(panel, question, SW_HIDE);
-    currentQuiz->hintRevealed = 0;
-  }
-  SetDlgItemTextA(panel, fieldId + feedbackOffset, verdict);
-
-  if (currentQuiz->hintMode == 4 && currentQuiz->hintRevealed == 0 && everyBoxIsBravo()) {
-    currentQuiz->hintRevealed = 1;
+  if (judgement.hint == HintChange::show) showHint(panel, question, SW_SHOWNORMAL);
+  if (judgement.answerPicture) showAnswerPicture(panel, question);
+  if (judgement.hint == HintChange::hide) showHint(panel, question, SW_HIDE);
+  SetDlgItemTextA(panel, fieldId + feedbackOffset, judgement.verdict);
+  if (judgement.allHints)
     for (int n = 1; n <= currentQuiz->questionCount; ++n) showHint(panel, n, SW_SHOWNORMAL);
-  }
-  showScore(panel);
+  writeScore(judgement.score, judgement.code);
 }
 
 void showScore(HWND) {
-  // Only "BRAVO" counts, so each box is read as "BRAVO" or as anything else.
-  const char* verdicts[maxAnswerFieldCount];
-  const int fields = answerFieldCount(*currentQuiz);
-  for (int k = 1; k <= fields && k <= maxAnswerFieldCount; ++k)
-    verdicts[k - 1] = feedbackReads(k, verdictBravo) ? verdictBravo : "";
-  int score = scoreFromVerdicts(verdicts, currentQuiz->questionCount, currentQuiz->answersPerQuestion);
-
-  char label[64];
-  std::snprintf(label, sizeof label, scoreFormat, score, currentQuiz->questionCount);
-  SetDlgItemTextA(currentQuiz->headerPanelWindow, scoreLabelId, label);
-  SetDlgItemTextA(currentQuiz->headerPanelWindow, codeBoxId, codeForScore(*currentQuiz, score));
+  readBravoBoxes();
+  const int score = scoreFromBravoBoxes(*currentQuiz, bravoBoxes);
+  writeScore(score, codeForScore(*currentQuiz, score));
 }
 
 HBRUSH feedbackBrushFor(const char* text) {
-  if (std::strcmp(text, verdictAnagramme) == 0) return currentQuiz->orangeBrush;
-  if (std::strcmp(text, verdictBravo) == 0) return currentQuiz->greenBrush;
-  if (std::strcmp(text, verdictFaux) == 0) return currentQuiz->redBrush;
-  if (std::strcmp(text, verdictUnanswered) == 0) return nullptr;
+  switch (feedbackColourFor(text)) {
+    case FeedbackColour::orange: return currentQuiz->orangeBrush;
+    case FeedbackColour::green: return currentQuiz->greenBrush;
+    case FeedbackColour::red: return currentQuiz->redBrush;
+    case FeedbackColour::dialogDefault: return nullptr;
+    case FeedbackColour::amber: break;
+  }
   return currentQuiz->amberBrush;
 }
 

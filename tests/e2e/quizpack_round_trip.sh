@@ -43,7 +43,7 @@ run import "$table/pays.csv" -o "$work/pays.quiz" --title "Les pays d'Europe" >"
   fail "import of pays.csv: $(cat "$work/import.txt")"
 grep -q "pays.csv:1: warning: unknown column 'notes'" "$work/import.txt" || fail "import did not report the column 'notes'"
 run build "$work/pays.quiz" -o "$work/pays.exe" --player "$player" >/dev/null 2>&1 || fail "the imported source does not build"
-(cd "$table/classe" && run grade "$work/pays.exe" lea.txt hugo.txt ines.txt noah.txt --csv "$work/notes.csv") \
+(cd "$table/classe" && run grade "$work/pays.exe" "pays - *.txt" --csv "$work/notes.csv") \
   >"$work/grade.txt" 2>&1 || fail "grade of the class failed: $(cat "$work/grade.txt")"
 cmp -s "$work/grade.txt" "$root/tests/e2e/expected/grade-pays.txt" || fail "grade's report differs: $(diff "$work/grade.txt" "$root/tests/e2e/expected/grade-pays.txt")"
 cmp -s "$work/notes.csv" "$root/tests/e2e/expected/notes-pays.csv" || fail "grade's table differs"

@@ -8,6 +8,7 @@
 
 #include "../../tools/quizpack/grade_report.h"
 #include "../../tools/quizpack/grading.h"
+#include "../../tools/quizpack/pupil_names.h"
 #include "checking/answer_comparison.h"
 #include "quiz/quiz_text.h"
 
@@ -114,24 +115,73 @@ TEST(GradeAnswers, NoFieldsInALayoutThePlayerDoesNotKnowAndNoCodeWithoutCodes) {
 TEST(GradeReport, ListsVerdictsPerQuestionAndWritesATableWithAByteOrderMark) {
   QuizContent quiz;
   loadQuiz(quiz, 2, 2);
-  std::vector<GradedFile> files = {{"l\xC3\xA9o.txt", graded(quiz, "PARIS\r\nbleu\r\nrome\r\nVERTE\r\nZ\r\n")},
-                                   {"a;b.txt", graded(quiz, "")}};
+  std::vector<GradedFile> files = {
+      {"Q - l\xC3\xA9o.txt", graded(quiz, "PARIS\r\nbleu\r\nrome\r\nVERTE\r\nZ\r\n"), "l\xC3\xA9o"},
+      {"a;b.txt", graded(quiz, ""), ""}};
   EXPECT_EQ(formatGradeReport(files[0]),
-            "l\xC3\xA9o.txt: 1 / 3, code C1\n"
+            "Q - l\xC3\xA9o.txt (l\xC3\xA9o): 1 / 3, code C1\n"
             "  question 1: BRAVO (PARIS), BRAVO (bleu)\n"
             "  question 2: BRAVO (rome), Quasiment (VERTE)\n"
             "  question 3: FAUX (Z), ? ()\n");
   EXPECT_EQ(formatGradeReport(files[1]).substr(0, 27), "a;b.txt: 0 / 3, no code yet");
-  GradedFile lineFeeds{"lf.txt", {}};
+  GradedFile lineFeeds{"lf.txt", {}, ""};
   lineFeeds.graded.fields.push_back({1, 1, "PARIS\nROME\n", verdictTropLong});
   EXPECT_EQ(formatGradeReport(lineFeeds), "lf.txt: 0 / 0, no code yet\n  question 1: Trop long (PARIS\\x0AROME\\x0A)\n");
   EXPECT_EQ(gradesTable(files, 3, 2),
-            "\xEF\xBB\xBF" "file;score;Q1a;Q1b;Q2a;Q2b;Q3a;Q3b\r\n"
-            "l\xC3\xA9o.txt;1;BRAVO;BRAVO;BRAVO;Quasiment;FAUX;?\r\n"
-            "\"a;b.txt\";0;?;?;?;?;?;?\r\n");
-  GradedFile idea{"x", {}};
+            "\xEF\xBB\xBF" "file;pupil;score;questions;code;Q1a;Q1b;Q2a;Q2b;Q3a;Q3b\r\n"
+            "Q - l\xC3\xA9o.txt;l\xC3\xA9o;1;3;C1;BRAVO;BRAVO;BRAVO;Quasiment;FAUX;?\r\n"
+            "\"a;b.txt\";;0;3;;?;?;?;?;?;?\r\n");
+  GradedFile idea{"x", {}, ""};
   idea.graded.fields.push_back({1, 1, "ATHENNES", verdictIdee});
-  EXPECT_EQ(gradesTable({idea}, 1, 1), "\xEF\xBB\xBF" "file;score;Q1\r\nx;0;y a de l'id\xC3\xA9" "e\r\n");
+  EXPECT_EQ(gradesTable({idea}, 1, 1),
+            "\xEF\xBB\xBF" "file;pupil;score;questions;code;Q1\r\nx;;0;0;;y a de l'id\xC3\xA9" "e\r\n");
+}
+
+// The names the player gives answers files on a shared folder, a folder it
+// could not read from, and a pupil's own folder.
+TEST(PupilName, ComesFromTheAnswersFileName) {
+  const struct {
+    const char* file;
+    const char* quiz;
+    const char* pupil;
+  } cases[] = {
+      {"pays.txt", "pays.exe", ""},
+      {"PAYS.TXT", "C:\\quiz\\pays.exe", ""},
+      {"pays (2).txt", "pays.exe", ""},
+      {"pays - L\xC3\xA9" "a.txt", "pays.exe", "L\xC3\xA9" "a"},
+      {"\\\\serveur\\classe\\pays - hugo.txt", "pays.exe", "hugo"},
+      {"classe/Pays - ines (3).txt", "pays.exe", "ines"},
+      {"pays - noah (PC-12).txt", "pays.exe", "noah (PC-12)"},
+      {"pays - eleve (PC 3) (2).txt", "pays.exe", "eleve (PC 3)"},
+      {"lea.txt", "pays.exe", "lea"},
+      {"notes (x).txt", "pays.exe", "notes (x)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(pupilNameOf(c.file, c.quiz), c.pupil);
+  }
+}
+
+TEST(FilePattern, MatchesAsWindowsDoesWithoutLetterCase) {
+  const struct {
+    const char* name;
+    const char* pattern;
+    bool matches;
+  } cases[] = {
+      {"pays - lea.txt", "pays - *.txt", true},   {"PAYS - LEA.TXT", "pays - *.txt", true},
+      {"pays.txt", "pays - *.txt", false},        {"pays - lea.txt.lock", "pays - *.txt", false},
+      {"pays - a.txt.txt", "pays - *.txt", true}, {"pays - .txt", "pays - *.txt", true},
+      {"abc", "a?c", true},                       {"ac", "a?c", false},
+      {"abc", "*", true},                         {"", "*", true},
+      {"a*b", "a*b", true},                       {"aXbYb", "a*b", true},
+      {"aXbYc", "a*b", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " / " + c.pattern);
+    EXPECT_EQ(matchesFilePattern(c.name, c.pattern), c.matches);
+  }
+  EXPECT_TRUE(isFilePattern("classe\\pays - *.txt"));
+  EXPECT_FALSE(isFilePattern("d*r\\pays.txt"));
 }
 
 TEST(CsvField, QuotesOnlyWhatNeedsIt) {

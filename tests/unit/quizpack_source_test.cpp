@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../tools/quizpack/command_line.h"
-#include "../../tools/quizpack/cp1252.h"
+#include "codec/cp1252.h"
 #include "../../tools/quizpack/quiz_source.h"
 #include "../../tools/quizpack/quiz_writer.h"
 #include "quiz/quiz_text.h"

@@ -1,6 +1,6 @@
 #include "edited_source.h"
 
-#include "cp1252.h"
+#include "codec/cp1252.h"
 
 namespace {
 

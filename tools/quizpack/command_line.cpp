@@ -21,7 +21,9 @@ const char* const usageText =
     "      hints, background\n"
     "  quizpack grade QUIZ.exe ANSWERS.txt... [--csv OUT.csv]\n"
     "      judges each answers file as the player does and prints its score, its\n"
-    "      reward code and each verdict; --csv also writes one row per file\n";
+    "      reward code and each verdict; --csv also writes one row per file, with\n"
+    "      the pupil named by the file (\"QUIZ - NAME.txt\"); a pattern such as\n"
+    "      \"QUIZ - *.txt\" names every pupil's file of a shared folder\n";
 
 namespace {
 

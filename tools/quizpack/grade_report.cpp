@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cp1252.h"
+#include "codec/cp1252.h"
 
 namespace {
 
@@ -32,6 +32,11 @@ std::string codeText(const GradedAnswers& graded) {
   return "code " + utf8FromCp1252(graded.code);
 }
 
+// The code as the code box shows it once a level is reached, for the table.
+std::string reachedCode(const GradedAnswers& graded) {
+  return graded.score == 0 ? "" : utf8FromCp1252(graded.code);
+}
+
 std::string fieldColumn(int question, int answer, int answersPerQuestion) {
   std::string name = "Q" + std::to_string(question);
   if (answersPerQuestion == 2) name += answer == 1 ? "a" : "b";
@@ -50,7 +55,8 @@ void appendRow(std::string& table, const std::vector<std::string>& cells) {
 
 std::string formatGradeReport(const GradedFile& file) {
   const GradedAnswers& graded = file.graded;
-  std::string report = file.name + ": " + std::to_string(graded.score) + " / " +
+  const std::string shownName = file.pupil.empty() ? file.name : file.name + " (" + file.pupil + ")";
+  std::string report = shownName + ": " + std::to_string(graded.score) + " / " +
                        std::to_string(graded.questionCount) + ", " + codeText(graded) + "\n";
   for (size_t i = 0; i < graded.fields.size(); ++i) {
     const FieldVerdict& field = graded.fields[i];
@@ -65,7 +71,7 @@ std::string formatGradeReport(const GradedFile& file) {
 
 std::string gradesTable(const std::vector<GradedFile>& files, int questionCount, int answersPerQuestion) {
   std::string table = byteOrderMark;
-  std::vector<std::string> header = {"file", "score"};
+  std::vector<std::string> header = {"file", "pupil", "score", "questions", "code"};
   for (int question = 1; question <= questionCount; ++question) {
     for (int answer = 1; answer <= answersPerQuestion; ++answer) {
       header.push_back(fieldColumn(question, answer, answersPerQuestion));
@@ -73,7 +79,8 @@ std::string gradesTable(const std::vector<GradedFile>& files, int questionCount,
   }
   appendRow(table, header);
   for (const GradedFile& file : files) {
-    std::vector<std::string> row = {file.name, std::to_string(file.graded.score)};
+    std::vector<std::string> row = {file.name, file.pupil, std::to_string(file.graded.score),
+                                    std::to_string(file.graded.questionCount), reachedCode(file.graded)};
     for (const FieldVerdict& field : file.graded.fields) row.push_back(utf8FromCp1252(field.verdict));
     appendRow(table, row);
   }

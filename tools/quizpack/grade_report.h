@@ -10,17 +10,19 @@
 #include "grading.h"
 
 struct GradedFile {
-  std::string name;  // as given on the command line (UTF-8)
+  std::string name;  // as given on the command line, or found for a pattern given there (UTF-8)
   GradedAnswers graded;
+  std::string pupil;  // from the file's name (pupil_names.h); empty when it names nobody
 };
 
-// "NAME: 5 / 8, code TOUR" then one line per question: its verdicts and what
-// was typed. Texts are UTF-8.
+// "NAME (PUPIL): 5 / 8, code TOUR" then one line per question: its verdicts
+// and what was typed. Texts are UTF-8.
 std::string formatGradeReport(const GradedFile& file);
 
-// A header row (file, score, then Q1, Q2, ... or Q1a, Q1b, ... with two
-// answers per question) and one row per file: its name, its score and the
-// verdict of each answer field.
+// A header row (file, pupil, score, questions, code, then Q1, Q2, ... or Q1a,
+// Q1b, ... with two answers per question) and one row per file: its name, the
+// pupil, the score, the number of questions, the code reached (empty before
+// the first) and the verdict of each answer field.
 std::string gradesTable(const std::vector<GradedFile>& files, int questionCount, int answersPerQuestion);
 
 // One CSV field, quoted when it holds the separator, a quote or a line break.

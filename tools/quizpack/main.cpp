@@ -7,6 +7,7 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "full_paths.h"
 #include "grade_report.h"
 #include "played_quiz.h"
+#include "pupil_names.h"
 #include "program_resources.h"
 #include "quiz_check.h"
 #include "quiz_compiler.h"
@@ -146,6 +148,30 @@ int runImport(const Command& command) {
   return exitSuccess;
 }
 
+// The files a pattern such as "pays - *.txt" names, sorted by name: Windows'
+// command interpreter leaves patterns to the program. Windows also matches a
+// pattern against the short 8.3 names, so each long name is matched again.
+std::vector<std::string> filesMatching(const std::string& pattern) {
+  const size_t slash = pattern.find_last_of("\\/");
+  const std::string folder = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
+  const std::string namePattern = pattern.substr(folder.size());
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(widen(pattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::string name = narrow(found.cFileName);
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && matchesFilePattern(name, namePattern))
+      names.push_back(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return CompareStringOrdinal(widen(a).c_str(), -1, widen(b).c_str(), -1, TRUE) == CSTR_LESS_THAN;
+  });
+  for (std::string& name : names) name = folder + name;
+  return names;
+}
+
 int runGrade(const Command& command) {
   QuizResources resources;
   std::string error;
@@ -160,14 +186,27 @@ int runGrade(const Command& command) {
   }
   int result = exitSuccess;
   std::vector<GradedFile> files;
-  for (const std::string& name : command.answerFiles) {
+  std::vector<std::string> answerFiles;
+  for (const std::string& argument : command.answerFiles) {
+    if (!isFilePattern(argument)) {
+      answerFiles.push_back(argument);
+      continue;
+    }
+    std::vector<std::string> matching = filesMatching(argument);
+    if (matching.empty()) {
+      writeLine(stderr, argument + ": no file matches");
+      result = exitProblems;
+    }
+    answerFiles.insert(answerFiles.end(), matching.begin(), matching.end());
+  }
+  for (const std::string& name : answerFiles) {
     std::vector<uint8_t> bytes;
     if (!readFileBytes(name, bytes)) {
       writeLine(stderr, name + ": cannot be read");
       result = exitProblems;
       continue;
     }
-    files.push_back({name, gradeAnswers(*quiz, bytes.data(), bytes.size())});
+    files.push_back({name, gradeAnswers(*quiz, bytes.data(), bytes.size()), pupilNameOf(name, command.input)});
     write(stdout, formatGradeReport(files.back()));
   }
   if (command.csvOutput.empty()) return result;

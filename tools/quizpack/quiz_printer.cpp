@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cp1252.h"
+#include "codec/cp1252.h"
 #include "quiz/quiz_content.h"
 #include "quiz_scan.h"
 #include "quiz_source.h"

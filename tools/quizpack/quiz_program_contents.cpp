@@ -1,7 +1,7 @@
 #include "quiz_program_contents.h"
 
 #include "codec/lzw.h"
-#include "cp1252.h"
+#include "codec/cp1252.h"
 #include "quiz/quiz_rules.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cp1252.h"
+#include "codec/cp1252.h"
 
 const char* const layoutNames[4] = {"text", "pictures", "sound", "video"};
 const char* const hintModeNames[5] = {"none", "picture", "text", "both", "all"};

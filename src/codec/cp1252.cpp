@@ -93,3 +93,30 @@ std::string utf8FromCp1252(const std::string& bytes) {
   }
   return text;
 }
+
+std::u16string utf16FromCp1252(const std::string& bytes) {
+  std::u16string text;
+  text.reserve(bytes.size());
+  for (char c : bytes) {
+    uint8_t byte = static_cast<uint8_t>(c);
+    uint32_t codePoint = codePointFromCp1252(byte);
+    text += static_cast<char16_t>(codePoint == 0 ? byte : codePoint);
+  }
+  return text;
+}
+
+std::string cp1252FromUtf16(const std::u16string& text, char replacement) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t unit = text[i];
+    bool highSurrogate = unit >= 0xD800 && unit <= 0xDBFF;
+    if (highSurrogate && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
+    int byte = cp1252FromCodePoint(unit);
+    if (byte < 0 && unit >= 0x80 && unit < 0xA0 && codePointFromCp1252(static_cast<uint8_t>(unit)) == 0) {
+      byte = unit;  // an undefined byte, as utf16FromCp1252 gave it
+    }
+    bytes += byte < 0 ? replacement : static_cast<char>(byte);
+  }
+  return bytes;
+}

@@ -1,5 +1,6 @@
-// Conversion between the UTF-8 of quiz sources and the code page 1252 bytes
-// that the player shows.
+// Conversion between the code page 1252 bytes that quizzes, codes and results
+// files hold and Unicode: UTF-8 for quiz sources and messages, UTF-16 for the
+// windows and the browser. One table, no system code page involved.
 #pragma once
 
 #include <cstdint>
@@ -24,3 +25,14 @@ void appendUtf8(std::string& out, uint32_t codePoint);
 // The UTF-8 form of code page 1252 bytes, for messages and tables; the five
 // undefined bytes become U+FFFD.
 std::string utf8FromCp1252(const std::string& bytes);
+
+// The UTF-16 form of code page 1252 bytes, as Windows' own code page 1252 gives
+// it: the five undefined bytes become the control characters of the same value,
+// so that every byte comes back unchanged through cp1252FromUtf16.
+std::u16string utf16FromCp1252(const std::string& bytes);
+
+// The code page 1252 bytes of a UTF-16 text. A character the code page cannot
+// hold (a lone surrogate, or a surrogate pair as one character) becomes
+// `replacement`, never a look-alike letter: 'l' for U+0142 would make a typed
+// answer right by accident.
+std::string cp1252FromUtf16(const std::u16string& text, char replacement);
