@@ -517,12 +517,7 @@ bool walkSegments(Walker& w) {
     else if (marker == startOfScan) ok = readScan(w, payload, payloadLength);
     if (!ok) return false;
   }
-  // A sequential frame is whole once every component's scan is decoded: a
-  // missing end-of-image marker takes no pixel away.
-  if (w.walk.sequential && w.decodedScan) {
-    w.walk.result = JpegWalkResult::complete;
-    return true;
-  }
+  // Without its end-of-image marker a file is cut short, as stb_image finds too.
   return w.truncated();
 }
 

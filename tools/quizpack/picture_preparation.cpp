@@ -120,14 +120,15 @@ bool decodePictureWithinBounds(const uint8_t* bytes, size_t size, Pixels& rgba, 
     reduced = true;
     return true;
   }
+  // A file cut short, or a bomb, is said to be one before its size is.
+  bool runLengths = type == MediaType::bmp && isRunLengthBmp(bytes, size);
+  if ((type != MediaType::bmp || runLengths) && !couldHoldDeclared(type, bytes, size, declared, error)) return false;
+  if (!runLengths && !holdsWholePicture(type, bytes, size, error)) return false;
   if (large) {
     error = tooLarge;
     return false;
   }
-  bool runLengths = type == MediaType::bmp && isRunLengthBmp(bytes, size);
-  if ((type != MediaType::bmp || runLengths) && !couldHoldDeclared(type, bytes, size, declared, error)) return false;
   if (runLengths) return decodeRunLengthBmp(bytes, size, rgba, error);
-  if (!holdsWholePicture(type, bytes, size, error)) return false;
   return decodeWithStb(bytes, size, rgba, error);
 }
 
@@ -218,4 +219,22 @@ bool preparePicture(const uint8_t* bytes, size_t size, const PictureRequest& req
   prepared.width = stored->width;
   prepared.height = stored->height;
   return true;
+}
+
+bool PictureVerdicts::decodes(const std::vector<uint8_t>& bytes, std::string& error) {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+  auto range = verdicts_.equal_range(hash);
+  for (auto it = range.first; it != range.second; ++it) {
+    if (*it->second.bytes != bytes) continue;
+    error = it->second.error;
+    return it->second.decodes;
+  }
+  Pixels pixels;
+  bool reduced = false;
+  std::string reason;
+  bool decoded = decodePictureWithinBounds(bytes.data(), bytes.size(), pixels, reduced, reason);
+  verdicts_.insert({hash, {&bytes, decoded, reason}});
+  error = reason;
+  return decoded;
 }

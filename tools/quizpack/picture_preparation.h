@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,22 @@ constexpr uint64_t wholeDecodePixels = 16000000;
 // JPEG's eighth.
 bool decodePictureWithinBounds(const uint8_t* bytes, size_t size, Pixels& rgba, bool& reduced, std::string& error);
 bool decodePicture(const uint8_t* bytes, size_t size, Pixels& rgba, std::string& error);
+
+// Whether pictures decode, each by one full decode; the answer for the same
+// bytes is remembered, so that a picture that several questions use is
+// decoded once. The bytes must outlive the verdicts.
+class PictureVerdicts {
+ public:
+  bool decodes(const std::vector<uint8_t>& bytes, std::string& error);
+
+ private:
+  struct Verdict {
+    const std::vector<uint8_t>* bytes;
+    bool decodes;
+    std::string error;
+  };
+  std::multimap<uint64_t, Verdict> verdicts_;  // by a hash of the bytes
+};
 void layOnBackground(Pixels& rgba, Colour background);  // RGBA in, RGB out
 bool resizePixels(const Pixels& rgb, int width, int height, Pixels& resized);
 bool encodeJpeg(const Pixels& rgb, int quality, std::vector<uint8_t>& bytes);

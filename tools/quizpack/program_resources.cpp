@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "program_image.h"
+#include "quiz_program_reader.h"
 #include "quiz/quiz_rules.h"
 #include "vocabulary/ids.h"
 
@@ -119,31 +120,6 @@ bool writeResources(HANDLE update, const std::vector<KeptResource>& kept, const 
 
 std::string lastErrorText(const char* what) { return std::string(what) + " (error " + std::to_string(GetLastError()) + ")"; }
 
-// The bytes of a resource of the loaded program, or null.
-const uint8_t* resourceBytes(HMODULE module, const wchar_t* type, int id, DWORD& size) {
-  size = 0;
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), type);
-  if (found == nullptr) return nullptr;
-  HGLOBAL loaded = LoadResource(module, found);
-  if (loaded == nullptr) return nullptr;
-  size = SizeofResource(module, found);
-  return static_cast<const uint8_t*>(LockResource(loaded));
-}
-
-void readText(HMODULE module, int id, UnpackedText& text) {
-  DWORD size = 0;
-  const uint8_t* bytes = resourceBytes(module, patchType, id, size);
-  if (bytes != nullptr) unpackText(bytes, size, text);
-}
-
-void readMedium(HMODULE module, int id, QuizResources& resources) {
-  DWORD size = 0;
-  const uint8_t* bytes = resourceBytes(module, imageType, id, size);
-  if (bytes == nullptr) return;
-  resources.media[id] = size == 0 ? MediaType::other : sniffMediaType(bytes, size);
-  resources.mediaBytes[id].assign(bytes, bytes + size);
-}
-
 // The errors of a file that another program has open for a moment.
 bool isHeldByAnotherProgram(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
@@ -252,20 +228,31 @@ bool writeQuizProgram(const std::string& player, const std::string& output, cons
 
 bool readQuizProgram(const std::string& program, QuizResources& resources, std::string& error) {
   resources = QuizResources();
-  HMODULE module = LoadLibraryExW(widen(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (module == nullptr) {
+  HANDLE file = CreateFileW(widen(program).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
     error = lastErrorText((program + ": cannot be opened as a program").c_str());
     return false;
   }
-  readText(module, quizTextResource, resources.quizText);
-  readText(module, codesTextResource, resources.codesText);
-  DWORD size = 0;
-  const uint8_t* names = resourceBytes(module, namesType, mediaNamesId, size);
-  if (names != nullptr) resources.mediaNames = parseMediaNames(names, size);
-  for (int question = 1; question <= maxQuestionCount; ++question) {
-    readMedium(module, mediaResourceId(question), resources);
-    readMedium(module, answerPictureResourceId(question), resources);
+  LARGE_INTEGER length = {};
+  bool sized = GetFileSizeEx(file, &length) != FALSE;
+  // A mapped view, read only: the program's bytes are read where they lie,
+  // and only the resources are copied.
+  HANDLE mapping = sized && length.QuadPart > 0 && static_cast<ULONGLONG>(length.QuadPart) <= SIZE_MAX
+                       ? CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr)
+                       : nullptr;
+  const uint8_t* view = mapping == nullptr ? nullptr
+                                           : static_cast<const uint8_t*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0));
+  bool read = false;
+  if (view == nullptr) {
+    error = sized && length.QuadPart == 0 ? program + ": cannot be opened as a program: the file is empty"
+                                          : lastErrorText((program + ": cannot be opened as a program").c_str());
+  } else {
+    read = readQuizProgramBytes(view, static_cast<size_t>(length.QuadPart), resources, error);
+    if (!read) error = program + (error == "not a program" ? ": cannot be opened as a program" : ": " + error);
+    UnmapViewOfFile(view);
   }
-  FreeLibrary(module);
-  return true;
+  if (mapping != nullptr) CloseHandle(mapping);
+  CloseHandle(file);
+  return read;
 }
