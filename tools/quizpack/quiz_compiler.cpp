@@ -72,6 +72,7 @@ void addMedium(MediaContext& context, const std::string& name, int line, int id,
     loaded.stored = loadMedium(context.folder.u8string(), name, mediaKind, context.pictures, loaded.bytes,
                                loaded.message);
     found = context.loaded.emplace(key, std::move(loaded)).first;
+    quiz.mediaPaths.push_back(key.first);
   }
   if (!found->second.stored) {
     errors.push_back(lineMessage(context.sourcePath, line, found->second.message));
