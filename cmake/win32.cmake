@@ -54,6 +54,7 @@ add_library(fobba_win32 STATIC
   src/quiz/quiz_loader.cpp
   src/quiz/quiz_resources.cpp
   src/ui/controls.cpp
+  src/ui/text_fit.cpp
   src/ui/header/header_panel.cpp
   src/ui/questions/panel_colours.cpp
   src/ui/questions/question_panel.cpp

@@ -5,7 +5,8 @@
 # FOBBA_SHOT_ANSWERS: saved answers to start from (printf escapes, e.g. 'PARIS\r\n');
 # FOBBA_SHOT_SCROLL: how many line-down steps to scroll the questions first;
 # FOBBA_SHOT_SIZE: "W H", a size for the main window, so that more of it shows;
-# FOBBA_SHOT_ACTION: what window_tool does last, e.g. "press 6001" or "tab 4002 1";
+# FOBBA_SHOT_ACTION: what window_tool does last, e.g. "press 6001" or "tab 4002 1",
+# or several such steps separated by "," ("tab 4001 2,show 3");
 # FOBBA_SHOT_UNSAVABLE=1: the answers file cannot be written (a folder takes its
 # name), and the picture shows the question asked when the window is closed.
 set -euo pipefail
@@ -42,8 +43,12 @@ if [ -n "${FOBBA_SHOT_SCROLL:-}" ]; then
   timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" scroll "$FOBBA_SHOT_SCROLL" >/dev/null 2>&1 || true
 fi
 if [ -n "${FOBBA_SHOT_ACTION:-}" ]; then
-  # shellcheck disable=SC2086
-  timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" $FOBBA_SHOT_ACTION >/dev/null 2>&1 || true
+  IFS="," read -r -a steps <<<"$FOBBA_SHOT_ACTION"
+  for step in "${steps[@]}"; do
+    # shellcheck disable=SC2086
+    timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" $step >/dev/null 2>&1 || true
+    sleep 0.5
+  done
 fi
 if [ -n "${FOBBA_SHOT_UNSAVABLE:-}" ]; then
   timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" close >/dev/null 2>&1 || true

@@ -47,9 +47,10 @@ LRESULT onSize(HWND window, WPARAM kind) {
   RECT client;
   GetClientRect(window, &client);
   if (questionPanel != nullptr)
-    SetWindowPos(questionPanel, nullptr, 5, 50, client.right - 11, client.bottom - 68, SWP_NOZORDER);
+    SetWindowPos(questionPanel, nullptr, 5, 50, client.right - panelHorizontalMargins,
+                 client.bottom - panelVerticalMargins, SWP_NOZORDER);
   if (headerPanel != nullptr)
-    SetWindowPos(headerPanel, nullptr, 5, 2, client.right - 11, 49, SWP_NOZORDER);
+    SetWindowPos(headerPanel, nullptr, 5, 2, client.right - panelHorizontalMargins, 49, SWP_NOZORDER);
   HWND label = GetDlgItem(window, versionLabelId);
   const int width = labelWidth(label);
   SetWindowPos(label, nullptr, client.right - versionLabelRightMargin - width, client.bottom - 16, width, 15,

@@ -9,6 +9,12 @@ extern HWND headerPanel;
 extern HWND questionPanel;
 extern HBRUSH labelBrush;
 
+// What the main window's client area keeps beside the question panel: 5
+// pixels on the left and 6 on the right; the header's 50 above and the
+// version label's 18 below.
+constexpr int panelHorizontalMargins = 11;
+constexpr int panelVerticalMargins = 68;
+
 bool registerMainWindowClass(HINSTANCE instance);
 HWND createMainWindow(HINSTANCE instance, const char* caption);
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

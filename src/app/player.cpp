@@ -1,11 +1,14 @@
 #include "app/player.h"
 
 #include "vocabulary/ids.h"
+#include "app/first_window_size.h"
 #include "app/main_window.h"
 #include "app/media_runtime.h"
 #include "vocabulary/texts.h"
+#include "checking/answer_field.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_loader.h"
+#include "quiz/quiz_rules.h"
 #include "ui/header/header_panel.h"
 #include "ui/questions/media_playback.h"
 #include "ui/questions/question_panel.h"
@@ -18,6 +21,49 @@ void showWindowError() {
 
 HWND createPanel(HINSTANCE instance, int templateId, HWND parent, DLGPROC procedure) {
   return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), parent, procedure, 0);
+}
+
+Box boxOf(const RECT& rect) { return Box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
+
+// The main window opens as large as the questions need to show their first row
+// whole, across and down, within the work area of its screen; 544 x 375 is the
+// smallest it opens at. It stays centred over the desktop as far as the work
+// area allows.
+void fitMainWindowToContent(HWND mainWindow) {
+  RECT frame = {0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(mainWindow, GWL_STYLE)), FALSE, 0);
+  // The panel's border and scroll bars: both bars always show, disabled when
+  // the content fits.
+  RECT panelWindow, panelClient;
+  GetWindowRect(questionPanel, &panelWindow);
+  GetClientRect(questionPanel, &panelClient);
+  FirstWindowSizing sizing;
+  sizing.contentWidth = contentWidth;
+  sizing.contentHeight = contentHeight;
+  sizing.extraWidth = (frame.right - frame.left) + panelHorizontalMargins +
+                      (panelWindow.right - panelWindow.left) - panelClient.right;
+  sizing.extraHeight = (frame.bottom - frame.top) + panelVerticalMargins +
+                       (panelWindow.bottom - panelWindow.top) - panelClient.bottom;
+  RECT desktop;
+  GetWindowRect(GetDesktopWindow(), &desktop);
+  sizing.desktop = boxOf(desktop);
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  sizing.workArea = GetMonitorInfoW(MonitorFromWindow(mainWindow, MONITOR_DEFAULTTONEAREST), &monitor)
+                        ? boxOf(monitor.rcWork)
+                        : sizing.desktop;
+  const Box window = firstWindowBox(sizing);
+  SetWindowPos(mainWindow, nullptr, window.x, window.y, window.width, window.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// What the person types first goes where they can see it: the field that
+// holds the focus is brought into view with its feedback box.
+void showFocusedField() {
+  HWND focus = GetFocus();
+  if (focus == nullptr || GetParent(focus) != questionPanel) return;
+  const int id = GetDlgCtrlID(focus);
+  if (id > answerFieldBase && id <= answerFieldBase + maxAnswerFieldCount) bringAnswerIntoView(focus);
 }
 
 }  // namespace
@@ -52,9 +98,11 @@ HWND startPlayer(HINSTANCE instance) {
     showWindowError();
     return nullptr;
   }
+  fitMainWindowToContent(mainWindow);
   ShowWindow(mainWindow, SW_SHOWNORMAL);
   ShowWindow(questionPanel, SW_SHOWNORMAL);
   SendMessageA(questionPanel, WM_VSCROLL, SB_TOP, 0);
+  showFocusedField();
   return mainWindow;
 }
 

@@ -85,6 +85,32 @@ void upperCaseAscii(char* text) {
   }
 }
 
+namespace {
+
+// The capital of a Windows-1252 small letter, or the byte itself. Besides
+// 0xE0-0xFE (but 0xF7, the division sign) the small letters are 0x9A, 0x9C,
+// 0x9E and 0xFF, whose capitals sit at 0x8A, 0x8C, 0x8E and 0x9F.
+char capitalOf(char letter) {
+  const auto byte = static_cast<unsigned char>(letter);
+  if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 0x20);
+  if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return static_cast<char>(byte - 0x20);
+  switch (byte) {
+    case 0x9A: case 0x9C: case 0x9E: return static_cast<char>(byte - 0x10);
+    case 0xFF: return static_cast<char>(0x9F);
+    default: return letter;
+  }
+}
+
+}  // namespace
+
+void upperCase(char* text, JudgingOptions options) {
+  if (!options.accentedCapitals) {
+    upperCaseAscii(text);
+    return;
+  }
+  for (char* c = text; *c != '\0'; ++c) *c = capitalOf(*c);
+}
+
 int editDistance(const char* a, const char* b) {
   const int lengthA = boundedLength(a);
   const int lengthB = boundedLength(b);
@@ -136,14 +162,14 @@ int containmentScan(const char* expected, const char* typed) {
 
 // The expected text is compared as stored (never trimmed); only the typed one
 // loses its surrounding spaces. The first rule that applies gives the verdict.
-const char* verdictFor(const char* expected, const char* typed) {
+const char* verdictFor(const char* expected, const char* typed, JudgingOptions options) {
   char normalExpected[textSize];
   char normalTyped[textSize];
   copyBounded(normalExpected, expected);
-  upperCaseAscii(normalExpected);
+  upperCase(normalExpected, options);
   copyBounded(normalTyped, typed);
   trimSpaces(normalTyped);
-  upperCaseAscii(normalTyped);
+  upperCase(normalTyped, options);
 
   if (normalTyped[0] == '\0') return verdictUnanswered;
   const int distance = editDistance(normalExpected, normalTyped);

@@ -23,6 +23,17 @@ void trimSpaces(char* text);
 // Upper-cases the bytes a to z in place; accented letters and all other bytes stay.
 void upperCaseAscii(char* text);
 
+// How a quiz compares letters. A quiz that says nothing folds a to z only, so
+// that "CAF\xC9" is one letter off "caf\xE9"; with accentedCapitals every
+// Windows-1252 letter that has a capital is folded to it as well (\xE9 to \xC9,
+// \x9C to \x8C, \xFF to \x9F...), while \xD7, \xF7, \xDF and \xB5 stay.
+struct JudgingOptions {
+  bool accentedCapitals = false;
+};
+
+// Upper-cases in place as the options say: upperCaseAscii, or every letter.
+void upperCase(char* text, JudgingOptions options);
+
 // Levenshtein distance with unit costs, bytes compared as bytes. Only the first
 // 259 bytes of a longer text are read.
 int editDistance(const char* a, const char* b);
@@ -40,4 +51,4 @@ int containmentScan(const char* expected, const char* typed);
 
 // Judges typed against expected and returns one of the ten verdicts. Works on
 // copies: neither argument is changed.
-const char* verdictFor(const char* expected, const char* typed);
+const char* verdictFor(const char* expected, const char* typed, JudgingOptions options = {});

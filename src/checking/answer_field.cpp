@@ -46,11 +46,30 @@ RECT answerRect(HWND panel, HWND field) {
   return rect;
 }
 
+void pageQuestionPanel(HWND field, int request) { SendMessageA(GetParent(field), WM_VSCROLL, request, 0); }
+
+// Runs the action of a released key; true when the message stops here.
+bool onKey(HWND field, WPARAM key) {
+  switch (key) {
+    case VK_RETURN: judgeAndKeep(field); return true;
+    case VK_TAB: bringAnswerIntoView(field); return false;
+    case VK_F1: fillUnsolvedFields(field); return false;
+    case VK_F2: saveOnDemand(field); return false;
+    case VK_PRIOR:
+    case VK_UP: pageQuestionPanel(field, SB_PAGEUP); return false;
+    case VK_NEXT:
+    case VK_DOWN: pageQuestionPanel(field, SB_PAGEDOWN); return false;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 // A field reached by Tab or Shift+Tab is brought wholly into view, with its
 // feedback box, across and down. The first field (reached by wrapping around)
 // takes the panel back to its top first, and from there only as far down as
 // it needs to show whole (below a row of pictures, say).
-void bringIntoView(HWND field) {
+void bringAnswerIntoView(HWND field) {
   HWND panel = GetParent(field);
   if (controlId(field) == answerFieldBase + 1) SendMessageA(panel, WM_VSCROLL, SB_TOP, 0);
   RECT rect = answerRect(panel, field), client;
@@ -64,25 +83,6 @@ void bringIntoView(HWND field) {
   curs = downWanted;
   SendMessageA(panel, WM_VSCROLL, scrollToField, 0);
 }
-
-void pageQuestionPanel(HWND field, int request) { SendMessageA(GetParent(field), WM_VSCROLL, request, 0); }
-
-// Runs the action of a released key; true when the message stops here.
-bool onKey(HWND field, WPARAM key) {
-  switch (key) {
-    case VK_RETURN: judgeAndKeep(field); return true;
-    case VK_TAB: bringIntoView(field); return false;
-    case VK_F1: fillUnsolvedFields(field); return false;
-    case VK_F2: saveOnDemand(field); return false;
-    case VK_PRIOR:
-    case VK_UP: pageQuestionPanel(field, SB_PAGEUP); return false;
-    case VK_NEXT:
-    case VK_DOWN: pageQuestionPanel(field, SB_PAGEDOWN); return false;
-    default: return false;
-  }
-}
-
-}  // namespace
 
 void subclassAnswerField(HWND field) {
   savedEditProc = reinterpret_cast<WNDPROC>(

@@ -9,5 +9,9 @@ void subclassAnswerField(HWND field);
 
 LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Brings field wholly into view with its feedback box, across and down, as
+// Tab does when it reaches a field.
+void bringAnswerIntoView(HWND field);
+
 // F1: puts the text of field into every field whose box is not "BRAVO".
 void fillUnsolvedFields(HWND field);

@@ -25,13 +25,13 @@ const char* expectedAnswerFor(const QuizContent& quiz, int fieldId) {
   return owner.answer == 1 ? item->answer1 : item->answer2;
 }
 
-bool answerIsExact(const char* expected, const char* typed) {
+bool answerIsExact(const char* expected, const char* typed, JudgingOptions options) {
   char e[textSize], t[textSize];
   copyText(e, expected);
   copyText(t, typed);
   trimSpaces(t);
-  upperCaseAscii(t);
-  upperCaseAscii(e);
+  upperCase(t, options);
+  upperCase(e, options);
   return std::strcmp(e, t) == 0;
 }
 

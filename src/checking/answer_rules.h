@@ -3,6 +3,7 @@
 // uncovers in each hint mode, and the code shown for a score.
 #pragma once
 
+#include "checking/answer_comparison.h"
 #include "quiz/quiz_content.h"
 
 struct FieldOwner {
@@ -17,8 +18,12 @@ int fieldIdFor(int question, int answer, int answersPerQuestion);
 // The expected answer of a field, or null when the field belongs to no question.
 const char* expectedAnswerFor(const QuizContent& quiz, int fieldId);
 
-// True when typed, trimmed and upper-cased, equals expected upper-cased.
-bool answerIsExact(const char* expected, const char* typed);
+// How the quiz compares letters: its own choice of accented capitals.
+inline JudgingOptions judgingOptionsOf(const QuizContent& quiz) { return {quiz.accentedCapitals}; }
+
+// True when typed, trimmed and upper-cased, equals expected upper-cased, both
+// upper-cased as the options say.
+bool answerIsExact(const char* expected, const char* typed, JudgingOptions options = {});
 
 // Questions all of whose verdicts are "BRAVO"; verdicts holds one text per
 // field in field order (questionCount x answersPerQuestion of them).

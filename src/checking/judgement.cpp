@@ -22,7 +22,7 @@ bool questionIsExact(const QuizContent& quiz, int question, const FieldReadings&
   for (int k = 1; k <= quiz.answersPerQuestion && k <= 2; ++k) {
     const char* expected = expectedAnswerFor(quiz, fieldIdFor(question, k, quiz.answersPerQuestion));
     const char* typed = readings.questionTyped[k - 1];
-    if (expected == nullptr || typed == nullptr || !answerIsExact(expected, typed)) return false;
+    if (expected == nullptr || typed == nullptr || !answerIsExact(expected, typed, judgingOptionsOf(quiz))) return false;
   }
   return true;
 }
@@ -50,7 +50,7 @@ Judgement judgeField(QuizContent& quiz, int fieldId, FieldReadings readings) {
   const FieldOwner owner = fieldOwner(fieldId, quiz.answersPerQuestion);
   const char* typed = readings.questionTyped[owner.answer - 1];
   result.question = owner.question;
-  result.verdict = verdictFor(expected, typed != nullptr ? typed : "");
+  result.verdict = verdictFor(expected, typed != nullptr ? typed : "", judgingOptionsOf(quiz));
   const bool bravo = std::strcmp(result.verdict, verdictBravo) == 0;
 
   if (bravo && quiz.hintMode != 0 && questionIsExact(quiz, owner.question, readings)) {

@@ -31,6 +31,21 @@ void readBravoBoxes() {
   for (int k = 1; k <= fields && k <= maxAnswerFieldCount; ++k) bravoBoxes[k - 1] = feedbackReads(k, verdictBravo);
 }
 
+// The picture control was sized to the question's picture, centred in its
+// cell; it takes the answer picture's own size about the same centre, so that
+// a picture of another shape is neither cut nor stretched. The row was made
+// tall enough for either.
+void fitPictureControl(HWND panel, HWND picture, HBITMAP bitmap) {
+  BITMAP info = {};
+  RECT rect;
+  if (GetObjectW(bitmap, sizeof info, &info) == 0 || !GetWindowRect(picture, &rect)) return;
+  MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&rect), 2);
+  const int centreX = rect.left + (rect.right - rect.left) / 2, centreY = rect.top + (rect.bottom - rect.top) / 2;
+  SetWindowPos(picture, nullptr, centreX - info.bmWidth / 2, centreY - info.bmHeight / 2, info.bmWidth,
+               info.bmHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(panel, nullptr, TRUE);
+}
+
 // Puts the answer picture of question in place of its picture; the old bitmap
 // is deleted. Without a picture control or an answer picture nothing changes.
 void showAnswerPicture(HWND panel, int question) {
@@ -41,6 +56,7 @@ void showAnswerPicture(HWND panel, int question) {
   HGDIOBJ old = reinterpret_cast<HGDIOBJ>(
       SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
   if (old != nullptr && old != bitmap) DeleteObject(old);
+  fitPictureControl(panel, picture, bitmap);
 }
 
 void showHint(HWND panel, int question, int command) {

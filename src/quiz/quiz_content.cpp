@@ -25,6 +25,7 @@ QuizContent::QuizContent()
       backgroundRed(90),
       backgroundBlue(150),
       backgroundGreen(95),
+      accentedCapitals(false),
       mediaDirectory(""),
       firstItem(nullptr),
       lastItem(nullptr) {}

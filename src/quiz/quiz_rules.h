@@ -54,3 +54,10 @@ constexpr int maxAuthoredQuestions = 96;
 
 // The box a picture is fitted into, in pixels, both ways.
 constexpr int pictureBoxSize = 260;
+
+// Options of a quiz live after the three colour bytes of its quiz text, one
+// "|"-ended field each, where older players and quizzes have nothing that is
+// read: a quiz without them loads exactly as before. A field that is not a
+// known option is passed over.
+// With this one the quiz judges capitals with accents (\xC9 is \xE9's capital).
+inline constexpr char accentedCapitalsOption[] = "capitals=accents";

@@ -57,6 +57,15 @@ bool readHints(QuizContent& quiz, const uint8_t* text, size_t length, size_t& po
   return true;
 }
 
+// The option fields after the colour bytes. A field cut by the end of the text
+// is not an option; nothing here makes the text incomplete.
+void readOptions(QuizContent& quiz, const uint8_t* text, size_t length, size_t position) {
+  char field[textSize];
+  while (position < length && readField(text, length, position, field)) {
+    if (std::strcmp(field, accentedCapitalsOption) == 0) quiz.accentedCapitals = true;
+  }
+}
+
 }  // namespace
 
 bool readField(const uint8_t* text, size_t length, size_t& position, char* out) {
@@ -98,6 +107,7 @@ bool parseQuizText(QuizContent& quiz, const uint8_t* text, size_t length) {
   quiz.backgroundRed = text[position];
   quiz.backgroundGreen = text[position + 1];
   quiz.backgroundBlue = text[position + 2];
+  readOptions(quiz, text, length, position + 3);
   return true;
 }
 

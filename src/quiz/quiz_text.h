@@ -20,7 +20,8 @@ bool readField(const uint8_t* text, size_t length, size_t& position, char* out);
 // the byte after it (the LF). Returns false when the data ends before the CR.
 bool readCodeLine(const uint8_t* text, size_t length, size_t& position, char* out);
 
-// Fills quiz from the unpacked quiz text. Returns false when the text ends early:
+// Fills quiz from the unpacked quiz text, with the option fields that may follow
+// the colour bytes (quiz_rules.h). Returns false when the text ends early:
 // the quiz then keeps what was complete and questionCount is the number of items.
 bool parseQuizText(QuizContent& quiz, const uint8_t* text, size_t length);
 

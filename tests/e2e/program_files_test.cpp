@@ -122,6 +122,9 @@ DWORD ownChecksum(const std::string& file, size_t checksumOffset) {
     sum = (sum & 0xFFFF) + (sum >> 16);
   }
   sum = (sum & 0xFFFF) + (sum >> 16);
+  // 0xFFFF and 0 are the same sum in ones' complement; CheckSumMappedFile,
+  // which takes the old checksum field back out of its sum, says 0.
+  if (sum == 0xFFFF) sum = 0;
   return sum + static_cast<DWORD>(file.size());
 }
 

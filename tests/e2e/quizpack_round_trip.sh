@@ -36,6 +36,21 @@ for program in "$quizzes"/examples/*.exe "$quizzes"/fixtures/*.exe; do
   diff -r "$apart/first" "$apart/second" >/dev/null || fail "$kind/$name.exe taken apart and built again differs"
 done
 
+# dump --media into a folder holding the teacher's own file under a name the
+# dump would write: refused, the file named and kept; --replace replaces it.
+own=$work/own
+rm -rf "$own" && mkdir -p "$own"
+run dump "$quizzes/fixtures/pictures.exe" --media "$own" >/dev/null 2>&1
+first_media=$(ls "$own" | grep -v '\.quiz$' | head -n 1)
+rm -rf "$own" && mkdir -p "$own"
+printf 'her own picture' >"$own/$first_media"
+run dump "$quizzes/fixtures/pictures.exe" --media "$own" >"$own.txt" 2>&1 && fail "dump --media replaced $first_media unasked"
+grep -q "  $first_media" "$own.txt" || fail "dump --media did not name $first_media: $(cat "$own.txt")"
+[ "$(cat "$own/$first_media")" = "her own picture" ] || fail "a refused dump --media changed $first_media"
+[ "$(ls "$own")" = "$first_media" ] || fail "a refused dump --media wrote files: $(ls "$own")"
+run dump "$quizzes/fixtures/pictures.exe" --media "$own" --replace >"$own.txt" 2>&1 || fail "dump --media --replace: $(cat "$own.txt")"
+[ "$(cat "$own/$first_media")" != "her own picture" ] || fail "dump --media --replace kept $first_media"
+
 # The worked example of the README: a spreadsheet's CSV imported, built and
 # played, and a class's answers files graded.
 table=$root/examples/tableur

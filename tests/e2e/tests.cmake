@@ -52,6 +52,13 @@ fobba_screenshot(pictures-tab-third-column ${FOBBA_QUIZZES}/fixtures/pictures.ex
                  "FOBBA_SHOT_ACTION=tab 4002 1")
 fobba_screenshot(two-answers ${FOBBA_QUIZZES}/fixtures/pictures-two-answers.exe "" 1 "790 590")
 fobba_screenshot(photos ${FOBBA_QUIZZES}/fixtures/photos.exe "" "" "790 590")
+# What a pupil sees first of each sample, at the size the player opens at; and
+# the picture sample at the smallest size, Tab to the third column, maximized.
+foreach(sample capitales drapeaux dictee balles formes)
+  fobba_screenshot(first-${sample} ${FOBBA_QUIZZES}/examples/${sample}.exe "" "" "")
+endforeach()
+fobba_screenshot(drapeaux-tab-maximized ${FOBBA_QUIZZES}/examples/drapeaux.exe "" "" "544 375"
+                 "FOBBA_SHOT_ACTION=tab 4001 2,show 3")
 
 # The quiz editor with a sample quiz open: the picture quiz, and the one with
 # two answers and column captions.

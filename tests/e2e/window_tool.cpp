@@ -5,6 +5,7 @@
 //   window_tool size W H       gives the player's main window that size, at the top left
 //   window_tool press ID       clicks the question panel's button ID (a play button, say)
 //   window_tool tab ID COUNT   gives answer field ID the focus, then presses Tab COUNT times
+//   window_tool show CMD       ShowWindow on the player's main window (3 maximizes, 9 restores)
 // Exit code 0 on success, 1 when no such window turned up.
 #include <windows.h>
 
@@ -70,6 +71,12 @@ int main(int argc, char** argv) {
     HWND window = FindWindowA(playerClass, nullptr);
     if (window == nullptr) return 1;
     SetWindowPos(window, nullptr, 0, 0, std::atoi(argv[2]), std::atoi(argv[3]), SWP_NOZORDER);
+    return 0;
+  }
+  if (argc >= 3 && std::strcmp(argv[1], "show") == 0) {
+    HWND window = FindWindowA(playerClass, nullptr);
+    if (window == nullptr) return 1;
+    ShowWindow(window, std::atoi(argv[2]));
     return 0;
   }
   HWND panel = questionPanel();

@@ -64,7 +64,7 @@ void fillBuffer(char* buffer, const std::string& text) {
   std::memcpy(buffer, text.c_str(), text.size() + 1);
 }
 
-void expectVerdicts(const std::vector<VerdictCase>& cases) {
+void expectVerdicts(const std::vector<VerdictCase>& cases, JudgingOptions options = {}) {
   for (const VerdictCase& row : cases) {
     SCOPED_TRACE("expected \"" + row.expected + "\", typed \"" + row.typed + "\"");
     char expected[bufferSize];
@@ -76,7 +76,7 @@ void expectVerdicts(const std::vector<VerdictCase>& cases) {
     std::memcpy(expectedBefore, expected, bufferSize);
     std::memcpy(typedBefore, typed, bufferSize);
 
-    const char* verdict = verdictFor(expected, typed);
+    const char* verdict = verdictFor(expected, typed, options);
 
     EXPECT_STREQ(verdict, row.verdict);
     EXPECT_TRUE(isOneOfTheVerdicts(verdict));
@@ -111,6 +111,60 @@ TEST(VerdictFor, JudgesTheListedAnswers) {
       {"", "a", "Quasiment"},
       {"Paris", "paris\t", "Quasiment"},
   });
+}
+
+// A quiz that asks for accented capitals folds them; one that does not is
+// judged as every quiz before it.
+TEST(VerdictFor, AccentedCapitalsCountOnlyWhenTheQuizAsksForThem) {
+  struct Pair {
+    std::string expected, typed;
+    const char* withAccents;
+    const char* without;
+  };
+  const std::vector<Pair> pairs = {
+      {"\xE9" "cole", "\xC9" "COLE", "BRAVO", "Quasiment"},
+      {"V\xC9LO", "v\xE9lo", "BRAVO", "Quasiment"},
+      {"caf\xE9", "CAF\xC9", "BRAVO", "Quasiment"},
+      {"\x9Cuvre", "\x8C" "uvre", "BRAVO", "Quasiment"},
+      {"\x9E\x9A\xFF", "\x8E\x8A\x9F", "BRAVO", "FAUX"},
+      {"l\xE0-bas \xFE", "  L\xC0-BAS \xDE ", "BRAVO", "Presque"},
+      {"ARBRE", "arbre", "BRAVO", "BRAVO"},
+      {"3\xD7" "2", "3\xF7" "2", "Quasiment", "Quasiment"},
+      {"stra\xDF" "e", "STRA\xDF" "E", "BRAVO", "BRAVO"},
+      {"\xE9" "cole", "\xE8" "cole", "Quasiment", "Quasiment"},
+      {"\xE9" "t\xE9", "T\xC9\xC9", "Anagramme", "FAUX"},
+  };
+  std::vector<VerdictCase> withAccents, without;
+  for (const Pair& pair : pairs) {
+    withAccents.push_back({pair.expected, pair.typed, pair.withAccents});
+    without.push_back({pair.expected, pair.typed, pair.without});
+  }
+  expectVerdicts(withAccents, JudgingOptions{true});
+  expectVerdicts(without, JudgingOptions{false});
+  expectVerdicts(without);
+}
+
+// Every byte: the pairs of Windows-1252 letters fold, nothing else moves.
+TEST(UpperCase, AccentedCapitalsFoldEveryLetterPairOfCodePage1252) {
+  std::string smalls = "abcdefghijklmnopqrstuvwxyz\x9A\x9C\x9E\xFF";
+  std::string capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\x8A\x8C\x8E\x9F";
+  for (int byte = 0xE0; byte <= 0xFE; ++byte) {
+    if (byte == 0xF7) continue;
+    smalls += static_cast<char>(byte);
+    capitals += static_cast<char>(byte - 0x20);
+  }
+  for (int byte = 1; byte <= 0xFF; ++byte) {
+    SCOPED_TRACE(byte);
+    char text[2] = {static_cast<char>(byte), '\0'};
+    const size_t at = smalls.find(static_cast<char>(byte));
+    const char folded = at == std::string::npos ? static_cast<char>(byte) : capitals[at];
+    char accents[2] = {text[0], '\0'};
+    upperCase(accents, JudgingOptions{true});
+    EXPECT_EQ(accents[0], folded);
+    char ascii[2] = {text[0], '\0'};
+    upperCase(ascii, JudgingOptions{});
+    EXPECT_EQ(ascii[0], byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : static_cast<char>(byte));
+  }
 }
 
 TEST(VerdictFor, PercentageTestsAreStrictAtTheirThresholds) {

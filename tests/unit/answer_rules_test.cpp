@@ -44,6 +44,15 @@ TEST(AnswerRules, ExactAnswerIgnoresOuterSpacesAndAsciiCase) {
   EXPECT_TRUE(answerIsExact("", "   "));
 }
 
+TEST(AnswerRules, ExactAnswerFoldsAccentedCapitalsWhenTheQuizSaysSo) {
+  QuizContent quiz;
+  EXPECT_FALSE(answerIsExact("\xE9" "cole", " \xC9" "COLE ", judgingOptionsOf(quiz)));
+  quiz.accentedCapitals = true;
+  EXPECT_TRUE(answerIsExact("\xE9" "cole", " \xC9" "COLE ", judgingOptionsOf(quiz)));
+  EXPECT_TRUE(answerIsExact("\x8C" "UVRE", "\x9Cuvre", judgingOptionsOf(quiz)));
+  EXPECT_FALSE(answerIsExact("\xD7", "\xF7", judgingOptionsOf(quiz)));
+}
+
 TEST(AnswerRules, ScoreCountsQuestionsWhoseEveryBoxIsBravo) {
   const char* one[] = {"BRAVO", "FAUX", "BRAVO", "?"};
   EXPECT_EQ(scoreFromVerdicts(one, 4, 1), 2);

@@ -112,6 +112,17 @@ TEST(GradeAnswers, NoFieldsInALayoutThePlayerDoesNotKnowAndNoCodeWithoutCodes) {
   EXPECT_EQ(graded(quiz, "PARIS\r\n").code, "");
 }
 
+// A score whose line holds no code is not a quiz whose codes cannot be read.
+TEST(GradeReport, SaysWhenTheScoreHasNoCodeOfItsOwn) {
+  QuizContent quiz;
+  loadQuiz(quiz);
+  quiz.codes[0][0] = '\0';
+  EXPECT_EQ(formatGradeReport({"a.txt", graded(quiz, "PARIS\r\n")}).substr(0, 36), "a.txt: 1 / 3, no code at this score\n");
+  quiz.codesLoaded = false;
+  EXPECT_EQ(formatGradeReport({"b.txt", graded(quiz, "PARIS\r\n")}).substr(0, 56),
+            "b.txt: 1 / 3, no code (the quiz's codes cannot be read)\n");
+}
+
 TEST(GradeReport, ListsVerdictsPerQuestionAndWritesATableWithAByteOrderMark) {
   QuizContent quiz;
   loadQuiz(quiz, 2, 2);

@@ -101,6 +101,21 @@ TEST(Judgement, HintShowsWhenBothAnswersAreRightAndHidesAtTheNextWrongOne) {
   EXPECT_STREQ(board.boxes[0].c_str(), verdictQuasiment);
 }
 
+// The whole-answer check that uncovers a hint folds capitals as the verdict does.
+TEST(Judgement, AccentedCapitalsUncoverTheHintOnlyInAQuizThatAsksForThem) {
+  for (bool accents : {false, true}) {
+    SCOPED_TRACE(accents);
+    Board board(2, 3, {{"\xE9" "cole", "\x9C" "uf"}});
+    board.quiz.accentedCapitals = accents;
+    board.type(1, "\xC9" "COLE");
+    Judgement j = board.type(2, "\x8C" "UF");
+    EXPECT_STREQ(j.verdict, accents ? verdictBravo : verdictQuasiment);
+    EXPECT_EQ(board.hintShown[1], accents);
+    EXPECT_EQ(board.answerPictureShown[1], accents);
+    EXPECT_EQ(board.score, accents ? 1 : 0);
+  }
+}
+
 TEST(Judgement, AnswerPictureFollowsTheHintMode) {
   struct Case {
     int mode;

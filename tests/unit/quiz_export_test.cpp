@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -266,3 +267,105 @@ TEST(QuizExport, RefusesWhatASourceCannotGiveBack) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string contentsOf(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// Every entry of a folder with its bytes ("DIR/" for a folder), by name.
+std::map<std::string, std::string> folderContents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    std::string name = entry.path().filename().u8string();
+    contents[entry.is_directory() ? name + "/" : name] = entry.is_directory() ? "" : contentsOf(entry.path());
+  }
+  return contents;
+}
+
+}  // namespace
+
+// A write that fails half-way (a folder in the way of one file, a read-only
+// file) leaves the teacher's folder exactly as it was: her own files, the
+// folder in the way, and no temporary file.
+TEST(QuizExport, AWriteThatFailsHalfWayLeavesTheFolderAsItWas) {
+  fs::path folder = testFolder();
+  writeText(folder / "made" / "q.quiz",
+            "title: T\nlayout: pictures\nquestion: a\nanswer: A\nmedia: france.gif\n"
+            "question: b\nanswer: B\nmedia: chat.jpg\n");
+  writeBytes(folder / "made" / "france.gif", samples::transparentGif);
+  writeBytes(folder / "made" / "chat.jpg", samples::jpeg(samples::gradient(8, 6, 3)));
+  const QuizResources resources = built(folder / "made" / "q.quiz");
+  QuizExport plan = planQuizExport(resources, "drapeaux.exe");
+  ASSERT_EQ(joined(plan.problems), "");
+  struct Case {
+    const char* name;
+    void (*inTheWay)(const fs::path& classe);
+    const char* failing;
+  };
+  const std::vector<Case> cases = {
+      {"a folder named like the source", [](const fs::path& classe) { fs::create_directories(classe / "drapeaux.quiz"); },
+       "drapeaux.quiz"},
+      {"a folder named like a picture", [](const fs::path& classe) { fs::create_directories(classe / "chat.jpg" / "x"); },
+       "chat.jpg"},
+      {"a read-only source", [](const fs::path& classe) {
+         writeText(classe / "drapeaux.quiz", "title: hers\n");
+         fs::permissions(classe / "drapeaux.quiz", fs::perms::owner_read | fs::perms::group_read);
+       }, "drapeaux.quiz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path classe = folder / "classe";
+    std::error_code absent;
+    fs::permissions(classe / "drapeaux.quiz", fs::perms::owner_all, fs::perm_options::add, absent);
+    fs::remove_all(classe);
+    writeText(classe / "france.gif", "her own france.gif");
+    writeText(classe / "notes.txt", "her notes");
+    c.inTheWay(classe);
+    const auto before = folderContents(classe);
+    std::string error;
+    EXPECT_FALSE(writeQuizExport(plan, classe.u8string(), error));
+    EXPECT_NE(error.find(c.failing), std::string::npos) << error;
+    EXPECT_EQ(folderContents(classe), before);
+  }
+  fs::path fresh = folder / "fresh";
+  std::string error;
+  ASSERT_TRUE(writeQuizExport(plan, fresh.u8string(), error)) << error;
+  EXPECT_EQ(folderContents(fresh).size(), 3u);
+}
+
+// The name a quiz recorded is a base name at most, of safe characters, and the
+// extension is always the one of the bytes' kind: a sound cannot come out as a
+// program, a picture stored as JPEG comes out as .jpg.
+TEST(QuizExport, MediaAreNamedByTheirKindWhateverTheQuizRecorded) {
+  fs::path folder = testFolder();
+  writeText(folder / "made" / "q.quiz",
+            "title: T\nlayout: sound\n"
+            "question: a\nanswer: A\nmedia: a.mp3\nquestion: b\nanswer: B\nmedia: b.mp3\n"
+            "question: c\nanswer: C\nmedia: c.mp3\nquestion: d\nanswer: D\nmedia: d.mp3\n"
+            "question: e\nanswer: E\nmedia: e.mp3\n");
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    writeText(folder / "made" / (std::string(name) + ".mp3"), std::string("ID3\x03\x00\x00\x00", 7) + name);
+  }
+  QuizResources resources = built(folder / "made" / "q.quiz");
+  resources.mediaNames = {{401, "son.bat"}, {402, "..\\x.mp3"}, {403, "CON.jpg"}, {404, "%TEMP%.mp3"},
+                          {405, "\xE2\x80\xAEgpj.exe"}};
+  QuizExport plan = planQuizExport(resources, "dictee.exe");
+  ASSERT_EQ(joined(plan.problems), "");
+  std::vector<std::string> names;
+  for (const ExportedMedium& medium : plan.media) names.push_back(medium.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"son.mp3", "x.mp3", "q03.mp3", "q04.mp3", "q05.mp3"}));
+
+  writeText(folder / "photo" / "q.quiz", "title: T\nlayout: pictures\nquestion: a\nanswer: A\nmedia: chat.png\n");
+  writeBytes(folder / "photo" / "chat.png", samples::png(samples::gradient(600, 400, 3)));
+  QuizResources photo = built(folder / "photo" / "q.quiz");
+  ASSERT_EQ(photo.mediaNames.at(401), "chat.png");
+  plan = planQuizExport(photo, "chats.exe");
+  ASSERT_EQ(plan.media.size(), 1u);
+  EXPECT_EQ(plan.media[0].name, "chat.jpg");
+  EXPECT_NE(plan.source.find("media: chat.jpg\n"), std::string::npos);
+  // Dumped into her own media folder, her chat.png is not the file the dump names.
+  EXPECT_EQ(joined(filesReplacedBy(plan, (folder / "photo").u8string())), "");
+}

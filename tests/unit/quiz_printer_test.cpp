@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "../../tools/quizpack/grading.h"
 #include "../../tools/quizpack/media_type.h"
+#include "../../tools/quizpack/played_quiz.h"
 #include "../../tools/quizpack/quiz_check.h"
 #include "../../tools/quizpack/quiz_compiler.h"
 #include "../../tools/quizpack/quiz_printer.h"
@@ -63,6 +65,34 @@ TEST(QuizpackRoundTrip, MediaWithoutRecordedNamesAreNamedAfterTheirQuestion) {
   ASSERT_TRUE(printQuizSource(resources, printed));
   EXPECT_NE(printed.find("media: q01.jpg\nanswer-picture: q01-answer.bmp\n"), std::string::npos);
   EXPECT_NE(printed.find("media: q02.gif\n"), std::string::npos);
+}
+
+// The option a teacher chose comes back from the built quiz, and the quiz
+// grades capitals with accents as right; without it nothing of the dump changes.
+TEST(QuizpackRoundTrip, AccentedCapitalsDumpBackAndGrade) {
+  fs::path folder = testFolder();
+  const std::string plain =
+      "title: Dict\xC3\xA9" "e\nlayout: text\nanswers: 1\nhints: none\nbackground: 90 95 150\n";
+  const std::string body = "\nquestion: Le lieu des classes\nanswer: \xC3\xA9" "cole\ncode: E1\n";
+  for (bool accents : {true, false}) {
+    SCOPED_TRACE(accents);
+    const std::string source = plain + (accents ? "capitals: accents\n" : "") + body;
+    CompiledQuiz quiz;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(compileFile(layOut(folder, "q.quiz", source), quiz, errors)) << joined(errors);
+    QuizResources resources = resourcesOf(quiz);
+    std::string printed;
+    ASSERT_TRUE(printQuizSource(resources, printed));
+    EXPECT_EQ(printed, source);
+    QuizContent played;
+    loadPlayedQuiz(resources, played);
+    EXPECT_EQ(played.accentedCapitals, accents);
+    const std::string answers = "\xC9" "COLE\r\n";
+    GradedAnswers graded = gradeAnswers(played, reinterpret_cast<const uint8_t*>(answers.data()), answers.size());
+    ASSERT_EQ(graded.fields.size(), 1u);
+    EXPECT_STREQ(graded.fields[0].verdict, accents ? "BRAVO" : "Quasiment");
+    EXPECT_EQ(graded.code, accents ? "E1" : "      ");
+  }
 }
 
 // What stb_image says of a PNG file that ends after its signature.

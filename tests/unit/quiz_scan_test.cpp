@@ -19,7 +19,8 @@ namespace {
 // scan agrees with what the player itself reads.
 TEST(QuizpackScan, AgreesWithThePlayerOnEveryPrefix) {
   const std::string whole = quizText(3, 3, 2, std::string("ti|au\0|he|c1|c2|a1|b1|q1|a2|b2|q2|a3|b3|q3|", 43) +
-                                                  byte(3) + "h1|x|h2|x|h3|x|" + colour + "tail");
+                                                  byte(3) + "h1|x|h2|x|h3|x|" + colour + "tail|" +
+                                                  std::string("capitals=acc\0ents|", 18));
   for (size_t cut = 0; cut <= whole.size(); ++cut) {
     SCOPED_TRACE(cut);
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(whole.data());
@@ -39,6 +40,7 @@ TEST(QuizpackScan, AgreesWithThePlayerOnEveryPrefix) {
     if (scanned) {
       EXPECT_EQ(playerText(scan.headerTexts[1]), quiz.author);
       EXPECT_EQ(scan.blue, quiz.backgroundBlue);
+      EXPECT_EQ(scan.accentedCapitals, quiz.accentedCapitals);
     }
     std::string printed;
     printQuizSource(rawResources(whole.substr(0, cut), "c\r\n"), printed);

@@ -122,6 +122,34 @@ TEST(ParseQuizText, ColourBytesAreStoredRedGreenBlue) {
   EXPECT_EQ(quiz.backgroundBlue, 3);
 }
 
+// Options follow the colour bytes, one field each; whatever else is there is
+// passed over, and a quiz without them judges capitals as it always did.
+TEST(ParseQuizText, OptionFieldsAfterTheColourAreReadAndAnythingElseIgnored) {
+  const std::string start = quizText(1, 1, 1, "T|A|H|||\xC9" "COLE|q|" + byte(0) + defaultColour);
+  struct Case {
+    std::string tail;
+    bool accentedCapitals;
+  };
+  const std::vector<Case> cases = {
+      {"", false},
+      {"capitals=accents|", true},
+      {"other|capitals=accents|", true},
+      {std::string("capitals=acc\0ents|", 18), true},
+      {"capitals=accents", false},
+      {"capitals=accent|", false},
+      {"tail bytes \x01\xFF", false},
+      {"CAPITALS=ACCENTS|", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    QuizContent quiz;
+    ASSERT_TRUE(parse(quiz, start + c.tail));
+    EXPECT_EQ(quiz.accentedCapitals, c.accentedCapitals);
+    EXPECT_EQ(quiz.backgroundBlue, 150);
+    EXPECT_STREQ(quiz.firstItem->answer1, "\xC9" "COLE");
+  }
+}
+
 TEST(ParseQuizText, MediaKindIsByteOneMinusOne) {
   const std::vector<std::pair<int, int>> cases = {{0, -1}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {255, 254}};
   for (const auto& [kindByte, mediaKind] : cases) {

@@ -66,6 +66,23 @@ TEST(EditedSource, LeavesOutWhatTheLayoutGivesNoMeaningToAndTrimsValues) {
   EXPECT_TRUE(readEditedSource(text, read, errors)) << text;
 }
 
+// A new quiz asks for accented capitals; a source without the key keeps the
+// judging it was made with, and unticking the box writes no key.
+TEST(EditedSource, ANewQuizJudgesAccentedCapitalsAndAnOldSourceKeepsItsJudging) {
+  EditedQuiz quiz = pictureQuiz();
+  EXPECT_TRUE(EditedQuiz().accentedCapitals);
+  EXPECT_NE(writeEditedSource(quiz).find("\ncapitals: accents\n"), std::string::npos);
+  EditedQuiz read;
+  std::vector<SourceError> errors;
+  ASSERT_TRUE(readEditedSource("title: Ancien\nquestion: q\nanswer: a\n", read, errors));
+  EXPECT_FALSE(read.accentedCapitals);
+  quiz.accentedCapitals = false;
+  std::string text = writeEditedSource(quiz);
+  EXPECT_EQ(text.find("capitals"), std::string::npos);
+  ASSERT_TRUE(readEditedSource(text, read, errors));
+  EXPECT_TRUE(read == quiz);
+}
+
 struct ProblemCase {
   const char* name;
   int question;

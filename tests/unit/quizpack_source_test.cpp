@@ -150,6 +150,7 @@ TEST(QuizSourceParser, DefaultsAndLimitsThatPass) {
   EXPECT_EQ(source.backgroundRed, 90);
   EXPECT_EQ(source.backgroundGreen, 95);
   EXPECT_EQ(source.backgroundBlue, 150);
+  EXPECT_FALSE(source.accentedCapitals);
   ASSERT_EQ(source.questions.size(), static_cast<size_t>(maxAuthoredQuestions));
   EXPECT_EQ(source.questions[0].question.size(), static_cast<size_t>(maxTextBytes));
 }
@@ -187,6 +188,7 @@ TEST(QuizSourceParser, ReportsEachFaultWithItsLine) {
       {"bad layout", header + "layout: diaporama\n", 2, "layout must be"},
       {"bad answers", header + "answers: 3\n", 2, "answers must be 1 or 2"},
       {"bad hints", header + "hints: some\n", 2, "hints must be"},
+      {"bad capitals", header + "capitals: accent\n", 2, "capitals must be a-z or accents"},
       {"two colour parts", header + "background: 1 2\n", 2, "background must be"},
       {"colour part above 255", header + "background: 1 2 256\n", 2, "background must be"},
       {"four colour parts", header + "background: 1 2 3 4\n", 2, "background must be"},
@@ -319,6 +321,27 @@ TEST(QuizTextWriter, WritesEachLayoutSoThatThePlayerReadsItBack) {
       EXPECT_EQ(quiz.codes[i], question.code);
     }
   }
+}
+
+TEST(QuizSourceParser, CapitalsAreAToZOrAccents) {
+  for (const auto& [value, accents] : {std::pair<const char*, bool>{"accents", true}, {"a-z", false}}) {
+    QuizSource source;
+    std::vector<SourceError> errors;
+    ASSERT_TRUE(parse(header + "capitals: " + value + "\n", source, errors)) << describe(errors);
+    EXPECT_EQ(source.accentedCapitals, accents);
+  }
+}
+
+TEST(QuizTextWriter, AccentedCapitalsComeAsAnOptionFieldAfterTheColour) {
+  QuizSource source = sourceWith(0, 1, 0, 1);
+  const std::string plain = writeQuizText(source);
+  EXPECT_EQ(plain.substr(plain.size() - 3), "\x01\x02\x03");
+  source.accentedCapitals = true;
+  EXPECT_EQ(writeQuizText(source), plain + "capitals=accents|");
+  const std::string text = writeQuizText(source);
+  QuizContent quiz;
+  ASSERT_TRUE(parseQuizText(quiz, reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  EXPECT_TRUE(quiz.accentedCapitals);
 }
 
 TEST(QuizTextWriter, HintPairsHaveAnEmptySecondText) {

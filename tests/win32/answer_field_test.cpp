@@ -28,6 +28,18 @@ TEST(Keyboard, EnterJudgesWithoutTouchingTheText) {
   EXPECT_EQ(GetDlgCtrlID(GetFocus()), 4001);
 }
 
+// The player judges by the quiz's own choice of capitals.
+TEST(Keyboard, EnterJudgesAccentedCapitalsAsTheQuizAsks) {
+  QuizSession quiz("text.exe");
+  for (bool accents : {false, true}) {
+    currentQuiz->accentedCapitals = accents;
+    focusField(4002);
+    SetDlgItemTextA(questionPanel, 4002, "ath\xE8nes");
+    pressKey(VK_RETURN);
+    EXPECT_EQ(textOf(questionPanel, 5002), accents ? "BRAVO" : "Quasiment");
+  }
+}
+
 TEST(Keyboard, EnterInASoundQuizPlaysNothing) {
   QuizSession quiz("sound.exe");
   focusField(4002);

@@ -39,11 +39,11 @@ const ControlCase controls[] = {
     {byLabelId, "Static", 0, {736, 25, 27, 18}, true, FontKind::gui},
     {authorId, "Static", SS_NOPREFIX, {763, 25, 85, 18}, true, FontKind::gui},
     {saveButtonId, "Button", 0, {666, 25, 55, 18}, true, FontKind::gui},
-    {headlineId, "Static", SS_NOPREFIX, {110, 19, 490, 27}, true, FontKind::gui},
-    {titleId, "Static", SS_NOPREFIX, {110, 3, 260, 18}, false, FontKind::title},
+    {headlineId, "Static", SS_NOPREFIX, {110, 20, 490, 27}, true, FontKind::gui},
+    {titleId, "Static", SS_NOPREFIX | SS_WORDELLIPSIS, {110, 2, 260, 18}, true, FontKind::title},
     {codeLabelId, "Static", 0, {7, 29, 36, 15}, false, FontKind::gui},
     {scoreLabelId, "Static", SS_CENTER, {10, 1, 80, 20}, false, FontKind::score},
-    {codeBoxId, "Edit", ES_READONLY, {44, 29, 53, 16}, false, FontKind::gui},
+    {codeBoxId, "Edit", ES_READONLY | ES_AUTOHSCROLL, {44, 29, 53, 16}, false, FontKind::gui},
     {scoreSeparatorId, "Static", WS_BORDER, {0, 26, 100, 1}, false, FontKind::none},
     {leftSeparatorId, "Static", WS_BORDER, {100, 0, 1, 50}, false, FontKind::none},
     {rightSeparatorId, "Static", WS_BORDER, {730, 0, 1, 50}, true, FontKind::none},
@@ -55,7 +55,8 @@ Box relaidBox(int id, int w) {
     case byLabelId: return {w - 134, 25, 26, 18};
     case authorId: return {w - 107, 25, 105, 18};
     case saveButtonId: return {w - 204, 25, 55, 18};
-    case headlineId: return {110, 19, w - 324, 28};
+    case headlineId: return {110, 20, w - 324, 27};
+    case titleId: return {110, 2, w - 260, 18};
     case rightSeparatorId: return {w - 145, 0, 1, 50};
     default: return {};
   }

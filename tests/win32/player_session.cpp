@@ -8,7 +8,7 @@
 #include "checking/results_file.h"
 #include "quiz/quiz_resources.h"
 
-PlayerSession::PlayerSession(const std::string& quizFile) {
+PlayerSession::PlayerSession(const std::string& quizFile, bool firstSize) {
   if (!quizFile.empty()) {
     quizModule_ = LoadLibraryExA(quizFile.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     resourceModule = quizModule_;
@@ -24,6 +24,8 @@ PlayerSession::PlayerSession(const std::string& quizFile) {
   // The focus events of the windows of an earlier test arrive late under
   // Wine; let them pass, then make this window the active one.
   if (mainWindow_ != nullptr) SetForegroundWindow(mainWindow_);
+  if (mainWindow_ != nullptr && !firstSize)
+    SetWindowPos(mainWindow_, nullptr, 0, 0, 544, 375, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   pumpMessages(50, questionPanel);
 }
 
@@ -46,10 +48,10 @@ void PlayerSession::close() {
   SendMessageA(mainWindow_, WM_CLOSE, 0, 0);
 }
 
-QuizSession::QuizSession(const std::string& fixture, const char* savedAnswers) {
+QuizSession::QuizSession(const std::string& fixture, const char* savedAnswers, bool firstSize) {
   DeleteFileA(resultsName().c_str());
   if (savedAnswers != nullptr) writeFileBytes(resultsName(), savedAnswers);
-  session_.reset(new PlayerSession(fixturePath(fixture)));
+  session_.reset(new PlayerSession(fixturePath(fixture), firstSize));
 }
 
 QuizSession::~QuizSession() {

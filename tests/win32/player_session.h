@@ -14,7 +14,10 @@ class PlayerSession {
  public:
   // quizFile: a fixture quiz (an .exe with the quiz resources), or empty for
   // a player without a quiz.
-  explicit PlayerSession(const std::string& quizFile = "");
+  // The main window is then brought to the smallest size it opens at (544 x
+  // 375), which the tests of scrolling and layout are written for; with
+  // firstSize, it keeps the size the player chose.
+  explicit PlayerSession(const std::string& quizFile = "", bool firstSize = false);
   ~PlayerSession();
   PlayerSession(const PlayerSession&) = delete;
   PlayerSession& operator=(const PlayerSession&) = delete;
@@ -35,7 +38,7 @@ class PlayerSession {
 // file is removed again at the end.
 class QuizSession {
  public:
-  explicit QuizSession(const std::string& fixture, const char* savedAnswers = nullptr);
+  explicit QuizSession(const std::string& fixture, const char* savedAnswers = nullptr, bool firstSize = false);
   ~QuizSession();
   PlayerSession& session() { return *session_; }
 

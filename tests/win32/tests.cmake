@@ -7,7 +7,7 @@ target_link_libraries(fobba_test_support PUBLIC user32)
 
 file(GLOB FOBBA_WIN32_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*_test.cpp)
 add_executable(win32_tests ${FOBBA_WIN32_TESTS} ${CMAKE_SOURCE_DIR}/tests/win32/player_session.cpp)
-target_link_libraries(win32_tests PRIVATE fobba_win32 quizpack_core fobba_test_support gtest_main)
+target_link_libraries(win32_tests PRIVATE fobba_win32 quizpack_win32 fobba_test_support gtest_main)
 fobba_resources(win32_tests)
 add_dependencies(win32_tests quizzes)
 set(FOBBA_TEST_WORK ${CMAKE_BINARY_DIR}/test-work)

@@ -13,6 +13,7 @@ bool operator==(const EditedQuiz& a, const EditedQuiz& b) {
   return a.title == b.title && a.author == b.author && a.headline == b.headline && a.mediaKind == b.mediaKind &&
          a.answersPerQuestion == b.answersPerQuestion && a.column1 == b.column1 && a.column2 == b.column2 &&
          a.hintMode == b.hintMode && a.red == b.red && a.green == b.green && a.blue == b.blue &&
+         a.accentedCapitals == b.accentedCapitals &&
          a.questions == b.questions;
 }
 

@@ -11,7 +11,7 @@
 
 // Every field that a problem can point at, header fields first.
 enum class Field {
-  title, author, headline, layout, answers, column1, column2, hints, background,
+  title, author, headline, layout, answers, column1, column2, hints, background, capitals,
   question, answer, answer2, hint, code, media, answerPicture
 };
 
@@ -37,6 +37,9 @@ struct EditedQuiz {
   uint8_t red = 90;
   uint8_t green = 95;
   uint8_t blue = 150;
+  // A new quiz takes \xC9 for the capital of \xE9 when judging; a source that
+  // does not say so ("capitals: accents") keeps the a-to-z judging it was made for.
+  bool accentedCapitals = true;
   std::vector<EditedQuestion> questions;
 };
 

@@ -53,6 +53,7 @@ void writeHeader(SourceWriter& out, const EditedQuiz& quiz) {
   out.key("hints", hintModeNames[quiz.hintMode >= 0 && quiz.hintMode <= 4 ? quiz.hintMode : 0], -1, Field::hints);
   out.key("background", std::to_string(quiz.red) + " " + std::to_string(quiz.green) + " " + std::to_string(quiz.blue),
           -1, Field::background);
+  if (quiz.accentedCapitals) out.key("capitals", capitalsNames[1], -1, Field::capitals);
 }
 
 void writeQuestion(SourceWriter& out, const EditedQuiz& quiz, int index) {
@@ -94,6 +95,7 @@ bool readEditedSource(const std::string& text, EditedQuiz& quiz, std::vector<Sou
   quiz.red = source.backgroundRed;
   quiz.green = source.backgroundGreen;
   quiz.blue = source.backgroundBlue;
+  quiz.accentedCapitals = source.accentedCapitals;
   for (const SourceQuestion& q : source.questions) {
     quiz.questions.push_back({utf8FromCp1252(q.question), utf8FromCp1252(q.answer1), utf8FromCp1252(q.answer2),
                               utf8FromCp1252(q.hint), utf8FromCp1252(q.code), q.media, q.answerPicture});

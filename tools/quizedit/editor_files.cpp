@@ -152,6 +152,8 @@ bool importTableFile(const std::wstring& table) {
     tellUser(texts::cannotImport + table + listedMessages(errors), MB_ICONWARNING);
     return false;
   }
+  // A table makes a new quiz, which judges accented capitals as new quizzes do.
+  quiz.accentedCapitals = true;
   // Media names are the table's, relative to its folder, until it is saved.
   startEditing(quiz, L"", folderOfPath(table), false);
   return true;

@@ -20,6 +20,7 @@
 #define COLUMN2_EDIT_ID 1008
 #define COLOUR_BUTTON_ID 1009
 #define COLOUR_SWATCH_ID 1010
+#define CAPITALS_CHECK_ID 1011
 
 // The list of questions and its buttons.
 #define QUESTIONS_LABEL_ID 1100

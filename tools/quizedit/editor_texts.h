@@ -20,7 +20,7 @@ constexpr const wchar_t* columnMedia = L"M\u00E9dia";
 // Field names in the problems list, indexed by Field.
 constexpr const wchar_t* fieldNames[] = {
     L"titre", L"auteur", L"accroche", L"disposition", L"r\u00E9ponses par question", L"colonne 1", L"colonne 2",
-    L"indices", L"couleur de fond", L"question", L"r\u00E9ponse", L"r\u00E9ponse 2", L"indice", L"code",
+    L"indices", L"couleur de fond", L"majuscules accentu\u00E9es", L"question", L"r\u00E9ponse", L"r\u00E9ponse 2", L"indice", L"code",
     L"image, son ou vid\u00E9o", L"image-r\u00E9ponse"};
 constexpr const wchar_t* headerPlace = L"En-t\u00EAte";
 constexpr const wchar_t* questionPlace = L"Question ";

@@ -117,7 +117,7 @@ void onCommand(int id, int code) {
     case PROBLEMS_LIST_ID: if (code == LBN_SELCHANGE) goToSelectedProblem(); return;
     default: break;
   }
-  if (code == EN_CHANGE || code == CBN_SELCHANGE) onEdited(id);
+  if (code == EN_CHANGE || code == CBN_SELCHANGE || (code == BN_CLICKED && id == CAPITALS_CHECK_ID)) onEdited(id);
 }
 
 INT_PTR onNotify(const NMHDR* notice) {

@@ -45,6 +45,7 @@ void showHeader() {
   setComboSelection(HINTS_COMBO_ID, quiz.hintMode);
   setControlText(COLUMN1_EDIT_ID, quiz.column1);
   setControlText(COLUMN2_EDIT_ID, quiz.column2);
+  CheckDlgButton(editor.window, CAPITALS_CHECK_ID, quiz.accentedCapitals ? BST_CHECKED : BST_UNCHECKED);
   editor.filling = false;
   enableColumns();
   remakeSwatch();
@@ -64,6 +65,7 @@ bool readHeaderControl(int id) {
       enableColumns();
       return true;
     case HINTS_COMBO_ID: quiz.hintMode = comboSelection(id); return true;
+    case CAPITALS_CHECK_ID: quiz.accentedCapitals = IsDlgButtonChecked(editor.window, id) == BST_CHECKED; return true;
     default: return false;
   }
 }

@@ -123,6 +123,7 @@ int controlOfField(Field field) {
     case Field::column1: return COLUMN1_EDIT_ID;
     case Field::column2: return COLUMN2_EDIT_ID;
     case Field::hints: return HINTS_COMBO_ID;
+    case Field::capitals: return CAPITALS_CHECK_ID;
     default: return COLOUR_BUTTON_ID;
   }
 }

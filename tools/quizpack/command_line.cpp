@@ -9,16 +9,18 @@ const char* const usageText =
     "      quizpack.exe) with the quiz and its media in its resources; pictures are\n"
     "      turned upright and reduced to the size the player shows them at, unless\n"
     "      --keep-pictures keeps those that Windows shows as they are\n"
-    "  quizpack dump QUIZ.exe [--media DIR]\n"
+    "  quizpack dump QUIZ.exe [--media DIR [--replace]]\n"
     "      prints the quiz source of a quiz program; with --media, writes the source\n"
-    "      (DIR/QUIZ.quiz) and every picture, sound and video into DIR instead\n"
+    "      (DIR/QUIZ.quiz) and every picture, sound and video into DIR instead, each\n"
+    "      named with the extension of its kind; files of DIR that hold other bytes\n"
+    "      under those names are listed and left alone unless --replace is given\n"
     "  quizpack check QUIZ.exe\n"
     "      prints one line per problem of a quiz program; OK when there is none\n"
     "  quizpack import TABLE.csv -o QUIZ-SOURCE [--title TEXT] [--KEY VALUE]...\n"
     "      makes a quiz source from a spreadsheet saved as CSV (columns question,\n"
     "      answer, answer2, hint, code, media, answer-picture); the options set the\n"
     "      header keys: title, author, headline, layout, answers, column1, column2,\n"
-    "      hints, background\n"
+    "      hints, background, capitals\n"
     "  quizpack grade QUIZ.exe ANSWERS.txt... [--csv OUT.csv]\n"
     "      judges each answers file as the player does and prints its score, its\n"
     "      reward code and each verdict; --csv also writes one row per file, with\n"
@@ -88,13 +90,19 @@ bool parseDump(const std::vector<std::string>& arguments, Command& command, std:
     const std::string& argument = arguments[i];
     if (argument == "--media") {
       if (!takeValue(arguments, i, command.mediaFolder, error)) return false;
+    } else if (argument == "--replace") {
+      command.replace = true;
     } else if (isOption(argument)) {
       return unknownOption(argument, error);
     } else if (!takeInput(argument, command, "quiz program", error)) {
       return false;
     }
   }
-  if (command.input.empty()) error = "dump needs a quiz program";
+  if (command.input.empty()) {
+    error = "dump needs a quiz program";
+  } else if (command.replace && command.mediaFolder.empty()) {
+    error = "--replace goes with --media DIR";
+  }
   return error.empty();
 }
 

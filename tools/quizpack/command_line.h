@@ -1,6 +1,6 @@
 // The command line of quizpack:
 //   quizpack build QUIZ-SOURCE -o OUT.exe [--player PLAYER.exe] [--keep-pictures]
-//   quizpack dump QUIZ.exe [--media DIR]
+//   quizpack dump QUIZ.exe [--media DIR [--replace]]
 //   quizpack check QUIZ.exe
 //   quizpack import TABLE.csv -o QUIZ-SOURCE [--title TEXT] [--layout NAME] ...
 //   quizpack grade QUIZ.exe ANSWERS.txt... [--csv OUT.csv]
@@ -19,6 +19,7 @@ struct Command {
   std::string player;  // build only; empty: fobba.exe beside quizpack.exe
   bool keepPictures = false;               // build only
   std::string mediaFolder;                 // dump only; empty: print the source
+  bool replace = false;                    // dump --media only: files of other bytes in the folder may be replaced
   std::vector<std::string> answerFiles;    // grade only
   std::string csvOutput;                   // grade only; empty: no table
   std::vector<std::pair<std::string, std::string>> headerKeys;  // import only: key, value

@@ -28,6 +28,7 @@ std::string shownText(const std::string& cp1252) {
 
 std::string codeText(const GradedAnswers& graded) {
   if (graded.score == 0) return "no code yet";
+  if (graded.code.empty() && graded.codesRead) return "no code at this score";
   if (graded.code.empty()) return "no code (the quiz's codes cannot be read)";
   return "code " + utf8FromCp1252(graded.code);
 }

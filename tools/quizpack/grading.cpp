@@ -22,7 +22,7 @@ GradedAnswers gradeAnswers(const QuizContent& quiz, const uint8_t* bytes, size_t
         const char* expected = expectedAnswerFor(quiz, fieldIdFor(question, answer, quiz.answersPerQuestion));
         std::string typed = fieldTextOfLine(line);
         graded.fields.push_back(
-            {question, answer, typed, expected != nullptr ? verdictFor(expected, typed.c_str()) : verdictUnanswered});
+            {question, answer, typed, expected != nullptr ? verdictFor(expected, typed.c_str(), judgingOptionsOf(quiz)) : verdictUnanswered});
       }
     }
   }
@@ -30,5 +30,6 @@ GradedAnswers gradeAnswers(const QuizContent& quiz, const uint8_t* bytes, size_t
   for (const FieldVerdict& field : graded.fields) verdicts.push_back(field.verdict);
   if (!verdicts.empty()) graded.score = scoreFromVerdicts(verdicts.data(), quiz.questionCount, quiz.answersPerQuestion);
   graded.code = codeForScore(quiz, graded.score);
+  graded.codesRead = quiz.codesLoaded;
   return graded;
 }

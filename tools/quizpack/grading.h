@@ -23,6 +23,8 @@ struct GradedAnswers {
   int questionCount = 0;
   int answersPerQuestion = 1;
   std::string code;  // the code box's text: six spaces at score 0, empty when the codes cannot be read
+                     // or the score's line holds no code
+  bool codesRead = false;  // the quiz's codes text was read
   std::vector<FieldVerdict> fields;  // none when the quiz's layout shows no question
 };
 

@@ -97,6 +97,14 @@ int runDumpWithMedia(const Command& command, const QuizResources& resources) {
       return exitProblems;
     }
   }
+  // The teacher's own files are never replaced unasked.
+  std::vector<std::string> replaced = filesReplacedBy(plan, command.mediaFolder);
+  if (!replaced.empty() && !command.replace) {
+    writeLine(stderr, command.mediaFolder + ": already holds other files of these names; nothing is written "
+                                            "(--replace replaces them):");
+    for (const std::string& name : replaced) writeLine(stderr, "  " + name);
+    return exitProblems;
+  }
   std::string error;
   if (!writeQuizExport(plan, command.mediaFolder, error)) {
     writeLine(stderr, error);

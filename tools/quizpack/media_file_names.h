@@ -1,7 +1,8 @@
 // The file names that dump --media gives a quiz's media in the folder it
 // writes: the recorded name's last part where it makes a plain file name that
 // no other medium of different bytes has taken, else a name made from the
-// question and the detected kind (q01.jpg, q01-answer.gif). Only plain names
+// question (q01.jpg, q01-answer.gif); either way with the extension of the
+// kind its bytes are, never one the quiz chose. Only plain names
 // within the folder come out: a recorded "../x" or "C:\x" never leaves it.
 #pragma once
 
@@ -10,10 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "media_type.h"
+
 // A recorded name's part after its last "/" or "\", or "" when that part is no
-// file name that Windows takes (".", "..", a reserved device name such as
-// "con.jpg", a character such as ':' or '*', a final dot or space).
+// plain, safe file name (".", "..", a reserved device name such as "con.jpg",
+// a character other than letters, digits, spaces and - _ . ( ) ' , +, a dot or
+// space at either end, a leading "-", more than 120 bytes).
 std::string plainFileName(const std::string& recorded);
+
+// The name a medium of that detected type is written under: the plain
+// recorded name's stem with the type's own extension ("son.bat" holding an
+// MP3 sound is "son.mp3", a picture recorded as "chat.png" and stored as JPEG
+// "chat.jpg"); "" when the recorded name gives no plain stem.
+std::string mediaNameOfType(const std::string& recorded, MediaType type);
 
 // Hands out names one medium at a time. The same name given again for the same
 // bytes is the same file (a picture that several questions share).

@@ -130,45 +130,67 @@ std::string failureText(const std::string& what, DWORD failure) {
   return what + " (error " + std::to_string(failure) + ")";
 }
 
-// The quiz written into the copy of the player at target, checksum last.
+// The quiz written into the copy of the player at copy, checksum last.
 // Returns 0, or the Win32 error that stopped it, with what failed in error.
-DWORD writeIntoCopy(const std::wstring& target, const std::vector<KeptResource>& kept, const CompiledQuiz& quiz,
-                    const std::string& output, std::string& error) {
-  HANDLE update = BeginUpdateResourceW(target.c_str(), TRUE);
+DWORD writeIntoCopy(const std::wstring& copy, const std::vector<KeptResource>& kept, const CompiledQuiz& quiz,
+                    const std::string& output, ProgramWriteFault fault, std::string& error) {
+  HANDLE update = BeginUpdateResourceW(copy.c_str(), TRUE);
   if (update == nullptr) {
     DWORD failure = GetLastError();
     error = failureText(output + ": cannot write resources", failure);
     return failure;
   }
-  if (!writeResources(update, kept, quiz)) {
-    DWORD failure = GetLastError();
+  if (fault == ProgramWriteFault::resources || !writeResources(update, kept, quiz)) {
+    DWORD failure = fault == ProgramWriteFault::resources ? ERROR_WRITE_FAULT : GetLastError();
     EndUpdateResourceW(update, TRUE);
     error = failureText(output + ": cannot write resources", failure);
     return failure == 0 ? ERROR_WRITE_FAULT : failure;
+  }
+  if (fault == ProgramWriteFault::saving) {
+    EndUpdateResourceW(update, TRUE);
+    error = failureText(output + ": cannot save the resources", ERROR_WRITE_FAULT);
+    return ERROR_WRITE_FAULT;
   }
   if (!EndUpdateResourceW(update, FALSE)) {
     DWORD failure = GetLastError();
     error = failureText(output + ": cannot save the resources", failure);
     return failure == 0 ? ERROR_WRITE_FAULT : failure;
   }
-  DWORD failure = finishProgramImage(target);
+  DWORD failure = fault == ProgramWriteFault::checksum ? ERROR_WRITE_FAULT : finishProgramImage(copy);
   if (failure != 0) error = failureText(output + ": cannot write its checksum", failure);
   return failure;
 }
 
-// One try at the whole write: the copy of the player, then the quiz in it. A
-// failed EndUpdateResource frees its handle as well, so a new try starts again
-// from the copy. A copy that could not be finished is removed; a file that was
-// there before and could not be replaced is left alone.
+// A name beside target that no file has, for the copy being written.
+std::wstring copyNameBeside(const std::wstring& target) {
+  size_t slash = target.find_last_of(L"\\/");
+  std::wstring folder = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
+  std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);
+  for (unsigned number = GetTickCount() % 100000;; ++number) {
+    std::wstring candidate = folder + L"~" + name + L"." + std::to_wstring(number) + L".tmp";
+    if (GetFileAttributesW(candidate.c_str()) == INVALID_FILE_ATTRIBUTES) return candidate;
+  }
+}
+
+// One try at the whole write: a copy of the player beside the target, the quiz
+// in it, then the copy moved over the target. A failed EndUpdateResource frees
+// its handle as well, so a new try starts again from a new copy. Whatever
+// fails, the copy is removed and a file that was there before is left as it was.
 DWORD writeOnce(const std::wstring& source, const std::wstring& target, const std::vector<KeptResource>& kept,
-                const CompiledQuiz& quiz, const std::string& player, const std::string& output, std::string& error) {
-  if (!CopyFileW(source.c_str(), target.c_str(), FALSE)) {
+                const CompiledQuiz& quiz, const std::string& player, const std::string& output,
+                ProgramWriteFault fault, std::string& error) {
+  std::wstring copy = copyNameBeside(target);
+  if (!CopyFileW(source.c_str(), copy.c_str(), TRUE)) {
     DWORD failure = GetLastError();
-    error = failureText("cannot copy the player " + player + " to " + output, failure);
+    error = failureText("cannot copy the player " + player + " beside " + output, failure);
     return failure;
   }
-  DWORD failure = writeIntoCopy(target, kept, quiz, output, error);
-  if (failure != 0) DeleteFileW(target.c_str());
+  DWORD failure = writeIntoCopy(copy, kept, quiz, output, fault, error);
+  if (failure == 0 && !MoveFileExW(copy.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    failure = GetLastError();
+    error = failureText(output + ": cannot be replaced", failure);
+  }
+  if (failure != 0) DeleteFileW(copy.c_str());
   return failure;
 }
 
@@ -202,7 +224,7 @@ std::string defaultPlayerPath() {
 }
 
 bool writeQuizProgram(const std::string& player, const std::string& output, const CompiledQuiz& quiz,
-                      std::string& error) {
+                      std::string& error, ProgramWriteFault fault) {
   std::wstring source = widen(player);
   std::wstring target = widen(output);
   std::vector<KeptResource> kept;
@@ -215,7 +237,7 @@ bool writeQuizProgram(const std::string& player, const std::string& output, cons
   DWORD failure = 0;
   for (int attempt = 1; attempt <= writeAttempts; ++attempt) {
     if (attempt > 1) Sleep(writePauseMilliseconds);
-    failure = writeOnce(source, target, kept, quiz, player, output, error);
+    failure = writeOnce(source, target, kept, quiz, player, output, fault, error);
     if (failure == 0) return true;
     if (!isHeldByAnotherProgram(failure)) break;
   }

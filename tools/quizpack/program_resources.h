@@ -7,14 +7,19 @@
 #include "quiz_compiler.h"
 #include "quiz_program_contents.h"
 
-// Copies the player to output and writes the quiz into the copy: `PATCH` 104 and
-// 105, the `IMG` resources and the record of the media file names. Such
-// resources that the player already has (a quiz used as player) are removed first. On failure no output
-// file is left and error says why. Paths are UTF-8 and full. The checksum is
-// written last; while another program holds the output, the whole write is
-// tried again a few times.
+// A step of writeQuizProgram made to fail as a full disk would make it, so
+// that what a late failure leaves can be seen; none in every real use.
+enum class ProgramWriteFault { none, resources, saving, checksum };
+
+// Copies the player beside output, writes the quiz into the copy (`PATCH` 104
+// and 105, the `IMG` resources and the record of the media file names; such
+// resources that the player already has, a quiz used as player, are left out)
+// and its checksum, then moves the copy over output. On failure the copy is
+// removed, a file that was at output before is left as it was, and error says
+// why. Paths are UTF-8 and full. While another program holds the output, the
+// whole write is tried again a few times.
 bool writeQuizProgram(const std::string& player, const std::string& output, const CompiledQuiz& quiz,
-                      std::string& error);
+                      std::string& error, ProgramWriteFault fault = ProgramWriteFault::none);
 
 // Reads and unpacks `PATCH` 104 and 105 of a program, the kinds of its `IMG`
 // 401-655 and 10401-10655 and the recorded media file names. Returns false when the file cannot be opened as a program.

@@ -46,7 +46,7 @@ std::vector<MediumUse> mediaInUse(const QuizResources& resources, const QuizScan
 
 std::string recordedName(const QuizResources& resources, int id) {
   auto found = resources.mediaNames.find(id);
-  return found == resources.mediaNames.end() ? "" : plainFileName(found->second);
+  return found == resources.mediaNames.end() ? "" : mediaNameOfType(found->second, mediaAt(resources, id));
 }
 
 // Names every medium in use, and lists each file once.
@@ -175,22 +175,13 @@ bool writeQuizExport(const QuizExport& plan, const std::string& folder, std::str
   fs::path root = fs::u8path(folder);
   std::error_code made;
   fs::create_directories(root, made);
-  std::vector<fs::path> written;
-  auto write = [&](const std::string& name, const char* bytes, size_t size) {
-    fs::path path = root / fs::u8path(name);
-    if (writeWholeFile(path.u8string(), bytes, size)) {
-      written.push_back(path);
-      return true;
-    }
-    error = (root / fs::u8path(name)).u8string() + ": cannot be written";
-    std::error_code ignored;
-    fs::remove(path, ignored);
-    for (const fs::path& done : written) fs::remove(done, ignored);
-    return false;
-  };
+  std::vector<FileToWrite> files;
   for (const ExportedMedium& medium : plan.media) {
-    const char* bytes = reinterpret_cast<const char*>(medium.bytes->data());
-    if (!write(medium.name, bytes, medium.bytes->size())) return false;
+    files.push_back({medium.name, reinterpret_cast<const char*>(medium.bytes->data()), medium.bytes->size()});
   }
-  return write(plan.sourceName, plan.source.data(), plan.source.size());
+  files.push_back({plan.sourceName, plan.source.data(), plan.source.size()});
+  std::string failed;
+  if (writeFilesTogether(folder, files, failed)) return true;
+  error = (root / fs::u8path(failed)).u8string() + ": cannot be written; the folder is left as it was";
+  return false;
 }

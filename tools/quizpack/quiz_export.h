@@ -35,7 +35,7 @@ std::string sourceNameFor(const std::string& programName);
 std::vector<std::string> filesReplacedBy(const QuizExport& plan, const std::string& folder);
 
 // Writes the source and the media files of a plan without problems into folder
-// (UTF-8), made if need be; files of the same names are replaced. When a file
-// cannot be written, those written before it are removed again and error says
-// which one failed.
+// (UTF-8), made if need be, all or none; files of the same names are replaced
+// (callers ask first: filesReplacedBy). When a file cannot be written, every
+// file of the folder is left as it was and error says which one failed.
 bool writeQuizExport(const QuizExport& plan, const std::string& folder, std::string& error);

@@ -89,6 +89,7 @@ void printHeader(std::string& out, const QuizScan& scan, Oddities& oddities) {
   appendLine(out, "hints", hintModeWasRead(scan) ? choiceValue(scan.hintMode, hintModeNames, 5, oddities) : "none");
   appendLine(out, "background",
              std::to_string(scan.red) + " " + std::to_string(scan.green) + " " + std::to_string(scan.blue));
+  if (scan.accentedCapitals) appendLine(out, "capitals", capitalsNames[1]);
 }
 
 // The recorded file name of a medium, or one made from the question number.

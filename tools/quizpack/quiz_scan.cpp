@@ -44,6 +44,14 @@ bool readHints(const uint8_t* text, size_t length, size_t& position, QuizScan& s
   return true;
 }
 
+// As the player reads them: a field cut by the end is no option.
+void readOptions(const uint8_t* text, size_t length, size_t position, QuizScan& scan) {
+  std::string field;
+  while (position < length && readRawField(text, length, position, field)) {
+    if (playerText(field) == accentedCapitalsOption) scan.accentedCapitals = true;
+  }
+}
+
 }  // namespace
 
 bool scanQuizText(const uint8_t* text, size_t length, QuizScan& scan) {
@@ -72,6 +80,7 @@ bool scanQuizText(const uint8_t* text, size_t length, QuizScan& scan) {
   scan.red = text[position];
   scan.green = text[position + 1];
   scan.blue = text[position + 2];
+  readOptions(text, length, position + 3, scan);
   return true;
 }
 

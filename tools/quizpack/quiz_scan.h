@@ -30,12 +30,13 @@ struct QuizScan {
   uint8_t red = 90;
   uint8_t green = 95;
   uint8_t blue = 150;
+  bool accentedCapitals = false;  // the option field after the colour bytes
   TextPart endedIn = TextPart::none;
   int endedAt = 0;  // 0-based index of the header text, question or hint that was cut
 };
 
 // Returns false when the text ends early; scan.endedIn then says where, and only
-// complete parts are filled in. Bytes after the colour are not looked at.
+// complete parts are filled in. After the colour only the option fields are looked at.
 bool scanQuizText(const uint8_t* text, size_t length, QuizScan& scan);
 
 // Reads up to count lines (the code bytes before CR; the byte after CR is skipped).

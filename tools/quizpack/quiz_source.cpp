@@ -7,11 +7,12 @@
 
 const char* const layoutNames[4] = {"text", "pictures", "sound", "video"};
 const char* const hintModeNames[5] = {"none", "picture", "text", "both", "all"};
+const char* const capitalsNames[2] = {"a-z", "accents"};
 
 namespace {
 
 enum class Key {
-  title, author, headline, layout, answers, column1, column2, hints, background,
+  title, author, headline, layout, answers, column1, column2, hints, background, capitals,
   question, answer, answer2, hint, code, media, answerPicture,
 };
 
@@ -26,7 +27,8 @@ constexpr KeyName keyNames[] = {
     {"headline", Key::headline, true},    {"layout", Key::layout, true},
     {"answers", Key::answers, true},      {"column1", Key::column1, true},
     {"column2", Key::column2, true},      {"hints", Key::hints, true},
-    {"background", Key::background, true}, {"question", Key::question, false},
+    {"background", Key::background, true}, {"capitals", Key::capitals, true},
+    {"question", Key::question, false},
     {"answer", Key::answer, false},       {"answer2", Key::answer2, false},
     {"hint", Key::hint, false},           {"code", Key::code, false},
     {"media", Key::media, false},         {"answer-picture", Key::answerPicture, false},
@@ -249,6 +251,15 @@ void setHeaderKey(ParseState& state, Key key, const std::string& value) {
         source.backgroundBlue = parts[2];
       } else {
         fail(state, "background must be three numbers from 0 to 255: red green blue");
+      }
+      break;
+    }
+    case Key::capitals: {
+      int choice = 0;
+      if (parseChoice(value, capitalsNames, 2, choice)) {
+        source.accentedCapitals = choice == 1;
+      } else {
+        fail(state, "capitals must be a-z or accents");
       }
       break;
     }

@@ -39,6 +39,7 @@ struct QuizSource {
   uint8_t backgroundRed = 90;
   uint8_t backgroundGreen = 95;
   uint8_t backgroundBlue = 150;
+  bool accentedCapitals = false;  // "capitals: accents": judging folds accented letters too
   std::vector<SourceQuestion> questions;
 };
 
@@ -59,3 +60,7 @@ std::string formatSourceError(const std::string& fileName, const SourceError& er
 // The words of the "layout:" and "hints:" keys, indexed by `mediaKind` and `hintMode`.
 extern const char* const layoutNames[4];
 extern const char* const hintModeNames[5];
+
+// The words of the "capitals:" key: a to z only (as every quiz before it), or
+// accented letters too.
+extern const char* const capitalsNames[2];

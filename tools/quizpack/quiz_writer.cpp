@@ -34,6 +34,7 @@ std::string writeQuizText(const QuizSource& source) {
   appendByte(text, source.backgroundRed);
   appendByte(text, source.backgroundGreen);
   appendByte(text, source.backgroundBlue);
+  if (source.accentedCapitals) appendField(text, accentedCapitalsOption);
   return text;
 }
 

@@ -171,8 +171,8 @@ std::string tableMessage(const SourceBuilder& source, const SourceError& error, 
 
 }  // namespace
 
-const char* const importHeaderKeys[9] = {"title",   "author",  "headline", "layout",    "answers",
-                                         "column1", "column2", "hints",    "background"};
+const char* const importHeaderKeys[10] = {"title",   "author",  "headline", "layout",     "answers",
+                                          "column1", "column2", "hints",    "background", "capitals"};
 
 bool isImportHeaderKey(const std::string& name) {
   return std::find(std::begin(importHeaderKeys), std::end(importHeaderKeys), name) != std::end(importHeaderKeys);

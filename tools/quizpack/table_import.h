@@ -14,7 +14,7 @@
 #include <vector>
 
 // The header keys that import may be given, in the order a source writes them.
-extern const char* const importHeaderKeys[9];
+extern const char* const importHeaderKeys[10];
 bool isImportHeaderKey(const std::string& name);
 
 struct ImportOptions {

@@ -9,6 +9,7 @@
 #include "vocabulary/texts.h"
 #include "checking/save_prompt.h"
 #include "ui/controls.h"
+#include "ui/text_fit.h"
 #include "quiz/quiz.h"
 
 namespace {
@@ -19,6 +20,26 @@ namespace {
 // in a window property. A message that comes before the controls exist, or
 // after they are gone, finds no brush and does nothing.
 constexpr const char* linkFontProperty = "FobbaLinkFont";
+// The title's font when the quiz's own is too large for the room the title
+// has; replaced at each re-layout, released with the panel.
+constexpr const wchar_t* fittedTitleFontProperty = L"FobbaFittedTitleFont";
+
+// The left block (score and code) is at least 100 pixels wide, more when the
+// longest code needs it; title and headline start 10 pixels right of it. The
+// right block (Sauver, link, author) keeps 145 pixels, more for a long author
+// when the panel is wider than at its smallest.
+constexpr int leftBlockWidth = 100;
+constexpr int codeBoxLeft = 44;
+constexpr int codeBoxWidth = 53;
+constexpr int textsIndent = 10;
+constexpr int rightBlockWidth = 145;
+constexpr int authorWidth = 105;
+constexpr int smallestPanelWidth = 517;  // the panel in a window of 544 x 375
+constexpr int titleTop = 2, titleHeight = 18;
+// The headline starts where the title ends: where they overlapped, the title,
+// painted last, covered the top of the headline's first line (the accent of
+// an initial "\xC9") until a resize painted the headline again.
+constexpr int headlineTop = titleTop + titleHeight, headlineHeight = 27;
 
 constexpr COLORREF headerColour = RGB(128, 128, 255);
 constexpr COLORREF linkColour = RGB(50, 50, 255);
@@ -43,6 +64,28 @@ HFONT createLinkFont(HWND link) {
   return CreateFontIndirectA(&font);
 }
 
+// The code box is as wide as the longest code of the quiz, and the left block
+// grows with it, so that every code shows whole.
+void widenLeftBlockForCodes(HWND panel) {
+  const Quiz& quiz = *currentQuiz;
+  HFONT font = static_cast<HFONT>(guiFont());
+  int widest = 0;
+  for (int k = 0; k < quiz.questionCount && k < maxQuestionCount; ++k) {
+    const int width = lineExtent(font, quiz.codes[k]).cx;
+    if (width > widest) widest = width;
+  }
+  // The edit control keeps a few pixels of margin on each side of its text.
+  const int boxWidth = widest + 8 > codeBoxWidth ? widest + 8 : codeBoxWidth;
+  const int left = codeBoxLeft + boxWidth + 3 > leftBlockWidth ? codeBoxLeft + boxWidth + 3 : leftBlockWidth;
+  if (boxWidth == codeBoxWidth) return;
+  SetWindowPos(GetDlgItem(panel, codeBoxId), nullptr, codeBoxLeft, 29, boxWidth, 16, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(GetDlgItem(panel, scoreSeparatorId), nullptr, 0, 26, left, 1, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(GetDlgItem(panel, leftSeparatorId), nullptr, left, 0, 1, 50, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(GetDlgItem(panel, titleId), nullptr, left + textsIndent, titleTop, 260, titleHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(GetDlgItem(panel, headlineId), nullptr, left + textsIndent, headlineTop, 490, headlineHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 INT_PTR onInitDialog(HWND panel) {
   const Quiz& quiz = *currentQuiz;
 
@@ -56,20 +99,25 @@ INT_PTR onInitDialog(HWND panel) {
   const DWORD quizText = shown | SS_NOPREFIX;
   setFont(makeControl(panel, "Static", quiz.author, quizText, Box{763, 25, 85, 18}, authorId), guiFont(), TRUE);
   setFont(makeControl(panel, "button", saveButtonText, shown, Box{666, 25, 55, 18}, saveButtonId), guiFont(), TRUE);
-  setFont(makeControl(panel, "Static", quiz.headline, quizText, Box{110, 19, 490, 27}, headlineId), guiFont(), TRUE);
-  setFont(makeControl(panel, "Static", quiz.title, quizText, Box{110, 3, 260, 18}, titleId), quiz.titleFont, FALSE);
+  setFont(makeControl(panel, "Static", quiz.headline, quizText, Box{110, headlineTop, 490, headlineHeight}, headlineId),
+          guiFont(), TRUE);
+  setFont(makeControl(panel, "Static", quiz.title, quizText | SS_WORDELLIPSIS, Box{110, titleTop, 260, titleHeight},
+                      titleId),
+          quiz.titleFont, FALSE);
   setFont(makeControl(panel, "Static", codeLabelText, shown, Box{7, 29, 36, 15}, codeLabelId), guiFont(), TRUE);
 
   char score[textSize];
   std::snprintf(score, sizeof score, scoreFormat, 0, quiz.questionCount);
   HWND scoreLabel = makeControl(panel, "Static", score, shown | SS_CENTER, Box{10, 1, 80, 20}, scoreLabelId);
   setFont(scoreLabel, quiz.scoreFont, FALSE);
-  setFont(makeControl(panel, "edit", "", shown | ES_READONLY, Box{44, 29, 53, 16}, codeBoxId), guiFont(), TRUE);
+  setFont(makeControl(panel, "edit", "", shown | ES_READONLY | ES_AUTOHSCROLL, Box{44, 29, 53, 16}, codeBoxId),
+          guiFont(), TRUE);
 
   makeControl(panel, "Static", "", shown | WS_BORDER, Box{0, 26, 100, 1}, scoreSeparatorId);
   makeControl(panel, "Static", "", shown | WS_BORDER, Box{100, 0, 1, 50}, leftSeparatorId);
   makeControl(panel, "Static", "", shown | WS_BORDER, Box{730, 0, 1, 50}, rightSeparatorId);
 
+  widenLeftBlockForCodes(panel);
   SetWindowLongPtrA(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(CreateSolidBrush(headerColour)));
   return TRUE;
 }
@@ -82,20 +130,54 @@ void moveControl(HWND panel, int id, int x, int y, int width, int height) {
   InvalidateRect(control, nullptr, FALSE);
 }
 
+int leftBlockOf(HWND panel) {
+  RECT rect;
+  HWND separator = GetDlgItem(panel, leftSeparatorId);
+  if (separator == nullptr || !GetWindowRect(separator, &rect)) return leftBlockWidth;
+  MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&rect), 2);
+  return rect.left;
+}
+
+// Sets the title's font, made smaller than the quiz's own when the title does
+// not fit width; the font it replaces, when the panel made it, goes.
+void fitTitle(HWND panel, int width) {
+  HFONT fitted = smallerFontFitting(currentQuiz->titleFont, currentQuiz->title, width);
+  setFont(GetDlgItem(panel, titleId), fitted != nullptr ? fitted : currentQuiz->titleFont, FALSE);
+  HFONT previous = static_cast<HFONT>(RemovePropW(panel, fittedTitleFontProperty));
+  if (previous != nullptr) DeleteObject(previous);
+  if (fitted != nullptr) SetPropW(panel, fittedTitleFontProperty, fitted);
+}
+
 // The right-hand block follows the right edge; the score and code block on
-// the left stays where it was made. The size comes from the client area, not
-// from the message, so any caller gets the same layout.
+// the left stays where it was made. Title and headline take the room between
+// them; the author takes more room on a wider panel when its text needs it,
+// and two lines when it still does not fit on one. The size comes from the
+// client area, not from the message, so any caller gets the same layout.
 INT_PTR onSize(HWND panel) {
   if (brushOf(panel) == nullptr) return 0;
   RECT client;
   GetClientRect(panel, &client);
   const int w = client.right;
-  moveControl(panel, linkId, w - 134, 0, 115, 18);
-  moveControl(panel, byLabelId, w - 134, 25, 26, 18);
-  moveControl(panel, authorId, w - 107, 25, 105, 18);
-  moveControl(panel, saveButtonId, w - 204, 25, 55, 18);
-  moveControl(panel, headlineId, 110, 19, w - 324, 28);
-  moveControl(panel, rightSeparatorId, w - 145, 0, 1, 50);
+  const Quiz& quiz = *currentQuiz;
+  HFONT gui = static_cast<HFONT>(guiFont());
+  const int authorNeeds = lineExtent(gui, quiz.author).cx + 4;
+  int extra = authorNeeds - authorWidth;
+  if (extra > w - smallestPanelWidth) extra = w - smallestPanelWidth;
+  if (extra < 0) extra = 0;
+  const int right = w - extra;
+  const int authorRoom = authorWidth + extra;
+  const bool twoLines = wrappedHeight(gui, quiz.author, authorRoom) > 18;
+  const int authorTop = twoLines ? 21 : 25, authorHeight = twoLines ? 26 : 18;
+  moveControl(panel, linkId, right - 134, 0, 115, 18);
+  moveControl(panel, byLabelId, right - 134, authorTop, 26, 18);
+  moveControl(panel, authorId, right - 107, authorTop, authorRoom, authorHeight);
+  moveControl(panel, saveButtonId, right - 204, 25, 55, 18);
+  const int left = leftBlockOf(panel) + textsIndent;
+  moveControl(panel, headlineId, left, headlineTop, right - 214 - left, headlineHeight);
+  const int titleWidth = right - rightBlockWidth - 5 - left;
+  fitTitle(panel, titleWidth);
+  moveControl(panel, titleId, left, titleTop, titleWidth, titleHeight);
+  moveControl(panel, rightSeparatorId, right - rightBlockWidth, 0, 1, 50);
   return 0;
 }
 
@@ -158,6 +240,8 @@ INT_PTR onNcDestroy(HWND panel) {
   deleteHeaderBrush(panel);
   HFONT linkFont = static_cast<HFONT>(RemovePropA(panel, linkFontProperty));
   if (linkFont != nullptr) DeleteObject(linkFont);
+  HFONT titleFont = static_cast<HFONT>(RemovePropW(panel, fittedTitleFontProperty));
+  if (titleFont != nullptr) DeleteObject(titleFont);
   return 0;
 }
 

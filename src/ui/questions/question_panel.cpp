@@ -1,8 +1,10 @@
 #include "ui/questions/question_panel.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "vocabulary/ids.h"
+#include "checking/answer_comparison.h"
 #include "checking/answer_field.h"
 #include "checking/results_file.h"
 #include "checking/verdicts.h"
@@ -13,6 +15,7 @@
 #include "ui/questions/pictures.h"
 #include "ui/questions/scrolling.h"
 #include "ui/controls.h"
+#include "ui/text_fit.h"
 
 int32_t contentWidth = 0;
 int32_t contentHeight = 0;
@@ -33,6 +36,33 @@ constexpr DWORD columnLabelStyle = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
 constexpr DWORD mediaButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
 constexpr DWORD pictureStyle = WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_BITMAP;
 constexpr DWORD hintStyle = WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX;
+
+// Number labels and feedback boxes are drawn in the GUI font, made smaller
+// where their widest text would not fit them (at 125 % say); the smaller
+// fonts belong to the panel, which keeps them in these properties.
+constexpr const wchar_t* numberFontProperty = L"FobbaNumberFont";
+constexpr const wchar_t* feedbackFontProperty = L"FobbaFeedbackFont";
+// Room that a bordered, centred static keeps beside its text.
+constexpr int boxTextMargin = 4;
+
+HFONT fontFitting(HWND panel, const wchar_t* property, const char* text, int width) {
+  HFONT font = static_cast<HFONT>(GetPropW(panel, property));
+  if (font != nullptr) return font;
+  font = smallerFontFitting(static_cast<HFONT>(guiFont()), text, width);
+  if (font == nullptr) return static_cast<HFONT>(guiFont());
+  SetPropW(panel, property, font);
+  return font;
+}
+
+void releasePanelFonts(HWND panel) {
+  for (const wchar_t* property : {numberFontProperty, feedbackFontProperty}) {
+    HFONT font = static_cast<HFONT>(RemovePropW(panel, property));
+    if (font != nullptr) DeleteObject(font);
+  }
+}
+
+// The widest verdict a feedback box may show.
+constexpr const char* widestVerdict = verdictIdee;
 
 // Everything the build of one panel needs as it walks the questions.
 struct PanelBuild {
@@ -57,7 +87,18 @@ void makeAnswer(PanelBuild& build, const Box& field, const Box& feedback, bool g
   SetFocus(edit);
   HWND box = makeControl(build.panel, "Static", "?", boxStyle, feedback, id + feedbackOffset);
   rememberFeedbackBox(build.fieldsMade, box);
-  if (guiFontOnBox) setFont(box, guiFont(), TRUE);
+  setFont(box, guiFontOnBox ? guiFont()
+                            : fontFitting(build.panel, feedbackFontProperty, widestVerdict,
+                                          feedback.width - boxTextMargin),
+          TRUE);
+}
+
+// A number label, in a font in which the quiz's widest number fits it.
+void makeNumberLabel(PanelBuild& build, const char* number, const Box& box) {
+  HWND label = makeControl(build.panel, "Static", number, numberStyle, box, numberLabelId);
+  char widest[16];
+  std::snprintf(widest, sizeof widest, "%d.", currentQuiz->questionCount);
+  setFont(label, fontFitting(build.panel, numberFontProperty, widest, box.width - 1), TRUE);
 }
 
 int bitmapHeight(HBITMAP bitmap) {
@@ -65,13 +106,27 @@ int bitmapHeight(HBITMAP bitmap) {
   return bitmap != nullptr && GetObjectA(bitmap, sizeof info, &info) ? info.bmHeight : 0;
 }
 
-// A row of pictures is as tall as its tallest fitted picture. Each picture is
-// decoded and fitted once; its control takes it when the question is built.
+// The height of a fitted answer picture, which will take the place of its
+// question's picture once the question is answered right; 0 when it has none.
+int answerPictureHeight(int question) {
+  if (!showsAnswerPictures(currentQuiz->mediaKind, currentQuiz->hintMode)) return 0;
+  HBITMAP answer = loadScaledPicture(answerPictureResourceBase + question, pictureBoxSize, pictureBoxSize);
+  const int height = bitmapHeight(answer);
+  if (answer != nullptr) DeleteObject(answer);
+  return height;
+}
+
+// A row of pictures is as tall as its tallest fitted picture, answer pictures
+// included, so that an answer picture shows whole in its cell. Each question
+// picture is decoded and fitted once; its control takes it when the question
+// is built.
 void startPictureRow(PanelBuild& build, int question) {
   int height = 0;
   for (int c = 0; c < 3; ++c) {
     build.rowPictures[c] = loadScaledPicture(mediaResourceBase + question + c, pictureBoxSize, pictureBoxSize);
     int h = bitmapHeight(build.rowPictures[c]);
+    if (h > height) height = h;
+    if (question + c <= currentQuiz->questionCount) h = answerPictureHeight(question + c);
     if (h > height) height = h;
   }
   build.layout.setRowHeight(height);
@@ -110,7 +165,7 @@ void makeQuestion(PanelBuild& build, int question) {
   std::snprintf(number, sizeof number, "%d.", question);
 
   if (kind == MediaKind::text) {
-    makeControl(build.panel, "Static", number, numberStyle, boxes.numberLabel, numberLabelId);
+    makeNumberLabel(build, number, boxes.numberLabel);
     HWND text = makeControl(build.panel, "Static", item->question, questionTextStyle, boxes.questionText,
                             questionTextId);
     setFont(text, guiFont(), TRUE);
@@ -125,7 +180,7 @@ void makeQuestion(PanelBuild& build, int question) {
     setFont(makeControl(build.panel, "Static", currentQuiz->answerLabel2, columnLabelStyle, boxes.columnLabel2,
                         columnLabelId), guiFont(), TRUE);
   }
-  makeControl(build.panel, "Static", number, numberStyle, boxes.numberLabel, numberLabelId);
+  makeNumberLabel(build, number, boxes.numberLabel);
   if (boxes.hasButtons) {
     HWND play = makeControl(build.panel, "Button", "", mediaButtonStyle, boxes.playButton, playButtonBase + question);
     SendMessageA(play, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(build.playIcon));
@@ -204,6 +259,8 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
       releasePictures(panel);
       forgetFeedbackBoxes();
       return FALSE;
+    case WM_NCDESTROY: releasePanelFonts(panel); return FALSE;
+    case playbackEndedMessage: onPlaybackEnded(); return TRUE;
     default: return FALSE;
   }
 }

@@ -76,8 +76,16 @@ INT_PTR onPanelSize(HWND panel) {
   updateScrollRanges(panel);
   int newVertical = GetScrollPos(panel, SB_VERT);
   int newHorizontal = GetScrollPos(panel, SB_HORZ);
-  ScrollWindow(panel, (oldHorizontal - newHorizontal) * scrollUnit, (oldVertical - newVertical) * scrollUnit, nullptr,
-               nullptr);
+  const int across = (oldHorizontal - newHorizontal) * scrollUnit;
+  const int down = (oldVertical - newVertical) * scrollUnit;
+  if (across == 0 && down == 0) return FALSE;
+  ScrollWindow(panel, across, down, nullptr, nullptr);
+  // ScrollWindow moves the controls over bits of the panel that a resize has
+  // just uncovered and not yet painted, and carries the part waiting to be
+  // painted along with them, out of view: a control moved there would show
+  // nothing until it is painted for another reason. Everything is painted
+  // again instead.
+  RedrawWindow(panel, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   return FALSE;
 }
 

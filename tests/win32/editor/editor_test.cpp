@@ -341,9 +341,11 @@ TEST(QuizEditor, MnemonicsAndTabReachEveryField) {
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), id);
   }
   const int headerOrder[] = {TITLE_EDIT_ID, AUTHOR_EDIT_ID, HEADLINE_EDIT_ID, LAYOUT_COMBO_ID, ANSWERS_COMBO_ID,
-                             HINTS_COMBO_ID, COLUMN1_EDIT_ID, COLUMN2_EDIT_ID, COLOUR_BUTTON_ID, QUESTION_LIST_ID};
+                             HINTS_COMBO_ID, COLUMN1_EDIT_ID, COLUMN2_EDIT_ID, COLOUR_BUTTON_ID, CAPITALS_CHECK_ID,
+                             QUESTION_LIST_ID};
   SetFocus(GetDlgItem(editor.window, TITLE_EDIT_ID));
   for (int id : headerOrder) {
+    SCOPED_TRACE(id);
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), id);
     pressTab();
   }

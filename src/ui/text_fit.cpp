@@ -1,0 +1,79 @@
+#include "ui/text_fit.h"
+
+#include <string>
+
+namespace {
+
+// Stored texts are Windows-1252 whatever the PC's own code page is.
+std::wstring fromStored(const char* text) {
+  const int length = MultiByteToWideChar(1252, 0, text, -1, nullptr, 0);
+  if (length <= 1) return std::wstring();
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(1252, 0, text, -1, &wide[0], length);
+  wide.resize(static_cast<size_t>(length - 1));
+  return wide;
+}
+
+// The smallest character height tried, in pixels.
+constexpr int smallestHeight = 9;
+
+// A screen context with font selected, released when it goes.
+class MeasuringContext {
+ public:
+  explicit MeasuringContext(HFONT font) : context_(GetDC(nullptr)) {
+    old_ = SelectObject(context_, font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+  }
+  ~MeasuringContext() {
+    SelectObject(context_, old_);
+    ReleaseDC(nullptr, context_);
+  }
+  MeasuringContext(const MeasuringContext&) = delete;
+  MeasuringContext& operator=(const MeasuringContext&) = delete;
+  HDC get() const { return context_; }
+
+ private:
+  HDC context_;
+  HGDIOBJ old_;
+};
+
+}  // namespace
+
+SIZE lineExtent(HFONT font, const char* text) {
+  const std::wstring wide = fromStored(text);
+  MeasuringContext context(font);
+  SIZE size = {};
+  GetTextExtentPoint32W(context.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
+  return size;
+}
+
+int wrappedHeight(HFONT font, const char* text, int width) {
+  const std::wstring wide = fromStored(text);
+  MeasuringContext context(font);
+  RECT rect = {0, 0, width, 0};
+  DrawTextW(context.get(), wide.c_str(), static_cast<int>(wide.size()), &rect,
+            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  return rect.bottom;
+}
+
+HFONT smallerFontFitting(HFONT font, const char* text, int width) {
+  if (lineExtent(font, text).cx <= width) return nullptr;
+  LOGFONTW shape = {};
+  if (GetObjectW(font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT), sizeof shape,
+                 &shape) == 0)
+    return nullptr;
+  // Heights in the LOGFONT may be cell heights (positive) or character
+  // heights (negative); the size is lowered the same way either way.
+  const bool characterHeight = shape.lfHeight < 0;
+  int height = characterHeight ? -shape.lfHeight : shape.lfHeight;
+  if (height == 0) height = 13;
+  HFONT smaller = nullptr;
+  while (height > smallestHeight) {
+    --height;
+    shape.lfHeight = characterHeight ? -height : height;
+    shape.lfWidth = 0;
+    if (smaller != nullptr) DeleteObject(smaller);
+    smaller = CreateFontIndirectW(&shape);
+    if (smaller == nullptr || lineExtent(smaller, text).cx <= width) break;
+  }
+  return smaller;
+}

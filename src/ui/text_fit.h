@@ -1,0 +1,16 @@
+// Measuring the player's texts (code page 1252) in a font, and smaller copies
+// of a font for texts that would not fit their control.
+#pragma once
+
+#include <windows.h>
+
+// Width and height in pixels of text drawn on one line in font.
+SIZE lineExtent(HFONT font, const char* text);
+
+// Height in pixels of text broken into lines at word ends within width.
+int wrappedHeight(HFONT font, const char* text, int width);
+
+// A new font like font, only as much smaller as text needs to fit on one line
+// in width pixels (never below a legible size); null when font itself fits.
+// The caller owns the new font.
+HFONT smallerFontFitting(HFONT font, const char* text, int width);

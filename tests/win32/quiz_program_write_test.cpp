@@ -1,0 +1,62 @@
+// quizpack build over a quiz program that is already there: a write that fails
+// late (a resource that cannot be written, the resources not saved, the
+// checksum) leaves the old program byte for byte, and no copy beside it.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "program_resources.h"
+#include "quiz_compiler.h"
+#include "windows_test_support.h"
+
+namespace {
+
+std::string fixtures() {
+  const char* folder = std::getenv("FOBBA_FIXTURES");
+  return folder != nullptr ? folder : ".";
+}
+
+// The names in folder other than "." and "..".
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::string name = found.cFileName;
+    if (name != "." && name != "..") names.push_back(name);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
+}
+
+TEST(QuizProgramWrite, ALateFailureLeavesTheOldProgramAsItWas) {
+  std::string folder = fixtures() + "\\..\\write-over";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  std::string target = folder + "\\drapeaux.exe";
+  std::string old = readFileBytes(fixtures() + "\\pictures.exe");
+  ASSERT_FALSE(old.empty());
+  CompiledQuiz quiz;
+  std::vector<std::string> errors, warnings;
+  ASSERT_TRUE(compileQuiz(fixtures() + "\\text\\text.quiz", quiz, errors, warnings));
+  const std::string player = fixtures() + "\\text.exe";
+  for (ProgramWriteFault fault : {ProgramWriteFault::resources, ProgramWriteFault::saving, ProgramWriteFault::checksum}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    writeFileBytes(target, old);
+    std::string error;
+    EXPECT_FALSE(writeQuizProgram(player, target, quiz, error, fault));
+    EXPECT_NE(error.find("drapeaux.exe"), std::string::npos) << error;
+    EXPECT_TRUE(readFileBytes(target) == old) << "the old quiz program was changed";
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"drapeaux.exe"});
+  }
+  std::string error;
+  EXPECT_TRUE(writeQuizProgram(player, target, quiz, error)) << error;
+  EXPECT_FALSE(readFileBytes(target) == old);
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"drapeaux.exe"});
+}
+
+}  // namespace
