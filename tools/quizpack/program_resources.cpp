@@ -32,7 +32,17 @@ struct KeptResource {
 struct Collection {
   HMODULE module;
   std::vector<KeptResource>* resources;
+  bool damaged = false;  // a resource runs past the end of the file
 };
+
+// Whether size bytes at bytes lie inside the file of a module loaded as a data
+// file, which is mapped flat from the handle's address (its low bits cleared).
+bool insideMappedFile(HMODULE module, const uint8_t* bytes, DWORD size) {
+  const uint8_t* base = reinterpret_cast<const uint8_t*>(reinterpret_cast<ULONG_PTR>(module) & ~ULONG_PTR{3});
+  MEMORY_BASIC_INFORMATION region = {};
+  if (VirtualQuery(base, &region, sizeof region) == 0 || bytes < base) return false;
+  return static_cast<ULONGLONG>(bytes - base) + size <= region.RegionSize;
+}
 
 const wchar_t* resourceKey(const std::wstring& name, WORD id) {
   return name.empty() ? MAKEINTRESOURCEW(id) : name.c_str();
@@ -62,35 +72,42 @@ BOOL CALLBACK collectLanguage(HMODULE module, LPCWSTR type, LPCWSTR name, WORD l
   HGLOBAL loaded = found == nullptr ? nullptr : LoadResource(module, found);
   const uint8_t* bytes = loaded == nullptr ? nullptr : static_cast<const uint8_t*>(LockResource(loaded));
   if (bytes == nullptr) return TRUE;
+  DWORD size = SizeofResource(module, found);
+  if (!insideMappedFile(module, bytes, size)) {
+    collection->damaged = true;
+    return FALSE;
+  }
   KeptResource resource{};
   setKey(type, resource.typeName, resource.typeId);
   setKey(name, resource.name, resource.nameId);
   resource.language = language;
-  resource.bytes.assign(bytes, bytes + SizeofResource(module, found));
+  resource.bytes.assign(bytes, bytes + size);
   collection->resources->push_back(std::move(resource));
   return TRUE;
 }
 
 BOOL CALLBACK collectName(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR parameter) {
   EnumResourceLanguagesW(module, type, name, collectLanguage, parameter);
-  return TRUE;
+  return reinterpret_cast<Collection*>(parameter)->damaged ? FALSE : TRUE;
 }
 
 BOOL CALLBACK collectType(HMODULE module, LPWSTR type, LONG_PTR parameter) {
   if (!isQuizType(type)) EnumResourceNamesW(module, type, collectName, parameter);
-  return TRUE;
+  return reinterpret_cast<Collection*>(parameter)->damaged ? FALSE : TRUE;
 }
 
 // Every resource of the player but the quiz's own. The quiz program is written
 // from these and the new quiz, rather than by deleting old quiz resources one by
 // one, which Wine's resource updater does not do.
-bool playerResources(const std::wstring& player, std::vector<KeptResource>& resources) {
+bool playerResources(const std::wstring& player, std::vector<KeptResource>& resources, bool& damaged) {
+  damaged = false;
   HMODULE module = LoadLibraryExW(player.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (module == nullptr) return false;
   Collection collection{module, &resources};
   EnumResourceTypesW(module, collectType, reinterpret_cast<LONG_PTR>(&collection));
   FreeLibrary(module);
-  return true;
+  damaged = collection.damaged;
+  return !damaged;
 }
 
 bool updateResource(HANDLE update, const wchar_t* type, int id, WORD language, const std::vector<uint8_t>* bytes) {
@@ -228,8 +245,11 @@ bool writeQuizProgram(const std::string& player, const std::string& output, cons
   std::wstring source = widen(player);
   std::wstring target = widen(output);
   std::vector<KeptResource> kept;
-  if (!playerResources(source, kept)) {
-    error = lastErrorText(("cannot open the player " + player).c_str());
+  bool damaged = false;
+  if (!playerResources(source, kept, damaged)) {
+    error = damaged ? "the player " + player + " is a damaged or truncated program: a resource lies past the end of "
+                                               "the file"
+                    : lastErrorText(("cannot open the player " + player).c_str());
     return false;
   }
   // An antivirus often opens a new program as soon as it is written: the whole
