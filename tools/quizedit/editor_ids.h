@@ -51,6 +51,7 @@
 #define TRY_BUTTON_ID 1302
 #define CREATE_BUTTON_ID 1303
 #define PROGRESS_ID 1304
+#define CREATE_PAGE_BUTTON_ID 1305
 
 // Menu and keyboard commands (the buttons send their own ids).
 #define NEW_COMMAND 40001

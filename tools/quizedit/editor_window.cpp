@@ -114,6 +114,7 @@ void onCommand(int id, int code) {
     case MEDIA_PLAY_ID: playMediaFile(); return;
     case TRY_BUTTON_ID: tryQuizCommand(); return;
     case CREATE_BUTTON_ID: createQuizCommand(); return;
+    case CREATE_PAGE_BUTTON_ID: createPageCommand(); return;
     case PROBLEMS_LIST_ID: if (code == LBN_SELCHANGE) goToSelectedProblem(); return;
     default: break;
   }
