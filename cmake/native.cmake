@@ -16,7 +16,7 @@ if(FOBBA_FUZZ)
   foreach(source ${FOBBA_FUZZ_SOURCES})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE quizpack_core)
+    target_link_libraries(${name} PRIVATE quizpack_core quizedit_model)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     # A target with seeds (tests/fuzz/seeds/NAME/) starts from them; what it
     # finds goes to a corpus folder of the build tree, never to the sources.
