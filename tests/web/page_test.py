@@ -100,6 +100,24 @@ def wait_for_file(path):
     raise AssertionError(path + " was not downloaded")
 
 
+def right_answers(source):
+    """The expected answers of a quiz source, in field order."""
+    answers, layout, per_question = [], "", 1
+    with open(source, encoding="utf-8") as f:
+        lines = [line.rstrip("\n") for line in f]
+    for line in lines:
+        key, _, value = line.partition(": ")
+        if key == "layout":
+            layout = value
+        elif key == "answers":
+            per_question = int(value)
+        elif key == "answer":
+            answers.append(value)
+        elif key == "answer2" and layout != "text" and per_question == 2:
+            answers.append(value)
+    return answers
+
+
 def grade(program, answers):
     """quizpack grade's verdicts, score and code for one answers file."""
     run = subprocess.run([WINE_RUN, QUIZPACK, "grade", program, answers], capture_output=True, timeout=120)
@@ -197,6 +215,34 @@ class Pages(unittest.TestCase):
         self.assertEqual(b.verdicts()[0], "Quasiment")
         self.assertFalse(hint.is_displayed())
         self.assertEqual(picture.get_attribute("src"), after)  # the answer picture stays
+
+    def test_every_sample_plays_to_its_last_code_as_the_program_grades_it(self):
+        b = self.browser
+        folder = os.path.join(QUIZZES, "examples")
+        samples = sorted(n[:-5] for n in os.listdir(folder) if n.endswith(".html"))
+        self.assertGreaterEqual(len(samples), 5)
+        for name in samples:
+            with self.subTest(sample=name):
+                answers = right_answers(os.path.join(folder, name, name + ".quiz"))
+                b.open("file://" + os.path.join(folder, name + ".html"))
+                self.assertFalse(b.driver.find_element(By.ID, "message").is_displayed())
+                fields = b.fields()
+                self.assertEqual(len(fields), len(answers))
+                for field, answer in zip(fields, answers):
+                    field.send_keys(answer, Keys.TAB)
+                self.assertEqual(b.verdicts(), ["BRAVO"] * len(answers))
+                count = len(b.driver.find_elements(By.CSS_SELECTOR, "section.question"))
+                self.assertEqual(b.score()[0], " %d / %d" % (count, count))
+                b.shot("web-" + name + "-pc", 1280, 800)
+                b.shot("web-" + name + "-phone", 390, 844)
+                if QUIZPACK:
+                    b.driver.find_element(By.ID, "download").click()
+                    path = os.path.join(self.downloads, name + ".txt")
+                    wait_for_file(path)
+                    head, verdicts = grade(os.path.join(folder, name + ".exe"), path)
+                    self.assertEqual(verdicts, ["BRAVO"] * len(answers))
+                    code = b.score()[1]
+                    self.assertEqual(head.group(3), "code " + code)
 
     def test_avi_questions_say_where_they_play(self):
         b = self.browser
