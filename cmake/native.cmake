@@ -16,7 +16,7 @@ if(FOBBA_FUZZ)
   foreach(source ${FOBBA_FUZZ_SOURCES})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE quizpack_core)
+    target_link_libraries(${name} PRIVATE quizpack_core quizedit_model)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     add_test(NAME fuzz.${name}
       COMMAND ${name} -max_total_time=${FOBBA_FUZZ_SECONDS} -rss_limit_mb=2048 -print_final_stats=1)
