@@ -125,6 +125,25 @@ TEST(PictureBounds, HuffmanTablesOfMoreThan256CodesNeverReachStb) {
   EXPECT_EQ(refusal(bytes), "damaged JPEG: a Huffman table of 272 codes (at most 256)");
 }
 
+// stb_image leaves its Huffman tables uninitialised and decodes a scan that
+// names a table never defined with what its memory held (found by the
+// picture fuzz target: an index of -16250146 into a 256-byte table).
+TEST(PictureBounds, ScansThatCodeWithUndefinedTablesNeverReachStb) {
+  std::vector<uint8_t> bytes = samples::progressiveJpegSample;
+  for (size_t i = 0; i + 6 < bytes.size(); ++i) {
+    if (bytes[i] == 0xFF && bytes[i + 1] == 0xDA) {
+      bytes[i + 6] = 0x30;  // the first component's DC table: 3, which no segment defines
+      break;
+    }
+  }
+  EXPECT_EQ(refusal(bytes), "damaged JPEG: a scan uses a Huffman table that is not defined");
+  Pixels pixels;
+  std::string error;
+  EXPECT_TRUE(decodePicture(samples::progressiveJpegSample.data(), samples::progressiveJpegSample.size(), pixels,
+                            error))
+      << error;
+}
+
 // The eighth is the mean of each 8 x 8 block, which a box reduction of stb's
 // full decode gives within rounding.
 TEST(PictureBounds, AnEighthOfAJpegIsTheMeanOfItsBlocks) {
