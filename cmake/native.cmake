@@ -18,8 +18,15 @@ if(FOBBA_FUZZ)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE quizpack_core quizedit_model)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    # A target with seeds (tests/fuzz/seeds/NAME/) starts from them; what it
+    # finds goes to a corpus folder of the build tree, never to the sources.
+    set(corpus)
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/${name})
+      set(corpus ${CMAKE_BINARY_DIR}/corpus/${name} ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/${name})
+      file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/corpus/${name})
+    endif()
     add_test(NAME fuzz.${name}
-      COMMAND ${name} -max_total_time=${FOBBA_FUZZ_SECONDS} -rss_limit_mb=2048 -print_final_stats=1)
+      COMMAND ${name} -max_total_time=${FOBBA_FUZZ_SECONDS} -rss_limit_mb=2048 -print_final_stats=1 ${corpus})
     set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz)
   endforeach()
   return()

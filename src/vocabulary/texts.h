@@ -10,6 +10,9 @@ constexpr const char* informationCaption = "Fobba information";
 constexpr const char* fobbaCaption = "Fobba";
 constexpr const char* quizTextError = "Erreur dans le d\xE9" "cryptage des reponses";
 constexpr const char* codesTextError = "Erreur dans le d\xE9" "cryptage des codes";
+constexpr const char* damagedPictureError =
+    "Ce quiz est endommag\xE9 : certaines de ses images d\xE9passent la fin du programme et ne peuvent pas "
+    "\xEAtre affich\xE9" "es. Le reste du quiz peut \xEAtre jou\xE9.";
 constexpr const char* memoryError = "Impossible d'allouer la memoire";
 constexpr const char* memoryErrorCaption = "information";
 constexpr const char* playerMissingText =
