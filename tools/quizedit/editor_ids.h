@@ -21,6 +21,7 @@
 #define COLOUR_BUTTON_ID 1009
 #define COLOUR_SWATCH_ID 1010
 #define CAPITALS_CHECK_ID 1011
+#define HINTS_NOTE_ID 1012
 
 // The list of questions and its buttons.
 #define QUESTIONS_LABEL_ID 1100
@@ -44,6 +45,9 @@
 #define ANSWER_PICTURE_BROWSE_ID 1210
 #define PREVIEW_LABEL_ID 1211
 #define PREVIEW_ID 1212
+#define QUESTION_LABEL_ID 1213
+#define QUESTION_NOTE_ID 1214
+#define CODE_LABEL_ID 1215
 
 // Problems and the build.
 #define PROBLEMS_LABEL_ID 1300
@@ -51,6 +55,7 @@
 #define TRY_BUTTON_ID 1302
 #define CREATE_BUTTON_ID 1303
 #define PROGRESS_ID 1304
+#define STATUS_LINE_ID 1305
 
 // Menu and keyboard commands (the buttons send their own ids).
 #define NEW_COMMAND 40001

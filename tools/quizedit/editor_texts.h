@@ -11,10 +11,29 @@ constexpr const wchar_t* layouts[] = {L"texte", L"images", L"son", L"vid\u00E9o"
 constexpr const wchar_t* answerCounts[] = {L"1", L"2"};
 constexpr const wchar_t* hintModes[] = {L"aucun", L"image", L"texte", L"les deux", L"tous \u00E0 la fin"};
 
+// What each hint mode does, in the line under the list of modes.
+constexpr const wchar_t* hintNotes[] = {
+    L"Aucun : une bonne r\u00E9ponse ne fait que colorer sa case en vert.",
+    L"Image : une bonne r\u00E9ponse remplace l\u2019image de la question par son image-r\u00E9ponse.",
+    L"Texte : une bonne r\u00E9ponse fait appara\u00EEtre le texte d\u2019indice (ce n\u2019est pas une aide "
+    L"avant de r\u00E9pondre).",
+    L"Les deux : une bonne r\u00E9ponse montre le texte d\u2019indice et remplace l\u2019image par "
+    L"l\u2019image-r\u00E9ponse.",
+    L"Tous \u00E0 la fin : les textes d\u2019indice apparaissent tous quand toutes les r\u00E9ponses sont "
+    L"bonnes."};
+// Under the question's field, in a grid layout, where the pupils see only the picture or player.
+constexpr const wchar_t* questionNoteGrid = L"Les \u00E9l\u00E8ves ne la voient pas : ils lisent l\u2019accroche.";
+constexpr const wchar_t* questionLabelText = L"Q&uestion :";
+constexpr const wchar_t* questionLabelGrid = L"Q&uestion (pour vous) :";
+// A code belongs to a score: the code of question n shows at n right answers.
+constexpr const wchar_t* codeLabel = L"C&ode :";
+constexpr const wchar_t* codeLabelOne = L"C&ode \u00E0 1 bonne r\u00E9ponse :";
+constexpr const wchar_t* codeLabelMany = L"C&ode \u00E0 %d bonnes r\u00E9ponses :";
+
 constexpr const wchar_t* columnNumber = L"N\u00B0";
 constexpr const wchar_t* columnQuestion = L"Question";
 constexpr const wchar_t* columnAnswer = L"R\u00E9ponse";
-constexpr const wchar_t* columnCode = L"Code";
+constexpr const wchar_t* columnCode = L"Code au score N\u00B0";
 constexpr const wchar_t* columnMedia = L"M\u00E9dia";
 
 // Field names in the problems list, indexed by Field.

@@ -136,6 +136,11 @@ INT_PTR onDrawItem(const DRAWITEMSTRUCT* drawing) {
   return TRUE;
 }
 
+void onSize(HWND window, int width, int height) {
+  applyLayout(window, width, height);
+  fitQuestionColumns();
+}
+
 INT_PTR handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: return onInitDialog(window);
@@ -143,7 +148,10 @@ INT_PTR handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NOTIFY: return onNotify(reinterpret_cast<const NMHDR*>(lParam));
     case WM_CTLCOLORSTATIC: return onCtlColorStatic(reinterpret_cast<HWND>(lParam));
     case WM_DRAWITEM: return onDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-    case WM_SIZE: applyLayout(window, LOWORD(lParam), HIWORD(lParam)); return TRUE;
+    case WM_SIZE: onSize(window, LOWORD(lParam), HIWORD(lParam)); return TRUE;
+    case WM_VSCROLL: scrollForm(window, SB_VERT, LOWORD(wParam)); return TRUE;
+    case WM_HSCROLL: scrollForm(window, SB_HORZ, LOWORD(wParam)); return TRUE;
+    case WM_MOUSEWHEEL: scrollFormByWheel(window, GET_WHEEL_DELTA_WPARAM(wParam)); return TRUE;
     case WM_GETMINMAXINFO: limitWindowSize(reinterpret_cast<MINMAXINFO*>(lParam)); return TRUE;
     case buildProgressMessage: onBuildProgress(wParam, lParam); return TRUE;
     case buildDoneMessage: onBuildDone(); return TRUE;
@@ -181,14 +189,21 @@ HWND createEditorWindow(HINSTANCE instance, int show) {
   if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
   accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(EDITOR_ACCELERATORS_RESOURCE));
   HWND window = CreateDialogParamW(instance, MAKEINTRESOURCEW(EDITOR_DIALOG_TEMPLATE), nullptr, editorProc, 0);
-  if (window != nullptr) ShowWindow(window, show);
+  if (window == nullptr) return nullptr;
+  fitIntoWorkArea(window);
+  ShowWindow(window, show);
   return window;
 }
 
+// A key that moved the focus (Tab, a mnemonic) brings the control into view
+// when the form is scrolled.
 bool editorHandlesMessage(MSG& message) {
   if (editor.window == nullptr) return false;
-  if (accelerators != nullptr && TranslateAcceleratorW(editor.window, accelerators, &message)) return true;
-  return IsDialogMessageW(editor.window, &message) != FALSE;
+  bool handled = (accelerators != nullptr && TranslateAcceleratorW(editor.window, accelerators, &message)) ||
+                 IsDialogMessageW(editor.window, &message) != FALSE;
+  bool key = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN || message.message == WM_SYSCHAR;
+  if (handled && key && editor.window != nullptr) bringIntoView(editor.window, GetFocus());
+  return handled;
 }
 
 void unregisterEditorWindow(HINSTANCE instance) { UnregisterClassW(editorWindowClass, instance); }

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
 
 #include "controls.h"
@@ -67,6 +68,20 @@ const wchar_t* mediaFilter(bool answerPicture) {
   }
 }
 
+// In a grid the pupils never see the question's text; a code shows at the
+// score of its question's number.
+void showFieldNotes() {
+  bool grid = mediaKindOf(editor.quiz.mediaKind) != MediaKind::text;
+  SetDlgItemTextW(editor.window, QUESTION_LABEL_ID, grid ? texts::questionLabelGrid : texts::questionLabelText);
+  SetDlgItemTextW(editor.window, QUESTION_NOTE_ID, grid ? texts::questionNoteGrid : L"");
+  int score = editor.selected + 1;
+  wchar_t label[80];
+  if (score <= 0) swprintf(label, 80, L"%ls", texts::codeLabel);
+  else if (score == 1) swprintf(label, 80, L"%ls", texts::codeLabelOne);
+  else swprintf(label, 80, texts::codeLabelMany, score);
+  SetDlgItemTextW(editor.window, CODE_LABEL_ID, label);
+}
+
 }  // namespace
 
 void showQuestionFields() {
@@ -75,6 +90,7 @@ void showQuestionFields() {
   for (const FieldControl& f : questionFields) setControlText(f.id, q != nullptr ? q->*f.member : std::string());
   editor.filling = false;
   enableFields(q != nullptr);
+  showFieldNotes();
   updatePreview();
 }
 

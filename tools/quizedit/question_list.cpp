@@ -16,6 +16,10 @@ namespace {
 
 HWND list() { return control(QUESTION_LIST_ID); }
 
+// The columns' shares of the list's width, after the number's own.
+constexpr int numberWidth = 18;  // dialog units
+constexpr int columnShares[] = {90, 65, 75, 70};
+
 void addColumn(int index, const wchar_t* title, int width) {
   LVCOLUMNW column = {};
   column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
@@ -74,11 +78,29 @@ void afterListEdit(int selected) {
 void setUpQuestionList() {
   SendMessageW(list(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
                LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  addColumn(0, texts::columnNumber, dialogUnitsToPixels(18));
-  addColumn(1, texts::columnQuestion, dialogUnitsToPixels(110));
-  addColumn(2, texts::columnAnswer, dialogUnitsToPixels(70));
-  addColumn(3, texts::columnCode, dialogUnitsToPixels(40));
+  addColumn(0, texts::columnNumber, dialogUnitsToPixels(numberWidth));
+  addColumn(1, texts::columnQuestion, dialogUnitsToPixels(90));
+  addColumn(2, texts::columnAnswer, dialogUnitsToPixels(65));
+  addColumn(3, texts::columnCode, dialogUnitsToPixels(75));
   addColumn(4, texts::columnMedia, dialogUnitsToPixels(70));
+  fitQuestionColumns();
+}
+
+void fitQuestionColumns() {
+  RECT client;
+  if (!GetClientRect(list(), &client)) return;
+  int number = dialogUnitsToPixels(numberWidth);
+  int rest = client.right - number;
+  if (rest <= 0) return;
+  int total = 0;
+  for (int share : columnShares) total += share;
+  SendMessageW(list(), LVM_SETCOLUMNWIDTH, 0, number);
+  int given = 0;
+  for (int k = 0; k < 4; ++k) {
+    int width = k == 3 ? rest - given : rest * columnShares[k] / total;
+    SendMessageW(list(), LVM_SETCOLUMNWIDTH, k + 1, width);
+    given += width;
+  }
 }
 
 void showQuestionRow(int index) {

@@ -8,6 +8,8 @@ void setUpQuestionList();
 // Fills the list from the quiz again and selects the question `selected`.
 void showQuestionList();
 void showQuestionRow(int index);
+// The columns share the list's width: called whenever the list is resized.
+void fitQuestionColumns();
 void selectQuestion(int index);
 void addQuestionCommand();
 void removeQuestionCommand();

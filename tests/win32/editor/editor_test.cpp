@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,7 +16,9 @@
 #include "edited_quiz.h"
 #include "editor_files.h"
 #include "editor_ids.h"
+#include "editor_layout.h"
 #include "editor_session.h"
+#include "editor_window.h"
 #include "editor_state.h"
 #include "header_pane.h"
 #include "picture_preview.h"
@@ -360,7 +363,7 @@ RECT placeOf(int id) {
 }
 
 // A larger window: the list takes the height, the texts the width, the
-// preview and the build buttons keep to the right edge; never below the first size.
+// preview and the build buttons keep to the right edge.
 TEST(QuizEditor, TheLayoutFollowsTheWindowsSize) {
   EditorSession session;
   RECT frame;
@@ -390,11 +393,51 @@ TEST(QuizEditor, TheLayoutFollowsTheWindowsSize) {
     EXPECT_EQ((after.right - after.left) - (before[i].right - before[i].left), moved[i].dw);
     EXPECT_EQ((after.bottom - after.top) - (before[i].bottom - before[i].top), moved[i].dh);
   }
-  SetWindowPos(editor.window, nullptr, 0, 0, width - 100, height - 100, SWP_NOMOVE | SWP_NOZORDER);
-  pumpMessages(50, editor.window);
+  // The list's column headers stay at the top of the list.
+  HWND header = reinterpret_cast<HWND>(SendMessageW(GetDlgItem(editor.window, QUESTION_LIST_ID), LVM_GETHEADER, 0, 0));
+  RECT headerRect, listRect;
+  GetWindowRect(header, &headerRect);
+  GetWindowRect(GetDlgItem(editor.window, QUESTION_LIST_ID), &listRect);
+  EXPECT_TRUE(IsWindowVisible(header));
+  EXPECT_GT(headerRect.bottom - headerRect.top, 0);
+  EXPECT_LE(std::abs(headerRect.top - listRect.top), 3);
+}
+
+// A window smaller than the form, as on a 1024 x 600 screen or a laptop at
+// 125 %: every control keeps its size, the form scrolls, and each control
+// can be brought whole into the window, as Tab does.
+TEST(QuizEditor, ASmallWindowScrollsTheFormSoThatEveryControlIsReached) {
+  EditorSession session;
+  RECT frame;
   GetWindowRect(editor.window, &frame);
-  EXPECT_EQ(frame.right - frame.left, width);
-  EXPECT_EQ(frame.bottom - frame.top, height);
+  const RECT before = placeOf(CREATE_BUTTON_ID);
+  SetWindowPos(editor.window, nullptr, 0, 0, 700, 420, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages(50, editor.window);
+  RECT client;
+  GetClientRect(editor.window, &client);
+  ASSERT_LT(client.bottom, before.bottom);
+  const int ids[] = {TITLE_EDIT_ID,   AUTHOR_EDIT_ID, CAPITALS_CHECK_ID, QUESTION_LIST_ID, ADD_BUTTON_ID,
+                     DOWN_BUTTON_ID,  CODE_EDIT_ID,   MEDIA_PLAY_ID,     PREVIEW_ID,       PROBLEMS_LIST_ID,
+                     TRY_BUTTON_ID,   CREATE_BUTTON_ID, TITLE_EDIT_ID};
+  for (int id : ids) {
+    SCOPED_TRACE(id);
+    bringIntoView(editor.window, GetDlgItem(editor.window, id));
+    pumpMessages(20, editor.window);
+    RECT r = placeOf(id);
+    EXPECT_GE(r.top, 0);
+    EXPECT_GE(r.left, 0);
+    EXPECT_LE(r.bottom, client.bottom);
+    EXPECT_LE(r.right, client.right);
+  }
+  EXPECT_EQ(placeOf(CREATE_BUTTON_ID).bottom - placeOf(CREATE_BUTTON_ID).top, before.bottom - before.top);
+  // Tab to the build buttons scrolls them into view.
+  SetFocus(GetDlgItem(editor.window, PROBLEMS_LIST_ID));
+  MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 1};
+  editorHandlesMessage(tab);
+  pumpMessages(20, editor.window);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), TRY_BUTTON_ID);
+  EXPECT_LE(placeOf(TRY_BUTTON_ID).bottom, client.bottom);
+  EXPECT_GE(placeOf(TRY_BUTTON_ID).top, 0);
 }
 
 }  // namespace
