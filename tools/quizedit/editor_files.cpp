@@ -36,6 +36,7 @@ void startEditing(const EditedQuiz& quiz, const std::wstring& sourcePath, const 
   editor.sourcePath = sourcePath;
   editor.folder = folder;
   editor.selected = quiz.questions.empty() ? -1 : 0;
+  editor.removed.clear();
   showWholeQuiz();
 }
 

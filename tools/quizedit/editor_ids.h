@@ -66,6 +66,7 @@
 #define QUIT_COMMAND 40008
 #define MOVE_UP_COMMAND 40009
 #define MOVE_DOWN_COMMAND 40010
+#define UNDO_COMMAND 40011
 
 // Private messages: the build runs on a worker thread and posts how far it is
 // and that it is over back to the window, which alone touches the controls.
@@ -73,4 +74,6 @@
 #include <windows.h>
 constexpr UINT buildProgressMessage = WM_APP + 1;  // wParam done, lParam total
 constexpr UINT buildDoneMessage = WM_APP + 2;
+// The media worker has a picture's preview or a file's verdict ready.
+constexpr UINT mediaReadyMessage = WM_APP + 3;
 #endif

@@ -30,6 +30,11 @@ constexpr const wchar_t* codeLabel = L"C&ode :";
 constexpr const wchar_t* codeLabelOne = L"C&ode \u00E0 1 bonne r\u00E9ponse :";
 constexpr const wchar_t* codeLabelMany = L"C&ode \u00E0 %d bonnes r\u00E9ponses :";
 
+constexpr const wchar_t* previewLabel = L"Aper\u00E7u, \u00E0 la taille du quiz :";
+constexpr const wchar_t* previewAnswerLabel = L"Aper\u00E7u de l\u2019image-r\u00E9ponse :";
+// The line beside "Probl\u00E8mes" while the media worker reads files.
+constexpr const wchar_t* preparingMedia = L"Pr\u00E9paration des images, sons et vid\u00E9os : encore %d\u2026";
+
 constexpr const wchar_t* columnNumber = L"N\u00B0";
 constexpr const wchar_t* columnQuestion = L"Question";
 constexpr const wchar_t* columnAnswer = L"R\u00E9ponse";
@@ -39,10 +44,11 @@ constexpr const wchar_t* columnMedia = L"M\u00E9dia";
 // Field names in the problems list, indexed by Field.
 constexpr const wchar_t* fieldNames[] = {
     L"titre", L"auteur", L"accroche", L"disposition", L"r\u00E9ponses par question", L"colonne 1", L"colonne 2",
-    L"indices", L"couleur de fond", L"majuscules accentu\u00E9es", L"question", L"r\u00E9ponse", L"r\u00E9ponse 2", L"indice", L"code",
+    L"indices", L"couleur de fond", L"majuscules accentu\u00E9es", L"questions", L"question", L"r\u00E9ponse", L"r\u00E9ponse 2", L"indice", L"code",
     L"image, son ou vid\u00E9o", L"image-r\u00E9ponse"};
 constexpr const wchar_t* headerPlace = L"En-t\u00EAte";
 constexpr const wchar_t* questionPlace = L"Question ";
+constexpr const wchar_t* checkingMedia = L"Les images, sons et vid\u00E9os sont en cours de v\u00E9rification\u2026";
 constexpr const wchar_t* noProblem = L"Aucun probl\u00E8me : le quiz peut \u00EAtre cr\u00E9\u00E9.";
 
 constexpr const wchar_t* quizFilter = L"Quiz (*.quiz, *.exe)\0*.quiz;*.exe\0Source de quiz (*.quiz)\0*.quiz\0"

@@ -13,6 +13,7 @@
 #include "editor_state.h"
 #include "editor_texts.h"
 #include "header_pane.h"
+#include "media_worker.h"
 #include "picture_preview.h"
 #include "problems_pane.h"
 #include "question_fields.h"
@@ -54,6 +55,8 @@ BOOL onInitDialog(HWND window) {
   HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(EDITOR_ICON_RESOURCE));
   SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  startMediaWorker(window);
+  editor.mediaChecks.checkElsewhere(askMediaCheck);
   setUpHeaderPane();
   setUpQuestionList();
   ShowWindow(control(PROGRESS_ID), SW_HIDE);
@@ -76,6 +79,41 @@ void onEdited(int id) {
   afterEdit();
 }
 
+// Ctrl+Z undoes typing in a text field, as everywhere; elsewhere (the list,
+// a button) it gives back the last deleted question.
+void onUndo() {
+  HWND focus = GetFocus();
+  wchar_t className[16] = {};
+  if (focus != nullptr) GetClassNameW(focus, className, 16);
+  if (_wcsicmp(className, L"Edit") == 0) {
+    SendMessageW(focus, EM_UNDO, 0, 0);
+    return;
+  }
+  if (undoRemoveCommand()) SetFocus(control(QUESTION_LIST_ID));
+}
+
+// The worker's results: verdicts go into the problems, a preview into its box
+// if it is still the one wanted.
+void onMediaReady() {
+  bool checked = false;
+  for (MediaResult& result : takeMediaResults()) {
+    if (result.preview) {
+      takePreview(result.request.stamp, result.pixels);
+    } else {
+      editor.mediaChecks.record(result.request, result.problem);
+      checked = true;
+    }
+  }
+  if (checked) refreshProblems();
+  showMediaStatus();
+}
+
+// The answer picture shows in the preview while its field has the focus.
+void onAnswerPictureFocus(bool focused) {
+  editor.previewAnswerPicture = focused;
+  updatePreview();
+}
+
 void onColourButton() {
   chooseBackgroundColour();
   updatePreview();
@@ -88,6 +126,8 @@ void onClose() {
 }
 
 void onDestroy() {
+  stopMediaWorker();
+  editor.mediaChecks.checkElsewhere(nullptr);
   finishBuild();
   removeTriedQuizzes();
   releaseHeaderPane();
@@ -108,6 +148,7 @@ void onCommand(int id, int code) {
     case REMOVE_BUTTON_ID: removeQuestionCommand(); return;
     case UP_BUTTON_ID: case MOVE_UP_COMMAND: moveQuestionCommand(-1); return;
     case DOWN_BUTTON_ID: case MOVE_DOWN_COMMAND: moveQuestionCommand(1); return;
+    case UNDO_COMMAND: onUndo(); return;
     case COLOUR_BUTTON_ID: onColourButton(); return;
     case MEDIA_BROWSE_ID: browseMediaFile(false); return;
     case ANSWER_PICTURE_BROWSE_ID: browseMediaFile(true); return;
@@ -115,6 +156,9 @@ void onCommand(int id, int code) {
     case TRY_BUTTON_ID: tryQuizCommand(); return;
     case CREATE_BUTTON_ID: createQuizCommand(); return;
     case PROBLEMS_LIST_ID: if (code == LBN_SELCHANGE) goToSelectedProblem(); return;
+    case ANSWER_PICTURE_EDIT_ID:
+      if (code == EN_SETFOCUS || code == EN_KILLFOCUS) onAnswerPictureFocus(code == EN_SETFOCUS);
+      break;
     default: break;
   }
   if (code == EN_CHANGE || code == CBN_SELCHANGE || (code == BN_CLICKED && id == CAPITALS_CHECK_ID)) onEdited(id);
@@ -155,6 +199,7 @@ INT_PTR handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETMINMAXINFO: limitWindowSize(reinterpret_cast<MINMAXINFO*>(lParam)); return TRUE;
     case buildProgressMessage: onBuildProgress(wParam, lParam); return TRUE;
     case buildDoneMessage: onBuildDone(); return TRUE;
+    case mediaReadyMessage: onMediaReady(); return TRUE;
     case WM_CLOSE: onClose(); return TRUE;
     case WM_DESTROY: onDestroy(); return TRUE;
     default: return FALSE;

@@ -13,6 +13,14 @@ std::string mediaNameFor(const std::string& path, const std::string& folder) {
   return relative.empty() ? path : relative.generic_u8string();
 }
 
+std::string shownMediaName(const std::string& name) {
+  std::string shown = name;
+  for (char& c : shown) {
+    if (c == '/') c = '\\';
+  }
+  return shown;
+}
+
 std::string mediaPathOf(const std::string& name, const std::string& folder) {
   if (name.empty()) return name;
   fs::path path = fs::u8path(name);

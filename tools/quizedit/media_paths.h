@@ -11,6 +11,10 @@
 // path full); path itself when folder is empty or no relative name exists.
 std::string mediaNameFor(const std::string& path, const std::string& folder);
 
+// A media name as Windows writes paths, for the teacher's eyes: "..\\Images\\a.jpg".
+// The source keeps "/", which quizpack reads on every system.
+std::string shownMediaName(const std::string& name);
+
 // The full path of a media name written in a source of that folder.
 std::string mediaPathOf(const std::string& name, const std::string& folder);
 

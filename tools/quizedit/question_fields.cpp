@@ -87,7 +87,11 @@ void showFieldNotes() {
 void showQuestionFields() {
   EditedQuestion* q = selectedQuestion();
   editor.filling = true;
-  for (const FieldControl& f : questionFields) setControlText(f.id, q != nullptr ? q->*f.member : std::string());
+  for (const FieldControl& f : questionFields) {
+    std::string value = q != nullptr ? q->*f.member : std::string();
+    bool file = f.field == Field::media || f.field == Field::answerPicture;
+    setControlText(f.id, file ? shownMediaName(value) : value);
+  }
   editor.filling = false;
   enableFields(q != nullptr);
   showFieldNotes();
@@ -115,7 +119,9 @@ void browseMediaFile(bool answerPicture) {
   std::wstring path = askOpenFile(mediaFilter(answerPicture), widenText(mediaPathOf(name, editor.folder)));
   if (path.empty()) return;
   // The control's change notice puts the new name into the question.
-  setControlText(answerPicture ? ANSWER_PICTURE_EDIT_ID : MEDIA_EDIT_ID, mediaNameFor(narrowText(path), editor.folder));
+  const int field = answerPicture ? ANSWER_PICTURE_EDIT_ID : MEDIA_EDIT_ID;
+  setControlText(field, shownMediaName(mediaNameFor(narrowText(path), editor.folder)));
+  SetFocus(control(field));
 }
 
 void playMediaFile() {
@@ -140,6 +146,7 @@ int controlOfField(Field field) {
     case Field::column2: return COLUMN2_EDIT_ID;
     case Field::hints: return HINTS_COMBO_ID;
     case Field::capitals: return CAPITALS_CHECK_ID;
+    case Field::questions: return ADD_BUTTON_ID;
     default: return COLOUR_BUTTON_ID;
   }
 }

@@ -10,6 +10,7 @@
 #include "editor_state.h"
 #include "editor_texts.h"
 #include "editor_window.h"
+#include "media_paths.h"
 #include "question_fields.h"
 
 namespace {
@@ -60,7 +61,7 @@ void onSelectionChanged(const NMLISTVIEW* change) {
 
 LRESULT onListKey(const NMLVKEYDOWN* key) {
   switch (key->wVKey) {
-    case VK_INSERT: addQuestionCommand(); return 0;
+    case VK_INSERT: insertQuestionCommand(); return 0;
     case VK_DELETE: removeQuestionCommand(); return 0;
     default: return 0;
   }
@@ -110,7 +111,7 @@ void showQuestionRow(int index) {
   setCell(index, 1, widenText(q.question));
   setCell(index, 2, widenText(usesAnswer2(editor.quiz) ? q.answer + " / " + q.answer2 : q.answer));
   setCell(index, 3, widenText(q.code));
-  setCell(index, 4, widenText(q.media));
+  setCell(index, 4, widenText(shownMediaName(q.media)));
 }
 
 void showQuestionList() {
@@ -144,11 +145,29 @@ void selectQuestion(int index) {
   showQuestionFields();
 }
 
-void addQuestionCommand() { afterListEdit(addQuestion(editor.quiz, editor.selected)); }
+// The new question's text is typed at once: the focus goes to its field.
+void addQuestionCommand() {
+  afterListEdit(addQuestion(editor.quiz, -1));
+  SetFocus(control(QUESTION_EDIT_ID));
+}
+
+void insertQuestionCommand() {
+  afterListEdit(addQuestion(editor.quiz, editor.selected));
+  SetFocus(control(QUESTION_EDIT_ID));
+}
 
 void removeQuestionCommand() {
   if (editor.selected < 0) return;
+  editor.removed.push_back({editor.selected, editor.quiz.questions[editor.selected]});
   afterListEdit(removeQuestion(editor.quiz, editor.selected));
+}
+
+bool undoRemoveCommand() {
+  if (editor.removed.empty()) return false;
+  RemovedQuestion last = editor.removed.back();
+  editor.removed.pop_back();
+  afterListEdit(restoreQuestion(editor.quiz, last));
+  return true;
 }
 
 void moveQuestionCommand(int by) {

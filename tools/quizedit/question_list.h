@@ -11,7 +11,12 @@ void showQuestionRow(int index);
 // The columns share the list's width: called whenever the list is resized.
 void fitQuestionColumns();
 void selectQuestion(int index);
+// Ajouter adds at the end, Inser before the selected question.
 void addQuestionCommand();
+void insertQuestionCommand();
+// Ctrl+Z outside a text field: the last deleted question comes back to its
+// place. False when none was deleted.
+bool undoRemoveCommand();
 void removeQuestionCommand();
 void moveQuestionCommand(int by);
 // The list's notices: a new selection, and the Insert and Delete keys.

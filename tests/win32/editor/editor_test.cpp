@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include "app/main_window.h"
 #include "edited_quiz.h"
@@ -19,6 +21,8 @@
 #include "editor_layout.h"
 #include "editor_session.h"
 #include "editor_window.h"
+#include "file_output.h"
+#include "media_worker.h"
 #include "editor_state.h"
 #include "header_pane.h"
 #include "picture_preview.h"
@@ -120,6 +124,7 @@ TEST(QuizEditor, APictureQuizMadeThroughTheControlsIsSavedAndOpenedAgain) {
 
   EditorSession session;
   ASSERT_TRUE(openQuizFile(source));
+  waitForMedia();
   EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Les formes");
   EXPECT_EQ(textOf(AUTHOR_EDIT_ID), L"Mme L\u00E9ger");
   EXPECT_EQ(textOf(HEADLINE_EDIT_ID), L"\u00C0 vous de nommer chaque forme");
@@ -202,6 +207,7 @@ TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   std::wstring folder = workFolder(L"drapeaux");
   EditorSession session;
   ASSERT_TRUE(openQuizProgram(example("drapeaux.exe"), folder));
+  waitForMedia();
   EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Les drapeaux d'Europe");
   ASSERT_EQ(rowCount(), 6);
   EXPECT_EQ(cell(0, 2), L"FRANCE");
@@ -210,6 +216,45 @@ TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   EXPECT_TRUE(fileExists(narrowPath(folder + L"\\france.gif")));
   EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
   EXPECT_GT(previewShownSize().cx, 0);
+}
+
+// A source with twelve phone photos opens at once; the previews and checks
+// follow from the media worker, a line says so, and the window answers
+// another thread's message within half a second meanwhile.
+TEST(QuizEditor, TwelvePhonePhotosOpenWithoutFreezingTheWindow) {
+  std::wstring folder = workFolder(L"photos");
+  std::string source = "title: Photos\nlayout: pictures\n";
+  for (int n = 1; n <= 12; ++n) {
+    std::wstring name = L"photo" + std::to_wstring(n) + L".jpg";
+    ASSERT_TRUE(CopyFileW(testMedia("phone-photo.jpg").c_str(), (folder + L"\\" + name).c_str(), FALSE));
+    source += "question: q\nanswer: A\nmedia: " + narrowPath(name) + "\n";
+  }
+  std::wstring path = folder + L"\\photos.quiz";
+  ASSERT_TRUE(writeWholeFile(narrowPath(path), source));
+  EditorSession session;
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(openQuizFile(path));
+  const DWORD opening = GetTickCount() - start;
+  EXPECT_LT(opening, 500u);
+  EXPECT_EQ(rowCount(), 12);
+  EXPECT_GT(mediaTasksLeft(), 0);
+  EXPECT_EQ(textOf(STATUS_LINE_ID).rfind(L"Pr\u00E9paration", 0), 0u) << narrowPath(textOf(STATUS_LINE_ID));
+  DWORD answered = 0;
+  std::thread other([&answered] {
+    for (int k = 0; k < 5; ++k) {
+      const DWORD sent = GetTickCount();
+      DWORD_PTR result = 0;
+      if (SendMessageTimeoutW(editor.window, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result) == 0) return;
+      answered = std::max(answered, GetTickCount() - sent);
+      Sleep(100);
+    }
+  });
+  for (int i = 0; i < 100 && previewShownSize().cx == 0; ++i) pumpMessages(20, editor.window);
+  other.join();
+  EXPECT_LT(answered, 500u);
+  EXPECT_GT(previewShownSize().cx, 0);
+  std::printf("opening 12 photos: %lu ms; slowest answer while preparing: %lu ms\n",
+              static_cast<unsigned long>(opening), static_cast<unsigned long>(answered));
 }
 
 // Taking a quiz apart into a folder that holds the teacher's own file under
@@ -281,6 +326,34 @@ TEST(QuizEditor, AProblemNamesItsFieldTakesTheTeacherThereAndBlocksCreating) {
   EXPECT_EQ(problemCount(), 0);
 }
 
+// A new quiz, untouched: no title and no question are problems in French,
+// and it cannot be created; the capitals box is ticked for it.
+TEST(QuizEditor, AnEmptyNewQuizListsItsProblemsAndCannotBeCreated) {
+  std::wstring folder = workFolder(L"vide");
+  EditorSession session;
+  EXPECT_EQ(IsDlgButtonChecked(editor.window, CAPITALS_CHECK_ID), BST_CHECKED);
+  ASSERT_EQ(problemCount(), 2);
+  EXPECT_EQ(problemLine(0).rfind(L"En-t\u00EAte, titre : le quiz n'a pas de titre", 0), 0u) << narrowPath(problemLine(0));
+  EXPECT_EQ(problemLine(1), L"En-t\u00EAte, questions : le quiz n'a aucune question : ajoutez-en avec Ajouter");
+  std::wstring program = folder + L"\\vide.exe";
+  {
+    MessageBoxWatcher watcher;
+    EXPECT_FALSE(startBuild(program, false));
+    pumpMessages(100);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+  }
+  EXPECT_FALSE(fileExists(narrowPath(program)));
+  selectProblem(1);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), ADD_BUTTON_ID);
+  choose(LAYOUT_COMBO_ID, 2);
+  type(TITLE_EDIT_ID, L"Sons");
+  press(ADD_BUTTON_ID);
+  type(ANSWER_EDIT_ID, L"DO");
+  ASSERT_EQ(problemCount(), 1);
+  EXPECT_EQ(problemLine(0).rfind(L"Question 1, image, son ou vid\u00E9o : la question n'a pas de son", 0), 0u)
+      << narrowPath(problemLine(0));
+}
+
 TEST(QuizEditor, TheListsButtonsAndKeysAddRemoveAndMoveQuestions) {
   EditorSession session;
   for (const wchar_t* answer : {L"A", L"B", L"C"}) {
@@ -295,13 +368,59 @@ TEST(QuizEditor, TheListsButtonsAndKeysAddRemoveAndMoveQuestions) {
   pressListKey(VK_DELETE);
   ASSERT_EQ(rowCount(), 2);
   EXPECT_EQ(cell(1, 2), L"B");
-  pressListKey(VK_INSERT);
+  pressListKey(VK_INSERT);  // before the selected question
   ASSERT_EQ(rowCount(), 3);
-  EXPECT_EQ(editor.selected, 2);
+  EXPECT_EQ(editor.selected, 1);
+  EXPECT_EQ(cell(2, 2), L"B");
   EXPECT_EQ(cell(0, 0), L"1");
   EXPECT_EQ(cell(2, 0), L"3");
   press(REMOVE_BUTTON_ID);
   EXPECT_EQ(rowCount(), 2);
+}
+
+// Ajouter, then typing: the text goes into the new question, added at the end.
+TEST(QuizEditor, AjouterThenTypingFillsTheNewQuestion) {
+  EditorSession session;
+  press(ADD_BUTTON_ID);
+  type(ANSWER_EDIT_ID, L"A");
+  selectRow(0);
+  SetFocus(GetDlgItem(editor.window, ADD_BUTTON_ID));
+  press(ADD_BUTTON_ID);
+  ASSERT_EQ(rowCount(), 2);
+  EXPECT_EQ(editor.selected, 1);
+  ASSERT_EQ(GetDlgCtrlID(GetFocus()), QUESTION_EDIT_ID);
+  for (wchar_t c : std::wstring(L"\u00C9t\u00E9")) SendMessageW(GetFocus(), WM_CHAR, c, 1);
+  pumpMessages(20, editor.window);
+  EXPECT_EQ(cell(1, 1), L"\u00C9t\u00E9");
+  EXPECT_EQ(editor.quiz.questions[1].question, "\xC3\x89t\xC3\xA9");
+  EXPECT_EQ(editor.quiz.questions[0].question, "");
+}
+
+// Suppr, then Ctrl+Z: the question comes back, in its place, selected.
+TEST(QuizEditor, SupprThenCtrlZGivesTheQuestionBackInItsPlace) {
+  EditorSession session;
+  for (const wchar_t* answer : {L"A", L"B", L"C"}) {
+    press(ADD_BUTTON_ID);
+    type(ANSWER_EDIT_ID, answer);
+  }
+  selectRow(1);
+  pressListKey(VK_DELETE);
+  ASSERT_EQ(rowCount(), 2);
+  EXPECT_EQ(cell(1, 2), L"C");
+  MSG undo = {GetFocus(), WM_KEYDOWN, 'Z', 1};
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  editorHandlesMessage(undo);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  pumpMessages(20, editor.window);
+  ASSERT_EQ(rowCount(), 3);
+  EXPECT_EQ(cell(1, 2), L"B");
+  EXPECT_EQ(cell(2, 2), L"C");
+  EXPECT_EQ(editor.selected, 1);
+  EXPECT_EQ(textOf(ANSWER_EDIT_ID), L"B");
 }
 
 TEST(QuizEditor, UnsavedChangesAreAskedAbout) {
