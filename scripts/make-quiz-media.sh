@@ -120,7 +120,8 @@ fixtures() {
   picture "$dir/q02.gif" 520x260 '#80C0FF' '#003080' -fill '#FFFFFF' -draw "rectangle 40,110 480,150"
   picture "$dir/q02-answer.jpg" 520x260 '#A0FFA0' '#208020'
   picture "$dir/q04.jpg" 100x50 '#FFFFFF' '#909090' -fill '#C02020' -draw "circle 50,25 50,8"
-  picture "$dir/q04-answer.bmp" 100x50 '#A0FFA0' '#208020'
+  # A square answer picture in place of a landscape one: shown whole, in its own shape.
+  picture "$dir/q04-answer.bmp" 50x50 '#A0FFA0' '#208020'
   picture "$dir/q05.jpg" 640x480 '#202020' '#6060C0' -fill '#E0E0E0' -draw "rectangle 60,60 580,400"
   picture "$dir/q05-answer.jpg" 640x480 '#A0FFA0' '#208020'
 

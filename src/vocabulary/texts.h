@@ -12,7 +12,13 @@ constexpr const char* quizTextError = "Erreur dans le d\xE9" "cryptage des repon
 constexpr const char* codesTextError = "Erreur dans le d\xE9" "cryptage des codes";
 constexpr const char* memoryError = "Impossible d'allouer la memoire";
 constexpr const char* memoryErrorCaption = "information";
-constexpr const char* playerMissingText = "WindowMediaplayer non d\xE9tect\xE9.";
+constexpr const char* playerMissingText =
+    "Windows Media Player n'est pas install\xE9 sur cet ordinateur : les sons et les vid\xE9os de ce quiz "
+    "s'ouvriront dans le programme que Windows choisit pour eux.\r\n\r\n"
+    "Pour l'ajouter : dans les Param\xE8tres de Windows, ouvrez \xAB Fonctionnalit\xE9s facultatives \xBB, "
+    "choisissez \xAB Ajouter une fonctionnalit\xE9 \xBB et installez \xAB Windows Media Player Legacy \xBB "
+    "(Lecteur Windows Media h\xE9rit\xE9). Sur une \xE9" "dition N de Windows, installez d'abord le "
+    "\xAB Media Feature Pack \xBB de Microsoft.";
 constexpr const char* mediaCaption = "Information";
 constexpr const char* soundLoadError = "Impossible de charger le fichier audio.";
 constexpr const char* videoLoadError = "Impossible de charger le fichier vid\xE9o.";

@@ -397,7 +397,10 @@ void expectShellPlayback(bool comStarted) {
   const std::vector<SeenMessageBox> boxes = setUpWatched(windows.panel);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Information");
-  EXPECT_EQ(boxes[0].text, "WindowMediaplayer non d\xE9tect\xE9.");
+  // The box says what is missing and how to add it, in French.
+  for (const char* part : {"Windows Media Player n'est pas install\xE9", "Windows Media Player Legacy",
+                           "Media Feature Pack", "Fonctionnalit\xE9s facultatives"})
+    EXPECT_NE(boxes[0].text.find(part), std::string::npos) << part << " missing from: " << boxes[0].text;
   ASSERT_EQ(dialogOwners.size(), 1u);
   EXPECT_EQ(dialogOwners[0], windows.mainWindow) << "the box belongs to the panel's window";
   EXPECT_TRUE(playerMissing);

@@ -4,6 +4,7 @@
 #include <initguid.h>
 #include <shellapi.h>
 #include <wmp.h>
+#include <wmpids.h>
 
 #include <cstdio>
 
@@ -23,6 +24,11 @@ int currentMediaNumber = 0;
 
 namespace {
 
+// Files of questions that this run wrote whole, by question number: such a
+// file, still held by the control or another program when it is to be
+// written again, is played as it is.
+bool writtenWhole[maxAuthoredQuestions + 1] = {};
+
 // The media player's own limit for a file name handed to put_URL.
 constexpr int urlCharacters = 512;
 constexpr DWORD playerContexts = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER;
@@ -40,7 +46,14 @@ bool mediaFileOf(int number, char (&name)[MAX_PATH]) {
 void deleteMediaFile(int number) {
   if (number == 0) return;
   char name[MAX_PATH];
-  if (mediaFileOf(number, name)) DeleteFileA(name);
+  if (mediaFileOf(number, name) && DeleteFileA(name) && number <= maxAuthoredQuestions) writtenWhole[number] = false;
+}
+
+// The size of a file, or -1 when it cannot be read.
+long long fileSizeOf(const char* name) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(name, GetFileExInfoStandard, &data)) return -1;
+  return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 // An ANSI text as a BSTR for the control; the caller frees it.
@@ -113,20 +126,106 @@ bool writeMediaFile(int resourceId, MediaKind kind) {
   const ResourceLookup lookup = lookUpQuizResource("img", resourceId, bytes, size);
   if (lookup == ResourceLookup::unloadable) reportUnloadable(kind);
   if (lookup != ResourceLookup::found) return false;
+  const int number = resourceId - mediaResourceBase;
   char name[MAX_PATH];
-  const bool written =
-      mediaFileOf(resourceId - mediaResourceBase, name) && writeWholeMediaFile(name, bytes, size);
-  if (!written) reportUnloadable(kind);
-  return written;
+  if (!mediaFileOf(number, name)) {
+    reportUnloadable(kind);
+    return false;
+  }
+  const bool known = number > 0 && number <= maxAuthoredQuestions;
+  if (writeWholeMediaFile(name, bytes, size)) {
+    if (known) writtenWhole[number] = true;
+    return true;
+  }
+  // A file this run wrote whole that something still holds is the same file.
+  if (known && writtenWhole[number] && fileSizeOf(name) == static_cast<long long>(size)) return true;
+  if (known) writtenWhole[number] = false;
+  reportUnloadable(kind);
+  return false;
+}
+
+// The player's texts are Windows-1252, whatever the PC's own code page.
+void showMessage(HWND owner, const char* text, const char* caption, UINT style) {
+  WCHAR wideText[2048] = {}, wideCaption[128] = {};
+  MultiByteToWideChar(1252, 0, text, -1, wideText, 2047);
+  MultiByteToWideChar(1252, 0, caption, -1, wideCaption, 127);
+  MessageBoxW(owner, wideText, wideCaption, style);
+}
+
+// Told when the control reaches the end of a file by itself: the panel then
+// hides the video's host, once the event is over. A stop asked for by the
+// player hides the host itself.
+class PlayStateSink : public IDispatch {
+ public:
+  HWND panel = nullptr;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, IID__WMPOCXEvents)) {
+      *object = static_cast<IDispatch*>(this);
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  // One sink for the process, never freed: the control may hold it until COM ends.
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    if (count != nullptr) *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*,
+                                   EXCEPINFO*, UINT*) override {
+    if (member != DISPID_WMPCOREEVENT_PLAYSTATECHANGE || parameters == nullptr || parameters->cArgs < 1) return S_OK;
+    VARIANT state;
+    VariantInit(&state);
+    if (FAILED(VariantChangeType(&state, &parameters->rgvarg[0], 0, VT_I4))) return S_OK;
+    if (state.lVal == wmppsMediaEnded && panel != nullptr) PostMessageW(panel, playbackEndedMessage, 0, 0);
+    return S_OK;
+  }
+};
+
+PlayStateSink playStateSink;
+IConnectionPoint* playStateConnection = nullptr;
+DWORD playStateCookie = 0;
+
+void listenToPlayState(HWND panel) {
+  IConnectionPointContainer* container = nullptr;
+  if (FAILED(mediaPlayer->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container))) ||
+      container == nullptr)
+    return;
+  if (SUCCEEDED(container->FindConnectionPoint(IID__WMPOCXEvents, &playStateConnection)) &&
+      playStateConnection != nullptr) {
+    playStateSink.panel = panel;
+    if (FAILED(playStateConnection->Advise(&playStateSink, &playStateCookie))) {
+      playStateConnection->Release();
+      playStateConnection = nullptr;
+    }
+  }
+  container->Release();
+}
+
+void stopListening() {
+  if (playStateConnection == nullptr) return;
+  playStateConnection->Unadvise(playStateCookie);
+  playStateConnection->Release();
+  playStateConnection = nullptr;
+  playStateSink.panel = nullptr;
 }
 
 void reportPlayerMissing(HWND panel) {
   playerMissing = true;
-  MessageBoxA(panel, playerMissingText, mediaCaption, MB_OK);
+  showMessage(panel, playerMissingText, mediaCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 void playMedia(HWND panel, int number) {
   if (hasControl() && mediaControls != nullptr) mediaControls->stop();
+  // Windows Media Player keeps the file it played open after stop: it lets go
+  // of it here, so that the file can be deleted or written again.
+  if (hasControl()) mediaPlayer->close();
   deleteMediaFile(currentMediaNumber);
   currentMediaNumber = number;
   const MediaKind kind = currentKind();
@@ -149,6 +248,7 @@ void playMedia(HWND panel, int number) {
 void stopMedia() {
   if (!hasControl() || mediaControls == nullptr) return;
   mediaControls->stop();
+  mediaPlayer->close();
   hideVideo();
   deleteMediaFile(currentMediaNumber);
 }
@@ -182,6 +282,7 @@ void setUpMediaPlayer(HWND panel) {
   SysFreeString(mode);
   turnOffAutoStart();
   stretchToFit();
+  listenToPlayState(panel);
 }
 
 // Sound and video questions play as far as maxAuthoredQuestions; buttons of
@@ -195,7 +296,17 @@ void onMediaCommand(HWND panel, WPARAM wParam) {
   }
 }
 
+// By the time the posted message comes, another video may have started.
+void onPlaybackEnded() {
+  WMPPlayState state = wmppsUndefined;
+  if (hasControl() && SUCCEEDED(mediaPlayer->get_playState(&state)) &&
+      (state == wmppsPlaying || state == wmppsTransitioning || state == wmppsBuffering || state == wmppsWaiting))
+    return;
+  hideVideo();
+}
+
 void releaseMediaPlayer() {
+  stopListening();
   if (mediaControls != nullptr) {
     mediaControls->stop();
     mediaControls->Release();

@@ -25,6 +25,13 @@ void setUpMediaPlayer(HWND panel);
 // of a sound or video quiz; anything else is left alone.
 void onMediaCommand(HWND panel, WPARAM wParam);
 
+// Posted to the panel by the control's play-state events when a playback
+// reaches the end of its file; the panel then calls onPlaybackEnded, which
+// hides a video's host unless another playback has started since. In the
+// WM_APP range, which no system control sends.
+constexpr UINT playbackEndedMessage = WM_APP + 1;
+void onPlaybackEnded();
+
 // Stops playback and lets go of the control, so that the current file is
 // closed and COM can be shut down. The host window goes with the panel.
 void releaseMediaPlayer();

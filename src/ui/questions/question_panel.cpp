@@ -260,6 +260,7 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
       forgetFeedbackBoxes();
       return FALSE;
     case WM_NCDESTROY: releasePanelFonts(panel); return FALSE;
+    case playbackEndedMessage: onPlaybackEnded(); return TRUE;
     default: return FALSE;
   }
 }
