@@ -278,6 +278,39 @@ TEST(EditedQuiz, ADeletedQuestionComesBackToItsPlace) {
   EXPECT_EQ(quiz.questions[1].answer, "C");
 }
 
+// Enregistrer sous: the files kept elsewhere are copied beside the new source;
+// a name taken by other bytes is never replaced.
+TEST(MediaPaths, MediaFromOtherFoldersAreCopiedBesideTheSource) {
+  fs::path root = fs::temp_directory_path() / "quizedit-copies";
+  fs::remove_all(root);
+  fs::create_directories(root / "Pictures" / "other");
+  fs::create_directories(root / "quiz" / "q - m\xC3\xA9" "dias");
+  std::ofstream((root / "Pictures" / "a.jpg").string(), std::ios::binary) << "A";
+  std::ofstream((root / "Pictures" / "other" / "a.jpg").string(), std::ios::binary) << "other A";
+  std::ofstream((root / "quiz" / "inside.gif").string(), std::ios::binary) << "I";
+  std::ofstream((root / "quiz" / "q - m\xC3\xA9" "dias" / "b.gif").string(), std::ios::binary) << "not B";
+  std::ofstream((root / "Pictures" / "b.gif").string(), std::ios::binary) << "B";
+  EditedQuiz quiz;
+  const std::string pictures = (root / "Pictures").u8string();
+  quiz.questions = {{"", "A", "", "", "", "a.jpg", "b.gif"},
+                    {"", "B", "", "", "", "other/a.jpg", "a.jpg"},
+                    {"", "C", "", "", "", (root / "quiz" / "inside.gif").u8string(), ""}};
+  const std::string folder = (root / "quiz").u8string();
+  EXPECT_EQ(mediaOutside(quiz, pictures, folder).size(), 3u);
+  std::string failed;
+  ASSERT_TRUE(copyMediaBeside(quiz, pictures, folder, "q - m\xC3\xA9" "dias", failed)) << failed;
+  moveMediaNames(quiz, pictures, folder);
+  EXPECT_EQ(quiz.questions[0].media, "q - m\xC3\xA9" "dias/a.jpg");
+  EXPECT_EQ(quiz.questions[0].answerPicture, "q - m\xC3\xA9" "dias/b (2).gif");
+  EXPECT_EQ(quiz.questions[1].media, "q - m\xC3\xA9" "dias/a (2).jpg");
+  EXPECT_EQ(quiz.questions[1].answerPicture, "q - m\xC3\xA9" "dias/a.jpg");
+  EXPECT_EQ(quiz.questions[2].media, "inside.gif");
+  std::ifstream kept((root / "quiz" / "q - m\xC3\xA9" "dias" / "b.gif").string());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not B");
+  EXPECT_TRUE(mediaOutside(quiz, folder, folder).empty());
+  fs::remove_all(root);
+}
+
 TEST(MediaPaths, RelativeToTheSourceWhereTheyCanBe) {
   struct Case {
     const char* path;

@@ -71,6 +71,13 @@ constexpr const wchar_t* cannotSave = L"Le quiz ne peut pas \u00EAtre enregistr\
 constexpr const wchar_t* replaceFiles =
     L"Ce dossier contient d\u00E9j\u00E0 des fichiers de ces noms, que ceux du quiz remplaceraient :";
 constexpr const wchar_t* replaceQuestion = L"\n\nLes remplacer ?";
+constexpr const wchar_t* mediaFolderSuffix = L" - m\u00E9dias";
+constexpr const wchar_t* copyMediaQuestion =
+    L"Des images, sons ou vid\u00E9os de ce quiz sont rang\u00E9s ailleurs que dans le dossier de la source.\n\n"
+    L"Les copier dans le dossier \u00AB ";
+constexpr const wchar_t* copyMediaReason =
+    L" \u00BB, \u00E0 c\u00F4t\u00E9 de la source, pour que le quiz et ses fichiers voyagent ensemble ?\n";
+constexpr const wchar_t* cannotCopyMedia = L"Ce fichier n\u2019a pas pu \u00EAtre copi\u00E9 ; le quiz garde son nom d\u2019origine :\n";
 constexpr const wchar_t* problemsRemain =
     L"Le quiz a encore des probl\u00E8mes (voir la liste Probl\u00E8mes) : corrigez-les avant de le cr\u00E9er.";
 constexpr const wchar_t* buildFailed = L"Le quiz n\u2019a pas pu \u00EAtre cr\u00E9\u00E9 :\n";
