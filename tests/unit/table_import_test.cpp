@@ -39,29 +39,50 @@ std::string imported(const std::string& table, const ImportOptions& options = op
   return source;
 }
 
-// A French spreadsheet's CSV: semicolons, Windows-1252, a quoted cell with a
-// separator, doubled quotes and a line break, columns in their own order.
+// A French spreadsheet's CSV: semicolons, Windows-1252, French column names
+// with accents, a quoted cell with a separator, doubled quotes and a line
+// break, columns in their own order, rows of empty cells.
 TEST(TableImport, AFrenchSpreadsheetBecomesASourceThatBuilds) {
   const std::string table =
-      "R\xE9ponse;Question;Code;HINT\r\n"  // an accented header is no column name: reported, left out
-      "PARIS;Capitale de la France ?;TOUR;\r\n"
-      "ATH\xC8NES;\"Capitale de la Gr\xE8" "ce ; \"\"la\"\"\r\nbelle\";;\r\n";
+      "R\xE9ponse;Question;Code;NOTES\r\n"
+      "PARIS;Capitale de la France ?;TOUR;facile\r\n"
+      ";;;\r\n"
+      "ATH\xC8NES;\"Capitale de la Gr\xE8" "ce ; \"\"la\"\"\r\nbelle\";;\r\n"
+      ";;\r\n";
   std::string source;
   std::vector<std::string> errors, warnings;
-  EXPECT_FALSE(importTable(bytesOf(table), optionsFor(), source, errors, warnings));
-  EXPECT_EQ(joined(warnings), "pays.csv:1: warning: unknown column 'R\xC3\xA9ponse' is left out (the columns are "
-                              "question, answer, answer2, hint, code, media, answer-picture)\n");
-  EXPECT_EQ(joined(errors), "pays.csv:1: the table has no 'answer' column\n");
-
-  const std::string fixed = "Answer;Question;Code;HINT\r\n" + table.substr(table.find("\r\n") + 2);
-  warnings.clear();
-  errors.clear();
-  ASSERT_TRUE(importTable(bytesOf(fixed), optionsFor({{"author", "Mme Martin"}}), source, errors, warnings))
+  ASSERT_TRUE(importTable(bytesOf(table), optionsFor({{"author", "Mme Martin"}}), source, errors, warnings))
       << joined(errors);
+  EXPECT_EQ(joined(warnings), "pays.csv:1: warning: unknown column 'NOTES' is left out (the columns are question; "
+                              "r\xC3\xA9ponse or answer; r\xC3\xA9ponse 2 or answer2; indice or hint; code; m\xC3\xA9"
+                              "dia, image, son, vid\xC3\xA9o or media; image-r\xC3\xA9ponse or answer-picture)\n");
   EXPECT_EQ(source,
             "title: pays\nauthor: Mme Martin\n\n"
             "question: Capitale de la France ?\nanswer: PARIS\ncode: TOUR\n\n"
             "question: Capitale de la Gr\xC3\xA8" "ce ; \"la\" belle\nanswer: ATH\xC3\x88NES\n");
+}
+
+// Column names in French or English, any case, with or without accents,
+// spaces or hyphens, name the same columns.
+TEST(TableImport, ColumnNamesInFrenchOrEnglishNameTheSameColumns) {
+  const std::string expected =
+      "title: pays\nlayout: pictures\nanswers: 2\nhints: both\n\n"
+      "question: q\nanswer: A\nanswer2: B\nhint: h\ncode: C\nmedia: m.jpg\nanswer-picture: p.gif\n";
+  const std::vector<std::string> headers = {
+      "question;answer;answer2;hint;code;media;answer-picture",
+      "Question;R\xC3\xA9ponse;R\xC3\xA9ponse 2;Indice;Code;M\xC3\xA9" "dia;Image-r\xC3\xA9ponse",
+      "QUESTION;REPONSE;REPONSE-2;INDICE;CODE;IMAGE;IMAGE R\xC3\x89PONSE",
+      " question ;r\xE9ponse;r\xE9ponse2;indice;code;Vid\xE9o;image_reponse",  // Windows-1252
+      "Question;Answer;Answer 2;Hint;Code;Son;Answer-Picture",
+  };
+  for (const std::string& header : headers) {
+    SCOPED_TRACE(header);
+    std::string source;
+    std::vector<std::string> errors, warnings;
+    ASSERT_TRUE(importTable(bytesOf(header + "\nq;A;B;h;C;m.jpg;p.gif\n"), optionsFor(), source, errors, warnings)) << joined(errors);
+    EXPECT_EQ(source, expected);
+    EXPECT_EQ(joined(warnings), "");
+  }
 }
 
 TEST(TableImport, HeaderKeysFollowFromTheTableUnlessGiven) {
@@ -79,7 +100,41 @@ TEST(TableImport, HeaderKeysFollowFromTheTableUnlessGiven) {
             "question:\nanswer: B\nmedia: C:\\x.png\n");
 }
 
-TEST(TableImport, EveryProblemNamesTheTablesLine) {
+// What build's checks report does not stop the import: the source is
+// written, and each problem is listed with the table's line.
+TEST(TableImport, BuildsProblemsAreListedAndTheSourceWritten) {
+  struct Case {
+    const char* name;
+    std::string table;
+    const char* problems;
+  };
+  const std::vector<Case> cases = {
+      {"an empty answer", "question;answer\nq1;A\nq2;\n", "pays.csv:3: answer: an answer cannot be empty\n"},
+      {"a '|' in a cell", "question;answer\n\"a | b\";A\n",
+       "pays.csv:2: question: a text cannot hold '|': the quiz text uses it between its fields\n"},
+      {"a row too wide", "question;answer\nq;A;extra\nq;B;;\n",
+       "pays.csv:2: warning: the row has 3 fields; the header names 2: the others are left out\n"},
+      {"hints without media: the picture layout chosen", "question;answer;hint;code\nq;A;h;C\n",
+       "pays.csv:1: warning: a text layout shows no hint: 'layout: pictures' is chosen, which shows them "
+       "(--layout chooses another)\n"},
+      {"a text too long", "answer\n" + std::string(300, 'x') + "\n",
+       "pays.csv:2: answer: the text is 300 bytes long in code page 1252; at most 259 fit\n"},
+      {"a letter code page 1252 lacks", "answer\n\xE2\x82\xAC\xCE\xA9\n",
+       "pays.csv:2: answer: '\xCE\xA9' (U+03A9) is not in code page 1252, which the player uses\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string source;
+    std::vector<std::string> errors, warnings;
+    EXPECT_TRUE(importTable(bytesOf(c.table), optionsFor(), source, errors, warnings));
+    EXPECT_EQ(joined(errors), "");
+    EXPECT_EQ(joined(warnings), c.problems);
+    EXPECT_NE(source.find("title: pays\n"), std::string::npos);
+  }
+}
+
+// Only a table that cannot become a source at all is refused.
+TEST(TableImport, RefusesOnlyWhatCannotBecomeASource) {
   struct Case {
     const char* name;
     std::string table;
@@ -87,23 +142,16 @@ TEST(TableImport, EveryProblemNamesTheTablesLine) {
     const char* errors;
   };
   const std::vector<Case> cases = {
-      {"an empty answer", "question;answer\nq1;A\nq2;\n", optionsFor(), "pays.csv:3: answer: an answer cannot be empty\n"},
-      {"a '|' in a cell", "question;answer\n\"a | b\";A\n", optionsFor(),
-       "pays.csv:2: question: a text cannot hold '|': the quiz text uses it between its fields\n"},
       {"a quoted cell not closed", "question;answer\n\"q1;A\nq2;B\n", optionsFor(),
        "pays.csv:2: a quoted field is not closed: its closing quote is missing\n"},
-      {"a row too wide", "question;answer\nq;A;extra\nq;B;;\n", optionsFor(),
-       "pays.csv:2: the row has 3 fields; the header names 2\n"},
-      {"a column named twice", "answer;Answer\nA;B\n", optionsFor(), "pays.csv:1: the column 'answer' is named twice\n"},
+      {"a column named twice", "answer;R\xC3\xA9ponse\nA;B\n", optionsFor(),
+       "pays.csv:1: the column 'R\xC3\xA9ponse' is named twice (as 'answer')\n"},
       {"a wrong option", "answer\nA\n", optionsFor({{"layout", "grid"}}),
        "pays.csv: --layout: layout must be text, pictures, sound or video\n"},
-      {"hints without media", "answer;hint\nA;h\n", optionsFor(),
-       "pays.csv:1: a text layout shows no hint: 'hints:' needs 'layout: pictures', 'sound' or 'video'\n"},
-      {"a text too long", "answer\n" + std::string(300, 'x') + "\n", optionsFor(),
-       "pays.csv:2: answer: the text is 300 bytes long in code page 1252; at most 259 fit\n"},
-      {"a letter code page 1252 lacks", "answer\n\xE2\x82\xAC\xCE\xA9\n", optionsFor(),
-       "pays.csv:2: answer: '\xCE\xA9' (U+03A9) is not in code page 1252, which the player uses\n"},
+      {"no question column", "nom;pr\xC3\xA9nom\nA;B\n", optionsFor(),
+       "pays.csv:1: the table has no 'question' column (nor 'answer'): its first row names the columns\n"},
       {"an empty table", "", optionsFor(), "pays.csv: the table is empty: its first row names the columns\n"},
+      {"UTF-16", "\xFF\xFEq\0", optionsFor(), "pays.csv:1: the table is UTF-16 text: save it as CSV (UTF-8 or Windows-1252)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

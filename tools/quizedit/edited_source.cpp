@@ -17,65 +17,74 @@ std::string oneLine(const std::string& value) {
   return text.substr(first, last - first + 1);
 }
 
-class SourceWriter {
+class EntryWriter {
  public:
-  explicit SourceWriter(std::vector<FieldRef>* lines) : lines_(lines) {}
+  EntryWriter(std::vector<SourceEntry>& entries, int question) : entries_(entries), question_(question) {}
 
-  void key(const char* name, const std::string& value, int question, Field field) {
+  void key(const char* name, const std::string& value, Field field) {
     std::string text = oneLine(value);
-    text_ += text.empty() ? std::string(name) + ":\n" : std::string(name) + ": " + text + "\n";
-    if (lines_ != nullptr) lines_->push_back({question, field});
+    entries_.push_back({name, text.empty() ? std::string(name) + ":" : std::string(name) + ": " + text, question_, field});
   }
-  void optionalKey(const char* name, const std::string& value, int question, Field field) {
-    if (!oneLine(value).empty()) key(name, value, question, field);
+  void optionalKey(const char* name, const std::string& value, Field field) {
+    if (!oneLine(value).empty()) key(name, value, field);
   }
-  void blankLine() {
-    text_ += "\n";
-    if (lines_ != nullptr) lines_->push_back({-1, Field::title});
-  }
-  const std::string& text() const { return text_; }
 
  private:
-  std::vector<FieldRef>* lines_;
-  std::string text_;
+  std::vector<SourceEntry>& entries_;
+  int question_;
 };
-
-void writeHeader(SourceWriter& out, const EditedQuiz& quiz) {
-  out.key("title", quiz.title, -1, Field::title);
-  out.optionalKey("author", quiz.author, -1, Field::author);
-  out.optionalKey("headline", quiz.headline, -1, Field::headline);
-  out.key("layout", layoutNames[quiz.mediaKind & 3], -1, Field::layout);
-  out.key("answers", std::to_string(quiz.answersPerQuestion), -1, Field::answers);
-  if (usesColumns(quiz)) {
-    out.optionalKey("column1", quiz.column1, -1, Field::column1);
-    out.optionalKey("column2", quiz.column2, -1, Field::column2);
-  }
-  out.key("hints", hintModeNames[quiz.hintMode >= 0 && quiz.hintMode <= 4 ? quiz.hintMode : 0], -1, Field::hints);
-  out.key("background", std::to_string(quiz.red) + " " + std::to_string(quiz.green) + " " + std::to_string(quiz.blue),
-          -1, Field::background);
-  if (quiz.accentedCapitals) out.key("capitals", capitalsNames[1], -1, Field::capitals);
-}
-
-void writeQuestion(SourceWriter& out, const EditedQuiz& quiz, int index) {
-  const EditedQuestion& q = quiz.questions[index];
-  out.blankLine();
-  out.key("question", q.question, index, Field::question);
-  out.key("answer", q.answer, index, Field::answer);
-  if (usesAnswer2(quiz)) out.key("answer2", q.answer2, index, Field::answer2);
-  if (usesHints(quiz)) out.optionalKey("hint", q.hint, index, Field::hint);
-  out.optionalKey("code", q.code, index, Field::code);
-  if (usesMedia(quiz)) out.optionalKey("media", q.media, index, Field::media);
-  if (usesAnswerPictures(quiz)) out.optionalKey("answer-picture", q.answerPicture, index, Field::answerPicture);
-}
 
 }  // namespace
 
+std::vector<SourceEntry> headerEntries(const EditedQuiz& quiz) {
+  std::vector<SourceEntry> entries;
+  EntryWriter out(entries, -1);
+  out.key("title", quiz.title, Field::title);
+  out.optionalKey("author", quiz.author, Field::author);
+  out.optionalKey("headline", quiz.headline, Field::headline);
+  out.key("layout", layoutNames[quiz.mediaKind & 3], Field::layout);
+  out.key("answers", std::to_string(quiz.answersPerQuestion), Field::answers);
+  if (usesColumns(quiz)) {
+    out.optionalKey("column1", quiz.column1, Field::column1);
+    out.optionalKey("column2", quiz.column2, Field::column2);
+  }
+  out.key("hints", hintModeNames[quiz.hintMode >= 0 && quiz.hintMode <= 4 ? quiz.hintMode : 0], Field::hints);
+  out.key("background", std::to_string(quiz.red) + " " + std::to_string(quiz.green) + " " + std::to_string(quiz.blue),
+          Field::background);
+  if (quiz.accentedCapitals) out.key("capitals", capitalsNames[1], Field::capitals);
+  return entries;
+}
+
+std::vector<SourceEntry> questionEntries(const EditedQuiz& quiz, int index) {
+  std::vector<SourceEntry> entries;
+  const EditedQuestion& q = quiz.questions[index];
+  EntryWriter out(entries, index);
+  out.key("question", q.question, Field::question);
+  out.key("answer", q.answer, Field::answer);
+  if (usesAnswer2(quiz)) out.key("answer2", q.answer2, Field::answer2);
+  if (usesHints(quiz)) out.optionalKey("hint", q.hint, Field::hint);
+  out.optionalKey("code", q.code, Field::code);
+  if (usesMedia(quiz)) out.optionalKey("media", q.media, Field::media);
+  if (usesAnswerPictures(quiz)) out.optionalKey("answer-picture", q.answerPicture, Field::answerPicture);
+  return entries;
+}
+
 std::string writeEditedSource(const EditedQuiz& quiz, std::vector<FieldRef>* lines) {
   if (lines != nullptr) lines->clear();
-  SourceWriter out(lines);
-  writeHeader(out, quiz);
-  for (size_t i = 0; i < quiz.questions.size(); ++i) writeQuestion(out, quiz, static_cast<int>(i));
-  return out.text();
+  std::string text;
+  auto add = [&](const std::vector<SourceEntry>& entries) {
+    for (const SourceEntry& entry : entries) {
+      text += entry.line + "\n";
+      if (lines != nullptr) lines->push_back({entry.question, entry.field});
+    }
+  };
+  add(headerEntries(quiz));
+  for (size_t i = 0; i < quiz.questions.size(); ++i) {
+    text += "\n";
+    if (lines != nullptr) lines->push_back({-1, Field::title});
+    add(questionEntries(quiz, static_cast<int>(i)));
+  }
+  return text;
 }
 
 bool readEditedSource(const std::string& text, EditedQuiz& quiz, std::vector<SourceError>& errors) {

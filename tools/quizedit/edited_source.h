@@ -15,6 +15,19 @@ struct FieldRef {
   Field field = Field::title;
 };
 
+// One key line of a source in the fixed form below: its key, the line without
+// its line end, and the field it holds.
+struct SourceEntry {
+  std::string key;
+  std::string line;
+  int question = -1;
+  Field field = Field::title;
+};
+
+// The lines of the header, and of one question, in the fixed form.
+std::vector<SourceEntry> headerEntries(const EditedQuiz& quiz);
+std::vector<SourceEntry> questionEntries(const EditedQuiz& quiz, int index);
+
 // The source in quizpack dump's fixed form: keys in their order, empty optional
 // keys and the keys the layout and hint mode give no meaning left out. Values
 // are written on one line without the spaces at either end, which the source

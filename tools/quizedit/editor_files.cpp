@@ -12,7 +12,10 @@
 #include "editor_window.h"
 #include "file_dialogs.h"
 #include "file_output.h"
+#include "imported_questions.h"
+#include "kept_source.h"
 #include "media_paths.h"
+#include "problem_texts.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
 #include "quiz_export.h"
@@ -29,8 +32,10 @@ bool hasExtension(const std::wstring& path, const wchar_t* extension) {
 }
 
 // Everything the window shows comes from the state set here.
-void startEditing(const EditedQuiz& quiz, const std::wstring& sourcePath, const std::string& folder, bool saved) {
+void startEditing(const EditedQuiz& quiz, const std::wstring& sourcePath, const std::string& folder, bool saved,
+                  const std::string& sourceText = "") {
   editor.quiz = quiz;
+  editor.sourceText = sourceText;
   editor.saved = quiz;
   editor.neverSaved = !saved;
   editor.sourcePath = sourcePath;
@@ -52,6 +57,13 @@ void offerToCopyMedia(const std::wstring& sourcePath) {
   std::string failed;
   if (!copyMediaBeside(editor.quiz, editor.folder, folder, narrowText(subfolder), failed))
     tellUser(texts::cannotCopyMedia + widenText(failed), MB_ICONWARNING);
+}
+
+// Whether the table's questions go into the quiz that is open: asked unless
+// that quiz is still empty. IDYES adds, IDNO starts a new quiz, IDCANCEL stops.
+int askWhereTheQuestionsGo() {
+  if (editor.quiz == EditedQuiz()) return IDNO;
+  return askUser(texts::addOrNewQuiz, MB_YESNOCANCEL | MB_ICONQUESTION);
 }
 
 }  // namespace
@@ -84,7 +96,6 @@ void openQuizCommand() {
 }
 
 void importTableCommand() {
-  if (!keepOrDiscardChanges()) return;
   std::wstring path = askOpenFile(texts::tableFilter);
   if (!path.empty()) importTableFile(path);
 }
@@ -116,13 +127,14 @@ bool openQuizSource(const std::wstring& path) {
   }
   EditedQuiz quiz;
   std::vector<SourceError> errors;
-  if (!readEditedSource(std::string(bytes.begin(), bytes.end()), quiz, errors)) {
+  std::string text(bytes.begin(), bytes.end());
+  if (!readEditedSource(text, quiz, errors)) {
     std::vector<std::string> messages;
     for (const SourceError& error : errors) messages.push_back(formatSourceError(fs::path(path).filename().u8string(), error));
-    tellUser(texts::cannotOpenSource + path + listedMessages(messages), MB_ICONWARNING);
+    tellUser(texts::cannotOpenSource + path + listedMessages(messagesInFrench(messages)), MB_ICONWARNING);
     return false;
   }
-  startEditing(quiz, path, folderOfPath(path), true);
+  startEditing(quiz, path, folderOfPath(path), true, text);
   return true;
 }
 
@@ -130,12 +142,12 @@ bool openQuizProgram(const std::wstring& program, const std::wstring& folder) {
   QuizResources resources;
   std::string error;
   if (!readQuizProgram(narrowText(program), resources, error)) {
-    tellUser(texts::cannotOpenProgram + program + listedMessages({error}), MB_ICONWARNING);
+    tellUser(texts::cannotOpenProgram + program + listedMessages(messagesInFrench({error})), MB_ICONWARNING);
     return false;
   }
   QuizExport plan = planQuizExport(resources, narrowText(program));
   if (!plan.problems.empty()) {
-    tellUser(texts::cannotOpenProgram + program + listedMessages(plan.problems), MB_ICONWARNING);
+    tellUser(texts::cannotOpenProgram + program + listedMessages(messagesInFrench(plan.problems)), MB_ICONWARNING);
     return false;
   }
   // The teacher's own files in that folder are never replaced unasked.
@@ -146,7 +158,7 @@ bool openQuizProgram(const std::wstring& program, const std::wstring& folder) {
   }
   fs::path source = fs::path(folder) / fs::u8path(plan.sourceName);
   if (!writeQuizExport(plan, narrowText(folder), error)) {
-    tellUser(texts::cannotOpenProgram + program + listedMessages({error}), MB_ICONWARNING);
+    tellUser(texts::cannotOpenProgram + program + listedMessages(messagesInFrench({error})), MB_ICONWARNING);
     return false;
   }
   return openQuizSource(source.wstring());
@@ -158,21 +170,30 @@ bool importTableFile(const std::wstring& table) {
     tellUser(texts::cannotRead + table, MB_ICONWARNING);
     return false;
   }
+  int choice = askWhereTheQuestionsGo();
+  if (choice == IDCANCEL || (choice == IDNO && !keepOrDiscardChanges())) return false;
   ImportOptions options;
   options.tableName = fs::path(table).filename().u8string();
   options.defaultTitle = fs::path(table).stem().u8string();
-  std::string source;
+  // Added to the open quiz, the table takes its layout rather than choosing one.
+  if (choice == IDYES) options.headerKeys = {{"layout", layoutNames[editor.quiz.mediaKind & 3]}};
+  ImportedTable imported;
   std::vector<std::string> errors, warnings;
-  EditedQuiz quiz;
-  std::vector<SourceError> sourceErrors;
-  if (!importTable(bytes, options, source, errors, warnings) || !readEditedSource(source, quiz, sourceErrors)) {
-    tellUser(texts::cannotImport + table + listedMessages(errors), MB_ICONWARNING);
+  if (!importTableQuestions(bytes, options, imported, errors, warnings)) {
+    tellUser(texts::cannotImport + table + listedMessages(messagesInFrench(errors)), MB_ICONWARNING);
     return false;
   }
-  // A table makes a new quiz, which judges accented capitals as new quizzes do.
-  quiz.accentedCapitals = true;
-  // Media names are the table's, relative to its folder, until it is saved.
-  startEditing(quiz, L"", folderOfPath(table), false);
+  if (choice == IDYES) {
+    addTableQuestions(editor.quiz, imported, folderOfPath(table), editor.folder);
+    showWholeQuiz();
+  } else {
+    EditedQuiz quiz = quizFromTable(imported);
+    // A table makes a new quiz, which judges accented capitals as new quizzes do.
+    quiz.accentedCapitals = true;
+    // Media names are the table's, relative to its folder, until it is saved.
+    startEditing(quiz, L"", folderOfPath(table), false);
+  }
+  if (!warnings.empty()) tellUser(texts::importNotes + table + listedMessages(messagesInFrench(warnings)));
   return true;
 }
 
@@ -180,10 +201,13 @@ bool saveQuizTo(const std::wstring& path) {
   EditedQuiz quiz = editor.quiz;
   std::string folder = folderOfPath(path);
   moveMediaNames(quiz, editor.folder, folder);
-  if (!writeWholeFile(narrowText(path), writeEditedSource(quiz))) {
+  // The teacher's own text, comments included, changed only where the quiz was.
+  std::string text = keptSourceText(editor.sourceText, quiz);
+  if (!writeWholeFile(narrowText(path), text)) {
     tellUser(texts::cannotSave + path, MB_ICONWARNING);
     return false;
   }
+  editor.sourceText = text;
   editor.quiz = quiz;
   editor.saved = quiz;
   editor.neverSaved = false;

@@ -24,6 +24,7 @@ struct EditorState {
   EditedQuiz saved;          // as last opened or saved: the quiz is modified when it differs
   bool neverSaved = false;   // an imported table: unsaved work even before any edit
   std::wstring sourcePath;   // empty until saved
+  std::string sourceText;    // the source as read from sourcePath or last saved: Enregistrer keeps it where it can
   std::string folder;        // UTF-8: where relative media names start; empty for full names
   int selected = -1;         // the question shown in the fields
   std::vector<RemovedQuestion> removed;  // deleted questions, the last one last: Ctrl+Z gives them back

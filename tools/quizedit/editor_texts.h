@@ -67,6 +67,11 @@ constexpr const wchar_t* cannotRead = L"Ce fichier ne peut pas \u00EAtre lu :\n"
 constexpr const wchar_t* cannotOpenSource = L"Ce fichier n\u2019est pas une source de quiz lisible :\n";
 constexpr const wchar_t* cannotOpenProgram = L"Ce quiz ne peut pas \u00EAtre ouvert :\n";
 constexpr const wchar_t* cannotImport = L"Ce tableur ne peut pas devenir un quiz :\n";
+constexpr const wchar_t* addOrNewQuiz =
+    L"Ajouter les questions du tableur au quiz ouvert ?\n\n"
+    L"Oui : elles s\u2019ajoutent \u00E0 la fin ; le titre, l\u2019auteur, l\u2019accroche et la disposition du quiz "
+    L"restent les siens.\nNon : elles commencent un nouveau quiz.";
+constexpr const wchar_t* importNotes = L"Le tableur est import\u00E9. \u00C0 savoir :\n";
 constexpr const wchar_t* cannotSave = L"Le quiz ne peut pas \u00EAtre enregistr\u00E9 ici :\n";
 constexpr const wchar_t* replaceFiles =
     L"Ce dossier contient d\u00E9j\u00E0 des fichiers de ces noms, que ceux du quiz remplaceraient :";

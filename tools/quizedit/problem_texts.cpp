@@ -1,6 +1,7 @@
 #include "problem_texts.h"
 
 #include <iterator>
+#include <utility>
 #include <regex>
 #include <vector>
 
@@ -45,8 +46,91 @@ const Translation translations[] = {
     {"'(.*)' is not an MP3 sound", u8"\u00AB $1 \u00BB n'est pas un son MP3"},
     {"'(.*)' is not an AVI video", u8"\u00AB $1 \u00BB n'est pas une vid\u00E9o AVI"},
     {"'(.*)' cannot be decoded as a picture: (.*)",
-     u8"\u00AB $1 \u00BB ne peut pas \u00EAtre lu comme une image ($2)"},
+     u8"\u00AB $1 \u00BB ne peut pas \u00EAtre lu comme une image (d\u00E9tail : $2)"},
+    // The rest of the source's rules (quiz_source.cpp).
+    {"a text layout shows no hint: 'hints:' needs 'layout: pictures', 'sound' or 'video'",
+     u8"la disposition texte ne montre pas d\u2019indice : choisissez images, son ou vid\u00E9o"},
+    {"answer pictures need 'layout: pictures'", u8"les images-r\u00E9ponses demandent la disposition images"},
+    {"a text layout asks for one answer per question; 'answer2' is never asked",
+     u8"la disposition texte demande une seule r\u00E9ponse : la seconde n\u2019est jamais pos\u00E9e"},
+    {"layout must be text, pictures, sound or video",
+     u8"la disposition doit \u00EAtre texte, images, son ou vid\u00E9o (text, pictures, sound, video)"},
+    {"answers must be 1 or 2", u8"le nombre de r\u00E9ponses par question doit \u00EAtre 1 ou 2"},
+    {"hints must be none, picture, text, both or all",
+     u8"les indices doivent \u00EAtre aucun, image, texte, les deux ou tous (none, picture, text, both, all)"},
+    {"background must be three numbers from 0 to 255: red green blue",
+     u8"la couleur de fond doit \u00EAtre trois nombres de 0 \u00E0 255 : rouge vert bleu"},
+    {"unknown key '(.*)'", u8"cl\u00E9 inconnue \u00AB $1 \u00BB"},
+    {"'(.*)' belongs to the header, before the first question",
+     u8"\u00AB $1 \u00BB appartient \u00E0 l\u2019en-t\u00EAte, avant la premi\u00E8re question"},
+    {"'(.*)' comes before the first 'question:'", u8"\u00AB $1 \u00BB vient avant la premi\u00E8re question"},
+    {"'(.*)' is given twice for this question", u8"\u00AB $1 \u00BB est donn\u00E9 deux fois pour cette question"},
+    {"'(.*)' is given twice", u8"\u00AB $1 \u00BB est donn\u00E9 deux fois"},
+    {"'answer2' needs 'answers: 2'", u8"la seconde r\u00E9ponse demande deux r\u00E9ponses par question"},
+    {"'hint' needs 'hints: text', 'both' or 'all'",
+     u8"l\u2019indice demande des indices texte, les deux ou tous"},
+    {"'media' needs 'layout: pictures', 'sound' or 'video'",
+     u8"le m\u00E9dia demande la disposition images, son ou vid\u00E9o"},
+    {"'answer-picture' needs 'layout: pictures' and 'hints: picture' or 'both'",
+     u8"l\u2019image-r\u00E9ponse demande la disposition images et des indices image ou les deux"},
+    {"expected 'key: value'", u8"ligne incompr\u00E9hensible : \u00AB cl\u00E9: valeur \u00BB attendu"},
+    // Building the quiz (quiz_compiler.cpp, program_resources.cpp, file_output.h).
+    {"(.*): cannot be read", u8"$1 : ce fichier ne peut pas \u00EAtre lu"},
+    {"(.*): cannot be written", u8"$1 : ce fichier ne peut pas \u00EAtre \u00E9crit"},
+    {"(.*): cannot be written; the folder is left as it was",
+     u8"$1 : ce fichier ne peut pas \u00EAtre \u00E9crit ; le dossier est rest\u00E9 tel quel"},
+    {"(.*): the quiz text \\((\\d+) bytes\\) is too long to pack into (\\d+) bytes",
+     u8"$1 : le texte du quiz ($2 octets) est trop long pour tenir dans $3 octets"},
+    {"(.*): the codes are too long to pack", u8"$1 : les codes sont trop longs"},
+    {"(.*): cannot write resources \\(error (\\d+)\\)(.*)",
+     u8"$1 : le quiz ne peut pas y \u00EAtre \u00E9crit (erreur $2)$3"},
+    {"(.*): cannot save the resources \\(error (\\d+)\\)(.*)",
+     u8"$1 : le quiz ne peut pas y \u00EAtre enregistr\u00E9 (erreur $2)$3"},
+    {"(.*): cannot write its checksum \\(error (\\d+)\\)(.*)",
+     u8"$1 : le quiz ne peut pas y \u00EAtre termin\u00E9 (erreur $2)$3"},
+    {"(.*): cannot be replaced \\(error (\\d+)\\)(.*)",
+     u8"$1 : ce fichier ne peut pas \u00EAtre remplac\u00E9 (erreur $2)$3"},
+    {"cannot copy the player (.*) beside (.*) \\(error (\\d+)\\)(.*)",
+     u8"le lecteur $1 ne peut pas \u00EAtre copi\u00E9 \u00E0 c\u00F4t\u00E9 de $2 (erreur $3)$4"},
+    {"cannot open the player (.*) \\(error (\\d+)\\)", u8"le lecteur $1 ne peut pas \u00EAtre ouvert (erreur $2)"},
+    {"(.*): cannot be opened as a program \\(error (\\d+)\\)",
+     u8"$1 : ce fichier n\u2019est pas un programme lisible (erreur $2)"},
+    // Spreadsheets (csv_reader.cpp, table_text.cpp, table_import.cpp).
+    {"a quoted field goes on after its closing quote: a quote inside it is written twice",
+     u8"une cellule entre guillemets continue apr\u00E8s son guillemet fermant : un guillemet \u00E0 "
+     u8"l\u2019int\u00E9rieur s\u2019\u00E9crit deux fois"},
+    {"a quoted field is not closed: its closing quote is missing",
+     u8"une cellule entre guillemets n\u2019est pas ferm\u00E9e : il manque son guillemet fermant"},
+    {"byte (0x[0-9A-F]+) is neither UTF-8 nor a character of Windows-1252",
+     u8"l\u2019octet $1 n\u2019est ni de l\u2019UTF-8 ni un caract\u00E8re de Windows-1252"},
+    {"the table is UTF-16 text: save it as CSV \\(UTF-8 or Windows-1252\\)",
+     u8"le tableur est en UTF-16 : enregistrez-le en CSV (UTF-8 ou Windows-1252)"},
+    {"the table says it is UTF-8 but this line is not",
+     u8"le tableur se dit en UTF-8 mais cette ligne ne l\u2019est pas"},
+    {"the table is empty: its first row names the columns",
+     u8"le tableur est vide : sa premi\u00E8re ligne doit nommer les colonnes"},
+    {"the table has no 'question' column \\(nor 'answer'\\): its first row names the columns",
+     u8"le tableur n\u2019a pas de colonne \u00AB Question \u00BB (ni \u00AB R\u00E9ponse \u00BB) : sa "
+     u8"premi\u00E8re ligne doit nommer les colonnes"},
+    {"the column '(.*)' is named twice \\(as '(.*)'\\)", u8"la colonne \u00AB $1 \u00BB est nomm\u00E9e deux fois"},
+    {"unknown column '(.*)' is left out \\(the columns are .*\\)",
+     u8"la colonne \u00AB $1 \u00BB est inconnue et n\u2019est pas reprise (les colonnes sont Question, "
+     u8"R\u00E9ponse, R\u00E9ponse 2, Indice, Code, M\u00E9dia ou Image, Son, Vid\u00E9o, Image-r\u00E9ponse)"},
+    {"the row has (\\d+) fields; the header names (\\d+): the others are left out",
+     u8"la ligne a $1 cellules ; l\u2019en-t\u00EAte en nomme $2 : les autres ne sont pas reprises"},
+    {"a text layout shows no hint: 'layout: pictures' is chosen, which shows them \\(--layout chooses another\\)",
+     u8"la disposition texte ne montre pas d\u2019indice : la disposition images, qui les montre, est choisie"},
 };
+
+// Words of quizpack that stand before its messages.
+constexpr const char* warningMark = "warning: ";
+constexpr const char* frenchWarningMark = u8"attention : ";
+constexpr const char* unknownMessage = u8"quizpack signale : ";
+constexpr const char* heldSuffix =
+    "; another program (an antivirus, or the quiz still running) may have it open: close it or try again in a moment";
+constexpr const char* frenchHeldSuffix =
+    u8" ; un autre programme (un antivirus, ou le quiz encore ouvert) l\u2019utilise peut-\u00EAtre : fermez-le ou "
+    u8"r\u00E9essayez dans un instant";
 
 // Compiled once: the problems list is rebuilt as the teacher types.
 const std::vector<std::regex>& patterns() {
@@ -58,12 +142,64 @@ const std::vector<std::regex>& patterns() {
   return compiled;
 }
 
+bool translated(const std::string& message, std::string& french) {
+  for (size_t k = 0; k < std::size(translations); ++k) {
+    std::smatch found;
+    if (std::regex_match(message, found, patterns()[k])) {
+      french = found.format(translations[k].french);
+      return true;
+    }
+  }
+  return false;
+}
+
+// "warning: MESSAGE" in French, or false.
+bool translatedWithMark(const std::string& message, std::string& french) {
+  size_t mark = std::char_traits<char>::length(warningMark);
+  if (message.compare(0, mark, warningMark) == 0 && translated(message.substr(mark), french)) {
+    french = frenchWarningMark + french;
+    return true;
+  }
+  return translated(message, french);
+}
+
+// "TABLE:5: answer" said "TABLE:5: r\u00E9ponse": the source key a cell became.
+std::string placeInFrench(const std::string& place) {
+  static const std::pair<const char*, const char*> keys[] = {
+      {"answer", u8"r\u00E9ponse"}, {"answer2", u8"r\u00E9ponse 2"}, {"hint", u8"indice"},
+      {"media", u8"m\u00E9dia"},    {"answer-picture", u8"image-r\u00E9ponse"}};
+  size_t colon = place.rfind(": ");
+  if (colon == std::string::npos) return place;
+  std::string key = place.substr(colon + 2);
+  for (const auto& [english, french] : keys) {
+    if (key == english) key = french;
+  }
+  return place.substr(0, colon) + " : " + key;
+}
+
 }  // namespace
 
 std::string problemInFrench(const std::string& message) {
-  for (size_t k = 0; k < std::size(translations); ++k) {
-    std::smatch found;
-    if (std::regex_match(message, found, patterns()[k])) return found.format(translations[k].french);
+  std::string french;
+  return translated(message, french) ? french : message;
+}
+
+std::string messageInFrench(const std::string& line) {
+  const size_t held = std::char_traits<char>::length(heldSuffix);
+  if (line.size() > held && line.compare(line.size() - held, held, heldSuffix) == 0) {
+    return messageInFrench(line.substr(0, line.size() - held)) + frenchHeldSuffix;
   }
-  return message;
+  std::string french;
+  if (translatedWithMark(line, french)) return french;
+  // "TABLE:5: message", "TABLE:5: answer: message": the place is kept as it is.
+  for (size_t colon = line.find(": "); colon != std::string::npos; colon = line.find(": ", colon + 2)) {
+    if (translatedWithMark(line.substr(colon + 2), french)) return placeInFrench(line.substr(0, colon)) + " : " + french;
+  }
+  return unknownMessage + line;
+}
+
+std::vector<std::string> messagesInFrench(const std::vector<std::string>& lines) {
+  std::vector<std::string> french;
+  for (const std::string& line : lines) french.push_back(messageInFrench(line));
+  return french;
 }

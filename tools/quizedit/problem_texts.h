@@ -6,6 +6,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // message is quizpack's text (UTF-8); the result is UTF-8.
 std::string problemInFrench(const std::string& message);
+
+// A whole line of quizpack's (an import's "TABLE:LINE: message", an error of
+// build or of a write, "warning: ..." included) in French, its file names and
+// numbers kept. A line not known here is still introduced in French, with
+// quizpack's own words after it.
+std::string messageInFrench(const std::string& line);
+std::vector<std::string> messagesInFrench(const std::vector<std::string>& lines);

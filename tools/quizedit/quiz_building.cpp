@@ -14,6 +14,7 @@
 #include "file_dialogs.h"
 #include "file_output.h"
 #include "media_paths.h"
+#include "problem_texts.h"
 #include "problems_pane.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
@@ -168,7 +169,7 @@ void onBuildDone() {
   showBuilding(false);
   const BuildOutcome& outcome = editor.outcome;
   if (!outcome.built) {
-    tellUser(texts::buildFailed + listedMessages(outcome.messages), MB_ICONWARNING);
+    tellUser(texts::buildFailed + listedMessages(messagesInFrench(outcome.messages)), MB_ICONWARNING);
   } else if (editor.tryOnly) {
     startTriedQuiz(editor.buildOutput);
   } else {

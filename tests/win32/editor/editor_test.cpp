@@ -28,6 +28,7 @@
 #include "picture_preview.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
+#include "quiz/quiz_rules.h"
 #include "quiz_building.h"
 #include "vocabulary/texts.h"
 #include "windows_test_support.h"
@@ -286,10 +287,50 @@ TEST(QuizEditor, TakingAQuizApartAsksBeforeReplacingTheTeachersOwnFiles) {
 
 TEST(QuizEditor, ASpreadsheetIsImportedAsUnsavedWork) {
   EditorSession session;
+  MessageBoxWatcher watcher;
   ASSERT_TRUE(importTableFile(fullPath(fromEnvironment("FOBBA_SOURCE_EXAMPLES", "tableur/pays.csv"))));
   EXPECT_EQ(textOf(TITLE_EDIT_ID), L"pays");
   ASSERT_EQ(rowCount(), 6);
   EXPECT_EQ(cell(0, 2), L"FRANCE");
+  EXPECT_TRUE(isModified());
+  // The column it leaves out is named, in French.
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("la colonne \xAB notes \xBB est inconnue"), std::string::npos)
+      << watcher.seen()[0].text;
+}
+
+// The spreadsheet a teacher saves from her class list, French column names in
+// Windows-1252, a row of separators and a row without its answer, added to
+// the picture quiz she has open: asked first, her header kept, the hints shown,
+// the problem listed in French at its question.
+TEST(QuizEditor, ASpreadsheetAddedToTheOpenQuizKeepsItsHeader) {
+  std::wstring folder = workFolder(L"tableur-ajoute");
+  EditorSession session;
+  ASSERT_TRUE(openQuizProgram(example("drapeaux.exe"), folder));
+  const std::wstring title = textOf(TITLE_EDIT_ID);
+  const int before = rowCount();
+  const std::wstring table = folder + L"\\questions CE1.csv";
+  writeFileBytes(narrowPath(table), "Question;R\xE9ponse;Indice;Code\r\n"
+                                    "Capitale de la France ?;PARIS;la tour Eiffel;TOUR\r\n"
+                                    ";;;\r\n"
+                                    "Capitale de l'Italie ?;;;ROMA\r\n");
+  {
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+    ASSERT_TRUE(importTableFile(table));
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("Ajouter les questions du tableur au quiz ouvert"), std::string::npos)
+        << watcher.seen()[0].text;
+  }
+  EXPECT_EQ(textOf(TITLE_EDIT_ID), title);
+  ASSERT_EQ(rowCount(), before + 2);
+  EXPECT_EQ(cell(before, 2), L"PARIS");
+  EXPECT_TRUE(readsHintTexts(editor.quiz.hintMode));
+  EXPECT_EQ(editor.quiz.questions[before].hint, "la tour Eiffel");
+  std::vector<std::wstring> lines;
+  for (int i = 0; i < problemCount(); ++i) lines.push_back(problemLine(i));
+  const std::wstring expected = L"Question " + std::to_wstring(before + 2) + L", r\u00E9ponse : la r\u00E9ponse ne "
+                                L"peut pas \u00EAtre vide";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << narrowPath(lines.empty() ? L"" : lines[0]);
   EXPECT_TRUE(isModified());
 }
 

@@ -1,0 +1,72 @@
+// Every message of quizpack that the editor shows is French: the import's, the
+// source's rules and the errors of a build or a write, each with its place.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "problem_texts.h"
+#include "quiz_source.h"
+#include "table_import.h"
+
+namespace {
+
+std::vector<std::string> importMessages(const std::string& table) {
+  ImportOptions options;
+  options.tableName = "classe.csv";
+  options.defaultTitle = "classe";
+  std::string source;
+  std::vector<std::string> errors, warnings;
+  importTable(std::vector<uint8_t>(table.begin(), table.end()), options, source, errors, warnings);
+  errors.insert(errors.end(), warnings.begin(), warnings.end());
+  return errors;
+}
+
+std::vector<std::string> sourceMessages(const std::string& text) {
+  QuizSource source;
+  std::vector<SourceError> errors, warnings;
+  parseQuizSource(text, source, errors, warnings);
+  std::vector<std::string> messages;
+  for (const SourceError& error : errors) messages.push_back(formatSourceError("q.quiz", error));
+  for (const SourceError& warning : warnings) messages.push_back(formatSourceError("q.quiz", warning));
+  return messages;
+}
+
+TEST(ProblemTexts, EveryMessageTheEditorShowsIsFrench) {
+  std::vector<std::string> messages;
+  for (const std::string& table :
+       {std::string("Question;R\xC3\xA9ponse;Indice;Code;notes\nq1;;h;C;x;extra\n\"a | b\";A;;;\n"),
+        std::string("nom;pr\xC3\xA9nom\nA;B\n"), std::string("question;answer\n\"q1;A\n"), std::string(""),
+        std::string("question;Answer;R\xC3\xA9ponse\nq;A;B\n"), std::string("\xFF\xFEq"),
+        std::string("question;answer\n\"q\"x;A\n")}) {
+    for (const std::string& message : importMessages(table)) messages.push_back(message);
+  }
+  for (const std::string& source :
+       {std::string("layout: grid\nanswers: 3\nhints: some\nbackground: red\nfoo: x\nbad line\n"),
+        std::string("title: T\nanswers: 2\nhints: picture\nquestion: q\nanswer: A\nhint: h\nmedia: m.jpg\n"),
+        std::string("title: T\nlayout: text\nhints: text\nanswer: A\nquestion: q\nanswer: B\nanswer: C\ntitle: U\n")}) {
+    for (const std::string& message : sourceMessages(source)) messages.push_back(message);
+  }
+  messages.push_back("C:\\quiz\\x.exe: cannot be replaced (error 32); another program (an antivirus, or the quiz "
+                     "still running) may have it open: close it or try again in a moment");
+  messages.push_back("C:\\quiz\\x.exe: cannot write resources (error 29)");
+  messages.push_back("cannot copy the player C:\\fobba.exe beside C:\\quiz\\x.exe (error 5)");
+  messages.push_back("C:\\classe\\drapeaux.quiz: cannot be written; the folder is left as it was");
+  ASSERT_GT(messages.size(), 25u);
+  for (const std::string& message : messages) {
+    std::string french = messageInFrench(message);
+    EXPECT_EQ(french.find("quizpack signale"), std::string::npos) << message;
+    EXPECT_EQ(french.find("warning"), std::string::npos) << message;
+    EXPECT_EQ(french.find("another"), std::string::npos) << message;
+  }
+  EXPECT_EQ(messageInFrench("classe.csv:2: answer: an answer cannot be empty"),
+            u8"classe.csv:2 : r\u00E9ponse : la r\u00E9ponse ne peut pas \u00EAtre vide");
+  EXPECT_EQ(messageInFrench("C:\\q\\x.exe: cannot be replaced (error 32); another program (an antivirus, or the quiz "
+                            "still running) may have it open: close it or try again in a moment"),
+            u8"C:\\q\\x.exe : ce fichier ne peut pas \u00EAtre remplac\u00E9 (erreur 32) ; un autre programme (un "
+            u8"antivirus, ou le quiz encore ouvert) l\u2019utilise peut-\u00EAtre : fermez-le ou r\u00E9essayez dans un "
+            u8"instant");
+  EXPECT_EQ(messageInFrench("something new"), u8"quizpack signale : something new");
+}
+
+}  // namespace
