@@ -129,10 +129,12 @@ void picturesEverywhere(EditedQuiz& quiz, const fs::path& folder) {
 TEST_P(FieldProblem, NamesItsQuestionAndField) {
   const ProblemCase c = GetParam();
   EditedQuiz quiz = pictureQuiz();
-  picturesEverywhere(quiz, fs::temp_directory_path());
+  // A folder of each case's own: ctest runs the cases side by side.
+  const fs::path folder = fs::temp_directory_path() / ("quizedit-field-" + std::string(c.name));
+  picturesEverywhere(quiz, folder);
   setField(quiz, c.question, c.field, c.value);
   MediaChecks media;
-  std::vector<Problem> problems = findProblems(quiz, fs::temp_directory_path().u8string(), media);
+  std::vector<Problem> problems = findProblems(quiz, folder.u8string(), media);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].question, c.question);
   EXPECT_EQ(problems[0].field, c.field);
@@ -216,11 +218,12 @@ TEST(QuizProblems, AnEmptyQuizAndAQuestionWithoutItsFileAreProblems) {
     EditedQuiz quiz = pictureQuiz();
     quiz.mediaKind = kind;
     quiz.hintMode = kind == 1 ? 3 : 2;
-    picturesEverywhere(quiz, fs::temp_directory_path());
+    const fs::path folder = fs::temp_directory_path() / "quizedit-missing-files";
+    picturesEverywhere(quiz, folder);
     for (EditedQuestion& q : quiz.questions) q.media = kind == 1 ? "ok.gif" : "";
     quiz.questions[1].media = " ";
     if (kind == 1) quiz.questions[0].media = "ok.gif";
-    problems = findProblems(quiz, fs::temp_directory_path().u8string(), media);
+    problems = findProblems(quiz, folder.u8string(), media);
     std::vector<int> where;
     for (const Problem& p : problems) {
       EXPECT_EQ(p.field, Field::media);

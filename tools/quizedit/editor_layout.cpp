@@ -123,14 +123,26 @@ void scrollTo(HWND window, int x, int y) {
 
 }  // namespace
 
+// The form is as large as its controls with the template's margins, even
+// when the system made the window smaller than the template (a dialog is
+// kept within the screen).
 void recordLayout(HWND window) {
   placed.clear();
   scroll = {0, 0};
+  EnumChildWindows(window, recordControl, reinterpret_cast<LPARAM>(window));
   RECT client;
   GetClientRect(window, &client);
-  firstClient = {client.right, client.bottom};
+  RECT extent = {client.right, client.bottom, 0, 0};
+  for (const Placed& p : placed) {
+    extent.left = p.rect.left < extent.left ? p.rect.left : extent.left;
+    extent.top = p.rect.top < extent.top ? p.rect.top : extent.top;
+    extent.right = p.rect.right > extent.right ? p.rect.right : extent.right;
+    extent.bottom = p.rect.bottom > extent.bottom ? p.rect.bottom : extent.bottom;
+  }
+  const int width = extent.right + (extent.left > 0 ? extent.left : 0);
+  const int height = extent.bottom + (extent.top > 0 ? extent.top : 0);
+  firstClient = {width > client.right ? width : client.right, height > client.bottom ? height : client.bottom};
   form = firstClient;
-  EnumChildWindows(window, recordControl, reinterpret_cast<LPARAM>(window));
 }
 
 void applyLayout(HWND window, int width, int height) {

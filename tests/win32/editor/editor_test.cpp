@@ -116,6 +116,16 @@ TEST(QuizEditor, APictureQuizMadeThroughTheControlsIsSavedAndOpenedAgain) {
     SIZE shown = previewShownSize();  // 45 x 100, as the player fits it to its box
     EXPECT_EQ(shown.cx, 116);
     EXPECT_EQ(shown.cy, 260);
+    // While the answer picture's field has the focus, the preview shows it.
+    selectRow(0);
+    EXPECT_EQ(previewShownSize().cy, 130);  // halves.gif, 100 x 50
+    SetFocus(GetDlgItem(editor.window, ANSWER_PICTURE_EDIT_ID));
+    waitForMedia();
+    EXPECT_EQ(previewShownSize().cy, 260);  // large-square.jpg
+    EXPECT_EQ(textOf(PREVIEW_LABEL_ID), L"Aper\u00E7u de l\u2019image-r\u00E9ponse :");
+    SetFocus(GetDlgItem(editor.window, QUESTION_EDIT_ID));
+    waitForMedia();
+    EXPECT_EQ(previewShownSize().cy, 130);
     ASSERT_TRUE(saveQuizTo(source));
     EXPECT_FALSE(isModified());
   }
@@ -201,7 +211,19 @@ TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
   char caption[256] = {};
   SendMessageA(tried, WM_GETTEXT, sizeof caption, reinterpret_cast<LPARAM>(caption));
   EXPECT_NE(std::string(caption).find("Les formes"), std::string::npos) << caption;
-  PostMessageA(tried, WM_CLOSE, 0, 0);
+
+  // A second Essayer closes the first trial before starting its own.
+  const DWORD first = editor.triedProcess;
+  HANDLE firstProcess = OpenProcess(SYNCHRONIZE, FALSE, first);
+  ASSERT_NE(firstProcess, nullptr);
+  press(TRY_BUTTON_ID);
+  waitForBuild();
+  EXPECT_EQ(WaitForSingleObject(firstProcess, 5000), WAIT_OBJECT_0);
+  CloseHandle(firstProcess);
+  EXPECT_NE(editor.triedProcess, first);
+  HWND second = waitForTopLevelWindow(editor.triedProcess, mainWindowClass, 20000);
+  ASSERT_NE(second, nullptr);
+  PostMessageA(second, WM_CLOSE, 0, 0);
 }
 
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
