@@ -8,12 +8,12 @@ JOBS ?= $(shell nproc)
 ROOT := $(CURDIR)
 CMAKE_QUIET := -DCMAKE_RULE_MESSAGES=OFF -Wno-dev --log-level=WARNING
 
-.PHONY: play edit test build bench setup native fuzz i686 x86_64 bench-tree clean
+.PHONY: play edit test build bench setup native fuzz wasm i686 x86_64 bench-tree clean
 
 setup:
 	@./scripts/setup.sh
 
-native: setup
+native: setup wasm
 	@cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Debug $(CMAKE_QUIET) >/dev/null
 	@cmake --build build/native -j$(JOBS) -- --no-print-directory -s
 
@@ -21,8 +21,14 @@ fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DFOBBA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_QUIET) >/dev/null
 	@cmake --build build/fuzz -j$(JOBS) -- --no-print-directory -s
 
+# The WebAssembly module and the page without a quiz (build/wasm/fobba-web.html);
+# the other trees copy the page and test the module.
+wasm: setup
+	@cmake -S . -B build/wasm -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-wasm.cmake -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_QUIET) >/dev/null
+	@cmake --build build/wasm -j$(JOBS) -- --no-print-directory -s
+
 # The build runs quizpack under Wine to make the quizzes, so the prefix comes first.
-i686 x86_64: setup
+i686 x86_64: setup wasm
 	@./scripts/wine-prefix.sh
 	@cmake -S . -B build/$@ -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-$@.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_QUIET) >/dev/null
 	@cmake --build build/$@ -j$(JOBS) -- --no-print-directory -s
@@ -31,7 +37,7 @@ bench-tree: setup
 	@cmake -S . -B build/bench -DFOBBA_SANITIZE=OFF -DCMAKE_BUILD_TYPE=Release $(CMAKE_QUIET) >/dev/null
 	@cmake --build build/bench -j$(JOBS) -- --no-print-directory -s
 
-build: native fuzz i686 x86_64
+build: wasm native fuzz i686 x86_64
 
 test: build
 	@./scripts/run-tests.sh
@@ -46,4 +52,4 @@ edit: i686
 	@FOBBA_PLAY=quizedit ./scripts/play.sh
 
 clean:
-	rm -rf build/native build/fuzz build/i686 build/x86_64 build/bench
+	rm -rf build/wasm build/native build/fuzz build/i686 build/x86_64 build/bench

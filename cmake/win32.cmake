@@ -77,6 +77,16 @@ target_link_libraries(fobba PRIVATE fobba_win32)
 target_link_options(fobba PRIVATE -s)
 fobba_resources(fobba)
 
+# The player without a quiz for browsers, fobba-web.html, as build/wasm makes it
+# (make builds that tree first); quizpack build --html takes it from beside itself.
+set(FOBBA_WASM_PAGE ${CMAKE_SOURCE_DIR}/build/wasm/fobba-web.html CACHE FILEPATH "The page that build/wasm makes")
+set(FOBBA_WEB_PAGE ${CMAKE_BINARY_DIR}/fobba-web.html)
+add_custom_command(OUTPUT ${FOBBA_WEB_PAGE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${FOBBA_WASM_PAGE} ${FOBBA_WEB_PAGE}
+  DEPENDS ${FOBBA_WASM_PAGE}
+  COMMENT "Copying the web page without a quiz")
+add_custom_target(fobba_web_page ALL DEPENDS ${FOBBA_WEB_PAGE})
+
 # The authoring tool, and the fixture and example quizzes made with it.
 add_subdirectory(tools/quizpack)
 quizpack_add_quizzes(fobba)

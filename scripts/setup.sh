@@ -5,6 +5,8 @@ set -euo pipefail
 
 # libclang-rt-14-dev is clang's runtime for the fuzzers and sanitizers: the
 # package carries clang's major version in its name, and 14 is Debian 12's.
+# The WebAssembly module of the web page: clang with the wasm32 packages; its
+# tests run in headless Chromium through Selenium.
 packages=(
   cmake make g++ clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev
@@ -15,6 +17,8 @@ packages=(
   gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386
   libgl1 libgl1-mesa-dri libglx-mesa0 libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
   sox espeak-ng lame
+  wasi-libc lld libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+  python3 chromium chromium-driver python3-selenium
 )
 
 missing=()

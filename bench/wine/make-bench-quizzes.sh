@@ -5,6 +5,8 @@
 #   OUT/fill-96/fill-96.quiz          96 questions, two answers (192 fields), small pictures
 #   OUT/photos-12/photos-12.quiz      12 questions, phone-size photos: 4032x3024 JPEG of about 2.4 MB
 #   OUT/text-12/text-12.quiz          12 questions of text, to compare start-up with
+#   OUT/text-96/text-96.quiz          96 questions of text, started with an answers file beside
+#                                     a window of 96 bare rows
 # The large pictures are photo-like (a plasma fractal, its hue turned and a disc
 # moved for each question) so that decoding them costs what a real photo costs.
 set -euo pipefail
@@ -84,18 +86,21 @@ photos_quiz() {
   } >"$dir/photos-12.quiz"
 }
 
+# text_quiz COUNT: OUT/text-COUNT/text-COUNT.quiz, COUNT questions of text.
 text_quiz() {
-  local dir=$out/text-12 count=12
+  local count=$1
+  local dir=$out/text-$count
   mkdir -p "$dir"
   {
     printf 'title: Textes\nauthor: Fobba\nheadline: Benchmark\nlayout: text\nanswers: 1\nhints: none\n'
-    for n in $(seq $count); do
+    for n in $(seq "$count"); do
       printf '\nquestion: Question %d\nanswer: REPONSE%d\ncode: T%d\n' "$n" "$n" "$n"
     done
-  } >"$dir/text-12.quiz"
+  } >"$dir/text-$count.quiz"
 }
 
 pictures_quiz
 fill_quiz
 photos_quiz
-text_quiz
+text_quiz 12
+text_quiz 96

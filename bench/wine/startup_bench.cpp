@@ -7,15 +7,28 @@
 //
 // Usage: startup_bench RUNS TEXT-QUIZ.exe QUIZ.exe...
 // Run it in an empty folder, as panel_bench: no results file is restored.
+//
+// Usage: startup_bench rows RUNS TEXT-96.exe
+// The start-up of a 96-question text quiz with its answers file (a third of
+// them right, a third nearly, a third wrong), beside a window of 96 bare text
+// rows made with the same controls (number, question, field focused as it is
+// made, feedback box) and nothing else; then where the quiz's time goes:
+// loading and unpacking, the first judging of every field, the rest.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
 #include "vocabulary/ids.h"
 #include "app/main_window.h"
+#include "checking/verdicts.h"
+#include "quiz/quiz_loader.h"
+#include "ui/header/header_panel.h"
+#include "ui/questions/question_panel.h"
 #include "bench_timing.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
@@ -81,9 +94,183 @@ bool timeStartUp(const std::string& quiz, int runs, Summary& summary) {
 
 std::string baseName(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
+// The goal of a text quiz with its answers: within 1.3 times the bare rows.
+constexpr double rowsGoalRatio = 1.3;
+constexpr int rowCount = 96;
+constexpr const wchar_t* bareWindowClass = L"FobbaBareRows";
+
+LRESULT CALLBACK bareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND bareControl(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style, int x, int y, int width,
+                 int height, int id) {
+  return CreateWindowExW(0, className, text, style, x, y, width, height, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+}
+
+// The rows of the text layout, as bare as they come.
+INT_PTR CALLBACK bareRowsProc(HWND panel, UINT message, WPARAM, LPARAM) {
+  if (message != WM_INITDIALOG) return FALSE;
+  HGDIOBJ gui = GetStockObject(DEFAULT_GUI_FONT);
+  const DWORD box = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTERIMAGE | SS_CENTER;
+  for (int i = 1, y = 5; i <= rowCount; ++i, y += 25) {
+    wchar_t number[16], question[32];
+    swprintf(number, 16, L"%d.", i);
+    swprintf(question, 32, L"Question %d", i);
+    SendMessageW(bareControl(panel, L"Static", number, WS_CHILD | WS_VISIBLE | SS_RIGHT, 26, y + 2, 19, 17, 153),
+                 WM_SETFONT, reinterpret_cast<WPARAM>(gui), TRUE);
+    SendMessageW(bareControl(panel, L"Static", question, box, 50, y, 550, 20, 3000), WM_SETFONT,
+                 reinterpret_cast<WPARAM>(gui), TRUE);
+    HWND field = bareControl(panel, L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
+                             610, y, 100, 20, 4000 + i);
+    SetFocus(field);
+    SendMessageW(bareControl(panel, L"Static", L"?", box, 720, y, 100, 20, 5000 + i), WM_SETFONT,
+                 reinterpret_cast<WPARAM>(gui), TRUE);
+  }
+  return TRUE;
+}
+
+// One start-up of the bare rows, timed as the player's: to the marker.
+bool startBareRows(HWND markerWindow, Marker& marker, double& elapsed) {
+  marker = Marker();
+  PostMessageW(markerWindow, markerMessage, 0, 0);
+  const double start = nowMilliseconds();
+  // As the player's session, which watches for message boxes while it starts.
+  MessageBoxWatcher watcher;
+  HWND window = CreateWindowExW(0, bareWindowClass, L"Rows", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 900,
+                                700, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND panel = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(questionPanelTemplate), window,
+                                  bareRowsProc, 0);
+  if (window == nullptr || panel == nullptr) return fail("the bare rows' window was not made");
+  SetWindowPos(panel, nullptr, 5, 50, 870, 600, SWP_NOZORDER);
+  ShowWindow(window, SW_SHOWNORMAL);
+  ShowWindow(panel, SW_SHOWNORMAL);
+  // The marker is taken by the loop, once start-up is over; questionPanel is
+  // pointed at these rows so that the marker sees them made.
+  HWND playerPanel = questionPanel;
+  questionPanel = panel;
+  MSG message;
+  while (marker.arrival == 0 && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  questionPanel = playerPanel;
+  elapsed = marker.arrival - start;
+  DestroyWindow(window);
+  MSG rest;
+  while (PeekMessageW(&rest, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&rest);
+  return true;
+}
+
+// The answers file of the 96-question quiz: right, nearly right and wrong in turn.
+void writeAnswers() {
+  std::string answers;
+  for (int i = 1; i <= rowCount; ++i) {
+    const std::string right = "REPONSE" + std::to_string(i);
+    if (i % 3 == 0) answers += right;
+    else if (i % 3 == 1) answers += right.substr(0, right.size() - 1);
+    else answers += "AUTRE CHOSE";
+    answers += "\r\n";
+  }
+  writeFileBytes(resultsName(), answers);
+}
+
+double timeOf(void (*work)(), int runs) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    const double start = nowMilliseconds();
+    work();
+    times.push_back(nowMilliseconds() - start);
+  }
+  return summarise(times).median;
+}
+
+void loadOnce() {
+  Quiz* quiz = new Quiz();
+  loadQuiz(*quiz);
+  delete quiz;
+}
+
+HWND benchParent = nullptr;
+HWND benchPanel = nullptr;
+
+void judgeEveryField() { judgeEveryAnswerField(benchPanel, rowCount); }
+
+void makeHeaderPanel() {
+  DestroyWindow(CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(headerPanelTemplate), benchParent,
+                                   headerPanelProc, 0));
+}
+
+void makeQuestionPanel() {
+  DestroyWindow(CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(questionPanelTemplate), benchParent,
+                                   questionPanelProc, 0));
+}
+
+int compareWithBareRows(int runs, const std::string& quiz) {
+  WNDCLASSEXW windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = bareWindowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1);
+  windowClass.lpszClassName = bareWindowClass;
+  if (RegisterClassExW(&windowClass) == 0) return fail("no class for the bare rows") ? 0 : 1;
+
+  Marker marker;
+  HWND markerWindow = createMarkerWindow(marker);
+  if (markerWindow == nullptr) return fail("no marker window") ? 0 : 1;
+  // Turn about, so that both see the same machine: a warm-up of each first.
+  std::vector<double> bare, player;
+  writeAnswers();
+  bool ok = true;
+  for (int run = 0; ok && run <= runs; ++run) {
+    double elapsed = 0;
+    ok = startBareRows(markerWindow, marker, elapsed);
+    if (ok && run > 0) bare.push_back(elapsed);
+    if (ok) ok = startOnce(quiz, markerWindow, marker, elapsed);
+    if (ok && run > 0) player.push_back(elapsed);
+  }
+  destroyMarkerWindow(markerWindow);
+  if (!ok) return 1;
+  const Summary bareRows = summarise(bare), text = summarise(player);
+  printSummary("96 bare text rows", bareRows);
+  printSummary(baseName(quiz) + " with its answers", text);
+  const double ratio = text.median / bareRows.median;
+  std::printf("  %-56s %8.2f x the bare rows (%.2f x by the minima); start-up %s %.1f x\n", "", ratio,
+              text.minimum / bareRows.minimum, ratio <= rowsGoalRatio ? "within" : "NOT within", rowsGoalRatio);
+
+  // Where the quiz's time goes: each part made again on its own, hidden, in
+  // the quiz's running session (the last panel made is the one the player's
+  // state then follows; nothing is used after this).
+  PlayerSession session(quiz);
+  if (session.mainWindow() == nullptr) return fail("the quiz did not start") ? 0 : 1;
+  benchParent = session.mainWindow();
+  const double loading = timeOf(loadOnce, runs), header = timeOf(makeHeaderPanel, runs),
+               panel = timeOf(makeQuestionPanel, runs);
+  HWND spare = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(questionPanelTemplate), benchParent,
+                                  questionPanelProc, 0);
+  benchPanel = spare;
+  const double judging = timeOf(judgeEveryField, runs);
+  DestroyWindow(spare);
+  std::printf("  of its %.1f ms: loading and unpacking the quiz %.1f ms, the header %.1f ms, the question panel"
+              " %.1f ms of which the first judging of its %d fields %.1f ms; the main window, sizing, showing and"
+              " the rest %.1f ms\n",
+              text.median, loading, header, panel, rowCount, judging, text.median - loading - header - panel);
+  std::fflush(stdout);
+  DeleteFileA(resultsName().c_str());
+  return ratio <= rowsGoalRatio ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "rows") == 0) {
+    int runs = std::atoi(argv[2]);
+    std::printf("startup_bench (%s): a text quiz with its answers beside bare rows, median and minimum of %d runs\n",
+                sizeof(void*) == 8 ? "x86_64" : "i686", runs > 0 ? runs : 7);
+    return compareWithBareRows(runs > 0 ? runs : 7, argv[3]);
+  }
   if (argc < 4) {
     std::fprintf(stderr, "usage: startup_bench RUNS TEXT-QUIZ.exe QUIZ.exe...\n");
     return 2;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/system_libraries.h"
+#include "quiz/played_file_type.h"
 #include "quiz/quiz.h"
 
 HMODULE atlModule = nullptr;
@@ -44,15 +45,21 @@ void makeMediaFolder() {
 // The files are numbered by question, as far as the largest quiz quizpack writes.
 void deleteNumberedFiles(const char* directory) {
   char name[MAX_PATH];
-  for (int n = 1; n <= maxAuthoredQuestions; ++n)
-    if (formMediaFileName(directory, n, name)) DeleteFileA(name);
+  const bool video = mediaKindOf(currentQuiz->mediaKind) == MediaKind::video;
+  for (int n = 1; n <= maxAuthoredQuestions; ++n) {
+    if (!video) {
+      if (formMediaFileName(directory, n, name, "mp3")) DeleteFileA(name);
+      continue;
+    }
+    for (const char* extension : videoFileExtensions)
+      if (formMediaFileName(directory, n, name, extension)) DeleteFileA(name);
+  }
 }
 
 }  // namespace
 
-bool formMediaFileName(const char* directory, int number, char (&name)[MAX_PATH]) {
-  const char* pattern = mediaKindOf(currentQuiz->mediaKind) == MediaKind::video ? "%sfobba%d.avi" : "%sfobba%d.mp3";
-  int length = std::snprintf(name, sizeof name, pattern, directory, number);
+bool formMediaFileName(const char* directory, int number, char (&name)[MAX_PATH], const char* extension) {
+  int length = std::snprintf(name, sizeof name, "%sfobba%d.%s", directory, number, extension);
   return length > 0 && static_cast<size_t>(length) < sizeof name;
 }
 

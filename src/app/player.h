@@ -9,14 +9,16 @@
 //   atlModule, attachControl, comStarted
 //                               app/media_runtime.cpp    atl.dll, its hosting function, COM
 //   claim, announcedWindow      app/single_instance.cpp  one player per results file
-//   playerHost, mediaPlayer, mediaControls, playerMissing, currentMediaNumber
-//                               ui/questions/media_playback.cpp  the media player and what it plays
+//   playerHost, mediaPlayer, mediaControls, playerMissing, currentMediaNumber, writtenWhole,
+//   playStateSink, playStateConnection, playStateCookie
+//                               ui/questions/media_playback.cpp  the media player, what it plays, its events
 //   contentWidth, contentHeight ui/questions/question_panel.cpp  the panel's content extents
 //   curs, wheelRemainder        ui/questions/scrolling.cpp       scroll target and wheel remainder
 //   boxText                     ui/questions/panel_colours.cpp   colour messages' text buffer
-//   savedEditProc, fillingFields
-//                               checking/answer_field.cpp  the edit control's procedure, F1 in progress
-//   feedbackBoxes               checking/verdicts.cpp      each field's feedback box
+//   savedEditProc, fillingFields, makingFields
+//                               checking/answer_field.cpp  the edit control's procedure, F1 and the build in progress
+//   feedbackBoxes, bravoBoxes, judgingEveryField
+//                               checking/verdicts.cpp      each field's feedback box, the start-up judging
 //   lastSaved, keepingAnswers   checking/results_file.cpp  the answers as last written
 //   distanceTable               checking/answer_comparison.cpp  the edit distance's work table
 #pragma once

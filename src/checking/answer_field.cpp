@@ -21,6 +21,9 @@ constexpr int viewMargin = 5;
 // the answers are saved once, when the filling is done.
 bool fillingFields = false;
 
+// True while the question panel makes its fields.
+bool makingFields = false;
+
 int controlId(HWND window) { return GetDlgCtrlID(window); }
 
 // Every judgement after start-up saves the answers if one changed, so that a
@@ -84,6 +87,8 @@ void bringAnswerIntoView(HWND field) {
   SendMessageA(panel, WM_VSCROLL, scrollToField, 0);
 }
 
+void answerFieldsBeingMade(bool making) { makingFields = making; }
+
 void subclassAnswerField(HWND field) {
   savedEditProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(answerFieldProc)));
@@ -92,7 +97,9 @@ void subclassAnswerField(HWND field) {
 LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFOCUS: SendMessageA(field, EM_SETSEL, 0, textSize); break;
-    case WM_KILLFOCUS: judgeAndKeep(field); break;
+    case WM_KILLFOCUS:
+      if (!makingFields) judgeAndKeep(field);
+      break;
     case WM_CHAR:
       if (wParam == VK_RETURN || wParam == VK_TAB) return 0;
       break;

@@ -9,6 +9,11 @@ void subclassAnswerField(HWND field);
 
 LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
 
+// While the panel makes its fields, each is given the focus as it is made;
+// the field that loses it then is not judged, since the panel judges every
+// field once they are all made.
+void answerFieldsBeingMade(bool making);
+
 // Brings field wholly into view with its feedback box, across and down, as
 // Tab does when it reaches a field.
 void bringAnswerIntoView(HWND field);

@@ -21,6 +21,11 @@ HWND feedbackBoxes[maxAnswerFieldCount] = {};
 // Whether each feedback box reads "BRAVO", read from the boxes at each judgement.
 bool bravoBoxes[maxAnswerFieldCount] = {};
 
+// While the panel judges every field at start-up, the boxes are read once and
+// the array follows what each judgement writes; the score is written once,
+// at the end.
+bool judgingEveryField = false;
+
 void controlText(HWND panel, int id, char (&text)[textSize]) {
   text[0] = '\0';
   GetDlgItemTextA(panel, id, text, textSize);
@@ -59,6 +64,21 @@ void showAnswerPicture(HWND panel, int question) {
   fitPictureControl(panel, picture, bitmap);
 }
 
+// The box remembered for the field, found without a search among the
+// panel's controls (each lookup by id lists them all); by its id otherwise.
+HWND feedbackBoxOf(HWND panel, int fieldId) {
+  const int field = fieldId - answerFieldBase;
+  if (field >= 1 && field <= maxAnswerFieldCount && feedbackBoxes[field - 1] != nullptr) return feedbackBoxes[field - 1];
+  return GetDlgItem(panel, fieldId + feedbackOffset);
+}
+
+// Verdicts are Windows-1252 texts, whatever the PC's own code page.
+void writeVerdict(HWND panel, int fieldId, const char* verdict) {
+  WCHAR text[textSize] = {};
+  MultiByteToWideChar(1252, 0, verdict, -1, text, textSize - 1);
+  SetWindowTextW(feedbackBoxOf(panel, fieldId), text);
+}
+
 void showHint(HWND panel, int question, int command) {
   HWND hint = GetDlgItem(panel, hintTextBase + question);
   if (hint != nullptr) ShowWindow(hint, command);
@@ -79,17 +99,28 @@ void judgeAnswerField(HWND panel, int fieldId) {
   const int question = fieldOwner(fieldId, answers).question;
   char typed[2][textSize] = {};
   for (int k = 1; k <= answers && k <= 2; ++k) controlText(panel, fieldIdFor(question, k, answers), typed[k - 1]);
-  readBravoBoxes();
+  if (!judgingEveryField) readBravoBoxes();
   Judgement judgement = judgeField(*currentQuiz, fieldId, {{typed[0], typed[1]}, bravoBoxes});
   if (judgement.verdict == nullptr) return;
 
   if (judgement.hint == HintChange::show) showHint(panel, question, SW_SHOWNORMAL);
   if (judgement.answerPicture) showAnswerPicture(panel, question);
   if (judgement.hint == HintChange::hide) showHint(panel, question, SW_HIDE);
-  SetDlgItemTextA(panel, fieldId + feedbackOffset, judgement.verdict);
+  writeVerdict(panel, fieldId, judgement.verdict);
   if (judgement.allHints)
     for (int n = 1; n <= currentQuiz->questionCount; ++n) showHint(panel, n, SW_SHOWNORMAL);
-  writeScore(judgement.score, judgement.code);
+  const int field = fieldId - answerFieldBase;
+  if (judgingEveryField && field >= 1 && field <= maxAnswerFieldCount)
+    bravoBoxes[field - 1] = std::strcmp(judgement.verdict, verdictBravo) == 0;
+  if (!judgingEveryField) writeScore(judgement.score, judgement.code);
+}
+
+void judgeEveryAnswerField(HWND panel, int fields) {
+  readBravoBoxes();
+  judgingEveryField = true;
+  for (int k = 1; k <= fields; ++k) judgeAnswerField(panel, answerFieldBase + k);
+  judgingEveryField = false;
+  if (fields > 0) showScore(panel);
 }
 
 void showScore(HWND) {

@@ -7,6 +7,10 @@
 
 void judgeAnswerField(HWND panel, int fieldId);
 
+// Judges fields 4001 to 4000 + fields in order, as judgeAnswerField does one
+// by one, reading the boxes once and writing the score once at the end.
+void judgeEveryAnswerField(HWND panel, int fields);
+
 // Recounts the "BRAVO" boxes and writes the score and the code into the header.
 void showScore(HWND panel);
 

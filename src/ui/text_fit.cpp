@@ -38,6 +38,22 @@ class MeasuringContext {
 
 }  // namespace
 
+TextMeasure::TextMeasure(HFONT font) : context_(GetDC(nullptr)) {
+  old_ = SelectObject(context_, font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+}
+
+TextMeasure::~TextMeasure() {
+  SelectObject(context_, old_);
+  ReleaseDC(nullptr, context_);
+}
+
+SIZE TextMeasure::line(const char* text) const {
+  const std::wstring wide = fromStored(text);
+  SIZE size = {};
+  GetTextExtentPoint32W(context_, wide.c_str(), static_cast<int>(wide.size()), &size);
+  return size;
+}
+
 SIZE lineExtent(HFONT font, const char* text) {
   const std::wstring wide = fromStored(text);
   MeasuringContext context(font);
@@ -55,8 +71,16 @@ int wrappedHeight(HFONT font, const char* text, int width) {
   return rect.bottom;
 }
 
-HFONT smallerFontFitting(HFONT font, const char* text, int width) {
-  if (lineExtent(font, text).cx <= width) return nullptr;
+namespace {
+
+// height 0: on one line.
+bool fits(HFONT font, const char* text, int width, int height) {
+  if (height == 0) return lineExtent(font, text).cx <= width;
+  return wrappedHeight(font, text, width) <= height;
+}
+
+HFONT smallerFont(HFONT font, const char* text, int width, int height) {
+  if (fits(font, text, width, height)) return nullptr;
   LOGFONTW shape = {};
   if (GetObjectW(font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT), sizeof shape,
                  &shape) == 0)
@@ -64,16 +88,24 @@ HFONT smallerFontFitting(HFONT font, const char* text, int width) {
   // Heights in the LOGFONT may be cell heights (positive) or character
   // heights (negative); the size is lowered the same way either way.
   const bool characterHeight = shape.lfHeight < 0;
-  int height = characterHeight ? -shape.lfHeight : shape.lfHeight;
-  if (height == 0) height = 13;
+  int size = characterHeight ? -shape.lfHeight : shape.lfHeight;
+  if (size == 0) size = 13;
   HFONT smaller = nullptr;
-  while (height > smallestHeight) {
-    --height;
-    shape.lfHeight = characterHeight ? -height : height;
+  while (size > smallestHeight) {
+    --size;
+    shape.lfHeight = characterHeight ? -size : size;
     shape.lfWidth = 0;
     if (smaller != nullptr) DeleteObject(smaller);
     smaller = CreateFontIndirectW(&shape);
-    if (smaller == nullptr || lineExtent(smaller, text).cx <= width) break;
+    if (smaller == nullptr || fits(smaller, text, width, height)) break;
   }
   return smaller;
+}
+
+}  // namespace
+
+HFONT smallerFontFitting(HFONT font, const char* text, int width) { return smallerFont(font, text, width, 0); }
+
+HFONT smallerFontFittingBox(HFONT font, const char* text, int width, int height) {
+  return smallerFont(font, text, width, height);
 }

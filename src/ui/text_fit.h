@@ -7,6 +7,20 @@
 // Width and height in pixels of text drawn on one line in font.
 SIZE lineExtent(HFONT font, const char* text);
 
+// Measures many texts in one font with one screen context.
+class TextMeasure {
+ public:
+  explicit TextMeasure(HFONT font);
+  ~TextMeasure();
+  TextMeasure(const TextMeasure&) = delete;
+  TextMeasure& operator=(const TextMeasure&) = delete;
+  SIZE line(const char* text) const;
+
+ private:
+  HDC context_;
+  HGDIOBJ old_;
+};
+
 // Height in pixels of text broken into lines at word ends within width.
 int wrappedHeight(HFONT font, const char* text, int width);
 
@@ -14,3 +28,7 @@ int wrappedHeight(HFONT font, const char* text, int width);
 // in width pixels (never below a legible size); null when font itself fits.
 // The caller owns the new font.
 HFONT smallerFontFitting(HFONT font, const char* text, int width);
+
+// The same for text broken into lines at word ends, which must fit a box of
+// width x height pixels.
+HFONT smallerFontFittingBox(HFONT font, const char* text, int width, int height);

@@ -24,6 +24,7 @@ const char* const versionBlock = "\\StringFileInfo\\040C04E4\\";
 
 std::string player() { return environmentOr("FOBBA_PLAYER", "fobba.exe"); }
 std::string quizpack() { return environmentOr("FOBBA_QUIZPACK", "quizpack.exe"); }
+std::string quizedit() { return environmentOr("FOBBA_QUIZEDIT", "quizedit.exe"); }
 
 std::vector<std::string> programsIn(const std::string& folder) {
   std::vector<std::string> programs;
@@ -193,6 +194,15 @@ void expectWellDeclared(const std::string& path, bool windowed) {
 TEST(ProgramFiles, PlayerAndQuizpackDeclareThemselves) {
   expectWellDeclared(player(), true);
   expectWellDeclared(quizpack(), false);
+}
+
+// The editor is never elevated, nor guessed to be an installer by its name.
+TEST(ProgramFiles, TheEditorRunsAsTheTeacher) {
+  ProgramResources editor(quizedit());
+  ASSERT_TRUE(editor.loaded());
+  std::string manifest = editor.bytes(RT_MANIFEST, MAKEINTRESOURCEA(1));
+  EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos) << manifest;
+  EXPECT_NE(manifest.find("Common-Controls"), std::string::npos);
 }
 
 TEST(ProgramFiles, EveryQuizKeepsThePlayersDeclarationsWithAFreshChecksum) {

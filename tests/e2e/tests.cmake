@@ -10,9 +10,9 @@ file(GLOB FOBBA_E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test
 add_executable(e2e_tests ${FOBBA_E2E_TESTS} ${CMAKE_SOURCE_DIR}/tests/e2e/player_process.cpp)
 target_include_directories(e2e_tests PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(e2e_tests PRIVATE fobba_portable fobba_test_support gtest_main version imagehlp)
-add_dependencies(e2e_tests fobba quizpack quizzes planted_atl window_tool)
+add_dependencies(e2e_tests fobba quizpack quizedit quizzes planted_atl window_tool)
 file(MAKE_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
-set(FOBBA_E2E_ENVIRONMENT "FOBBA_PLAYER=$<TARGET_FILE:fobba>;FOBBA_E2E_WORK=${FOBBA_TEST_WORK}/e2e;FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/quizzes/fixtures;FOBBA_EXAMPLES=${CMAKE_BINARY_DIR}/quizzes/examples;FOBBA_PLANTED_ATL=$<TARGET_FILE:planted_atl>;FOBBA_QUIZPACK=$<TARGET_FILE:quizpack>;FOBBA_WINDOW_TOOL=$<TARGET_FILE:window_tool>")
+set(FOBBA_E2E_ENVIRONMENT "FOBBA_PLAYER=$<TARGET_FILE:fobba>;FOBBA_E2E_WORK=${FOBBA_TEST_WORK}/e2e;FOBBA_FIXTURES=${CMAKE_BINARY_DIR}/quizzes/fixtures;FOBBA_EXAMPLES=${CMAKE_BINARY_DIR}/quizzes/examples;FOBBA_PLANTED_ATL=$<TARGET_FILE:planted_atl>;FOBBA_QUIZPACK=$<TARGET_FILE:quizpack>;FOBBA_QUIZEDIT=$<TARGET_FILE:quizedit>;FOBBA_WINDOW_TOOL=$<TARGET_FILE:window_tool>")
 add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-PlantedLibrary.* WORKING_DIRECTORY ${FOBBA_TEST_WORK}/e2e)
 set_tests_properties(e2e_tests PROPERTIES ${FOBBA_GTEST_PASS} LABELS e2e ENVIRONMENT "${FOBBA_E2E_ENVIRONMENT}")
 # Wine prefers its built-in atl.dll to one beside a program, which would hide a
@@ -90,3 +90,13 @@ add_test(NAME objdump_programs
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/objdump_programs.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:fobba>
           $<TARGET_FILE:quizpack> ${FOBBA_QUIZZES}/examples ${FOBBA_QUIZZES}/fixtures)
 set_tests_properties(objdump_programs PROPERTIES LABELS e2e)
+
+# The web pages of the fixture quizzes in headless Chromium (file://, network
+# off), their downloaded answers graded by this tree's quizpack. One browser
+# for all of it; the i686 tree only, as the pages are the same in both.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  add_test(NAME web_pages
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py ${CMAKE_BINARY_DIR}/quizzes
+            ${FOBBA_SCREENS} $<TARGET_FILE:quizpack> ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
+  set_tests_properties(web_pages PROPERTIES LABELS web TIMEOUT 180)
+endif()

@@ -34,6 +34,8 @@ TEST(MediaType, RecognisesFilesByTheirFirstBytes) {
       {"\xFF\xF9\x50\x80", MediaType::other},  // AAC: layer bits 00
       {std::string("RIFF\x10\x00\x00\x00" "AVI LIST", 16), MediaType::avi},
       {std::string("RIFF\x10\x00\x00\x00" "WAVEfmt ", 16), MediaType::other},
+      {std::string("\x00\x00\x00\x20" "ftypisom", 12), MediaType::mp4},
+      {std::string("\x00\x00\x00\x18" "ftypmp42", 12), MediaType::mp4},
       {"RIFF", MediaType::other},
       {"B", MediaType::other},
   };
@@ -46,6 +48,8 @@ TEST(MediaType, RecognisesFilesByTheirFirstBytes) {
   EXPECT_TRUE(mediaFitsLayout(MediaType::mp3, 2));
   EXPECT_FALSE(mediaFitsLayout(MediaType::avi, 2));
   EXPECT_TRUE(mediaFitsLayout(MediaType::avi, 3));
+  EXPECT_TRUE(mediaFitsLayout(MediaType::mp4, 3));
+  EXPECT_FALSE(mediaFitsLayout(MediaType::mp4, 2));
   EXPECT_FALSE(mediaFitsLayout(MediaType::jpeg, 0));
 }
 

@@ -90,7 +90,7 @@ TEST(QuizpackCheck, NamesEveryProblem) {
         "question 2: no picture (IMG 402)", "question 2: IMG 10402 is not a BMP, GIF, JPEG or PNG picture"}},
       {"video without videos",
        withMedia(rawResources(quizText(4, 2, 1, "T|||||" + two + byte(0) + colour), twoCodes), {{401, MediaType::mp3}}),
-       {"question 1: IMG 401 is not an AVI video", "question 2: no video (IMG 402)"}},
+       {"question 1: IMG 401 is not an AVI or MP4 video", "question 2: no video (IMG 402)"}},
   };
   for (const DamagedQuiz& c : cases) {
     SCOPED_TRACE(c.name);

@@ -37,6 +37,19 @@ TEST(QuizpackCompiler, RefusesMissingOrUnsuitableMedia) {
                                 path + ":13: 'empty.gif' is not a BMP, GIF, JPEG or PNG picture\n");
 }
 
+TEST(QuizpackCompiler, VideoQuizzesTakeAviAndMp4Alike) {
+  fs::path folder = testFolder();
+  fs::path source = layOut(folder, "v.quiz",
+                           "title: T\nlayout: video\n"
+                           "question: a\nanswer: A\nmedia: a.avi\n"
+                           "question: b\nanswer: B\nmedia: b.mp4\n"
+                           "question: c\nanswer: C\nmedia: c.mp3\n");
+  CompiledQuiz quiz;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(compileFile(source, quiz, errors));
+  EXPECT_EQ(joined(errors), source.u8string() + ":11: 'c.mp3' is not an AVI or MP4 video\n");
+}
+
 TEST(QuizpackCompiler, ReportsSourceErrorsWithTheFileName) {
   fs::path folder = testFolder();
   CompiledQuiz quiz;

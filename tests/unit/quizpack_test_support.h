@@ -52,6 +52,7 @@ inline std::string mediaBytes(const std::string& extension) {
   if (extension == ".png") return asText(samples::png(samples::gradient(4, 3, 4)));
   if (extension == ".mp3") return "ID3\x03\x00\x00\x00\x00\x00\x00";
   if (extension == ".avi") return std::string("RIFF\x00\x10\x00\x00" "AVI LIST", 16);
+  if (extension == ".mp4") return std::string("\x00\x00\x00\x20" "ftypisom", 12);
   return "plain text";
 }
 

@@ -55,7 +55,8 @@
 #define TRY_BUTTON_ID 1302
 #define CREATE_BUTTON_ID 1303
 #define PROGRESS_ID 1304
-#define STATUS_LINE_ID 1305
+#define CREATE_PAGE_BUTTON_ID 1305
+#define STATUS_LINE_ID 1306
 
 // Menu and keyboard commands (the buttons send their own ids).
 #define NEW_COMMAND 40001

@@ -26,7 +26,8 @@ constexpr int viewMargin = 8;
 const int widened[] = {HEADER_GROUP_ID, HEADLINE_EDIT_ID, QUESTION_LIST_ID, FIELDS_GROUP_ID, QUESTION_EDIT_ID,
                        ANSWER_EDIT_ID, ANSWER2_EDIT_ID, HINT_EDIT_ID, CODE_EDIT_ID, PROBLEMS_LIST_ID,
                        HINTS_NOTE_ID, QUESTION_NOTE_ID, STATUS_LINE_ID};
-const int keptRight[] = {PREVIEW_LABEL_ID, PREVIEW_ID, TRY_BUTTON_ID, CREATE_BUTTON_ID, PROGRESS_ID};
+const int keptRight[] = {PREVIEW_LABEL_ID, PREVIEW_ID, TRY_BUTTON_ID, CREATE_BUTTON_ID, CREATE_PAGE_BUTTON_ID,
+                         PROGRESS_ID};
 
 bool listed(const int* ids, size_t count, int id) {
   for (size_t i = 0; i < count; ++i) {

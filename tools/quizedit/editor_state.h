@@ -16,6 +16,7 @@
 struct BuildOutcome {
   bool built = false;
   std::vector<std::string> messages;  // quizpack's, UTF-8
+  std::string unexpected;  // what stopped the worker, when it was no failure of quizpack's
 };
 
 struct EditorState {

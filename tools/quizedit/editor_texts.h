@@ -55,10 +55,11 @@ constexpr const wchar_t* quizFilter = L"Quiz (*.quiz, *.exe)\0*.quiz;*.exe\0Sour
                                       L"Quiz cr\u00E9\u00E9 (*.exe)\0*.exe\0";
 constexpr const wchar_t* sourceFilter = L"Source de quiz (*.quiz)\0*.quiz\0";
 constexpr const wchar_t* programFilter = L"Quiz (*.exe)\0*.exe\0";
+constexpr const wchar_t* pageFilter = L"Page web (*.html)\0*.html\0";
 constexpr const wchar_t* tableFilter = L"Tableur enregistr\u00E9 en CSV (*.csv)\0*.csv\0Tous les fichiers\0*.*\0";
 constexpr const wchar_t* pictureFilter = L"Images (*.jpg, *.png, *.gif, *.bmp)\0*.jpg;*.jpeg;*.png;*.gif;*.bmp\0";
 constexpr const wchar_t* soundFilter = L"Sons (*.mp3)\0*.mp3\0";
-constexpr const wchar_t* videoFilter = L"Vid\u00E9os (*.avi)\0*.avi\0";
+constexpr const wchar_t* videoFilter = L"Vid\u00E9os (*.avi;*.mp4)\0*.avi;*.mp4\0";
 constexpr const wchar_t* chooseDumpFolder =
     L"Choisissez le dossier o\u00F9 ranger la source du quiz et ses images, sons ou vid\u00E9os :";
 
@@ -86,9 +87,17 @@ constexpr const wchar_t* cannotCopyMedia = L"Ce fichier n\u2019a pas pu \u00EAtr
 constexpr const wchar_t* problemsRemain =
     L"Le quiz a encore des probl\u00E8mes (voir la liste Probl\u00E8mes) : corrigez-les avant de le cr\u00E9er.";
 constexpr const wchar_t* buildFailed = L"Le quiz n\u2019a pas pu \u00EAtre cr\u00E9\u00E9 :\n";
+constexpr const wchar_t* buildStopped =
+    L"Le quiz n\u2019a pas pu \u00EAtre cr\u00E9\u00E9 : une erreur inattendue a arr\u00EAt\u00E9 la cr\u00E9ation "
+    L"(la m\u00E9moire manque peut-\u00EAtre). Le quiz ouvert reste l\u00E0 : enregistrez-le avant tout.\n"
+    L"D\u00E9tail : ";
 constexpr const wchar_t* created = L"Le quiz est cr\u00E9\u00E9 :\n";
 constexpr const wchar_t* cannotStart = L"Le quiz d\u2019essai ne d\u00E9marre pas :\n";
+constexpr const wchar_t* notAMediaFile =
+    L"Seuls un son MP3 (.mp3) ou une vid\u00E9o AVI (.avi) se lisent ici ; ce fichier n\u2019en est pas un :\n";
 constexpr const wchar_t* cannotPlay = L"Ce fichier ne peut pas \u00EAtre lu par Windows :\n";
+constexpr const wchar_t* pageMissing =
+    L"La page fobba-web.html doit se trouver \u00E0 c\u00F4t\u00E9 de l\u2019\u00E9diteur :\n";
 constexpr const wchar_t* playerMissing = L"Le lecteur fobba.exe doit se trouver \u00E0 c\u00F4t\u00E9 de l\u2019\u00E9diteur :\n";
 constexpr const wchar_t* unexpected = L"L\u2019\u00E9diteur n\u2019a pas pu faire ce qui \u00E9tait demand\u00E9.\n";
 

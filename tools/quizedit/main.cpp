@@ -5,6 +5,7 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include "app/system_libraries.h"
 #include "editor_files.h"
 #include "editor_window.h"
 
@@ -21,6 +22,9 @@ void openGivenFile() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  // The editor opens quizzes from Downloads or a class share: no DLL left
+  // beside it or in the current folder is ever loaded in place of a system one.
+  restrictLibrarySearch();
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   // The folder dialog needs COM, in a single-threaded apartment.

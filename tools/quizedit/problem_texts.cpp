@@ -44,7 +44,7 @@ const Translation translations[] = {
     {"'(.*)' is not a BMP, GIF, JPEG or PNG picture",
      u8"\u00AB $1 \u00BB n'est pas une image BMP, GIF, JPEG ou PNG"},
     {"'(.*)' is not an MP3 sound", u8"\u00AB $1 \u00BB n'est pas un son MP3"},
-    {"'(.*)' is not an AVI video", u8"\u00AB $1 \u00BB n'est pas une vid\u00E9o AVI"},
+    {"'(.*)' is not an AVI or MP4 video", u8"\u00AB $1 \u00BB n'est pas une vid\u00E9o AVI ou MP4"},
     {"'(.*)' cannot be decoded as a picture: (.*)",
      u8"\u00AB $1 \u00BB ne peut pas \u00EAtre lu comme une image (d\u00E9tail : $2)"},
     // The rest of the source's rules (quiz_source.cpp).

@@ -13,6 +13,7 @@
 #include "editor_window.h"
 #include "file_dialogs.h"
 #include "media_paths.h"
+#include "media_playing.h"
 #include "picture_preview.h"
 #include "quiz/quiz_rules.h"
 
@@ -127,9 +128,7 @@ void browseMediaFile(bool answerPicture) {
 void playMediaFile() {
   EditedQuestion* q = selectedQuestion();
   if (q == nullptr || q->media.empty()) return;
-  std::wstring path = widenText(mediaPathOf(q->media, editor.folder));
-  HINSTANCE result = ShellExecuteW(editor.window, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  if (reinterpret_cast<INT_PTR>(result) <= 32) tellUser(texts::cannotPlay + path, MB_ICONWARNING);
+  playMedium(editor.window, widenText(mediaPathOf(q->media, editor.folder)), editor.quiz.mediaKind);
 }
 
 int controlOfField(Field field) {

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <exception>
 #include <filesystem>
 
 #include "controls.h"
@@ -18,12 +19,38 @@
 #include "problems_pane.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
+#include "web_page.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::atomic<int> buildNumber{0};
+
+bool isWebPage(const std::wstring& output) {
+  std::wstring extension = fs::path(output).extension().wstring();
+  return CompareStringOrdinal(extension.c_str(), -1, L".html", -1, TRUE) == CSTR_EQUAL;
+}
+
+// The page without a quiz, beside the editor as fobba.exe is.
+std::string webPagePath() { return (fs::u8path(defaultPlayerPath()).parent_path() / L"fobba-web.html").u8string(); }
+
+bool writePage(const std::string& output, const CompiledQuiz& compiled, std::vector<std::string>& messages) {
+  std::vector<uint8_t> bytes;
+  std::string page, error;
+  std::vector<std::string> warnings;
+  if (!readFileBytes(webPagePath(), bytes)) {
+    messages.push_back(webPagePath() + ": cannot be read");
+    return false;
+  }
+  if (!makeWebPage(std::string(bytes.begin(), bytes.end()), compiled, page, error, warnings)) {
+    messages.push_back(webPagePath() + ": " + error);
+    return false;
+  }
+  if (writeWholeFile(output, page)) return true;
+  messages.push_back(output + ": cannot be written");
+  return false;
+}
 
 // A name of this process's own in the temporary folder.
 fs::path temporaryPath(const std::wstring& stem) {
@@ -35,7 +62,7 @@ fs::path temporaryPath(const std::wstring& stem) {
 
 // On the worker: the quiz's source, with full media names, into a temporary
 // file, then quizpack build's two steps.
-void build(EditedQuiz quiz, std::string folder, std::wstring output, HWND window) {
+BuildOutcome buildQuiz(EditedQuiz quiz, const std::string& folder, const std::wstring& output, HWND window) {
   BuildOutcome outcome;
   moveMediaNames(quiz, folder, "");
   fs::path source = temporaryPath(L"fobba-quizedit");
@@ -49,12 +76,20 @@ void build(EditedQuiz quiz, std::string folder, std::wstring output, HWND window
     outcome.messages.push_back(sourceName + ": cannot be written");
   } else if (compileQuiz(sourceName, compiled, outcome.messages, warnings, options)) {
     std::string error;
-    outcome.built = writeQuizProgram(defaultPlayerPath(), narrowText(output), compiled, error);
-    if (!outcome.built) outcome.messages.push_back(error);
+    if (isWebPage(output)) {
+      outcome.built = writePage(narrowText(output), compiled, outcome.messages);
+    } else {
+      outcome.built = writeQuizProgram(defaultPlayerPath(), narrowText(output), compiled, error);
+      if (!outcome.built) outcome.messages.push_back(error);
+    }
   }
   std::error_code ignored;
   fs::remove(source, ignored);
-  editor.outcome = outcome;
+  return outcome;
+}
+
+void build(EditedQuiz quiz, std::string folder, std::wstring output, HWND window) {
+  editor.outcome = guardedBuild([&] { return buildQuiz(quiz, folder, output, window); });
   PostMessageW(window, buildDoneMessage, 0, 0);
 }
 
@@ -62,9 +97,11 @@ void showBuilding(bool building) {
   editor.building = building;
   enableControl(TRY_BUTTON_ID, !building);
   enableControl(CREATE_BUTTON_ID, !building);
+  enableControl(CREATE_PAGE_BUTTON_ID, !building);
   HMENU menu = GetMenu(editor.window);
   EnableMenuItem(menu, TRY_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
   EnableMenuItem(menu, CREATE_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
+  EnableMenuItem(menu, CREATE_PAGE_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
   SendMessageW(control(PROGRESS_ID), PBM_SETPOS, 0, 0);
   ShowWindow(control(PROGRESS_ID), building ? SW_SHOW : SW_HIDE);
 }
@@ -111,6 +148,21 @@ void startTriedQuiz(const std::wstring& program) {
 
 }  // namespace
 
+BuildOutcome guardedBuild(const std::function<BuildOutcome()>& work) {
+  // Nothing may end the program from the worker: her quiz is still unsaved in the window.
+  try {
+    return work();
+  } catch (const std::exception& failure) {
+    BuildOutcome outcome;
+    outcome.unexpected = failure.what();
+    return outcome;
+  } catch (...) {
+    BuildOutcome outcome;
+    outcome.unexpected = "?";
+    return outcome;
+  }
+}
+
 bool startBuild(const std::wstring& output, bool tryOnly) {
   if (editor.building) return false;
   refreshProblems();
@@ -121,9 +173,9 @@ bool startBuild(const std::wstring& output, bool tryOnly) {
     return false;
   }
   std::error_code missing;
-  std::string player = defaultPlayerPath();
+  std::string player = isWebPage(output) ? webPagePath() : defaultPlayerPath();
   if (!fs::is_regular_file(fs::u8path(player), missing)) {
-    tellUser(texts::playerMissing + widenText(player), MB_ICONWARNING);
+    tellUser((isWebPage(output) ? texts::pageMissing : texts::playerMissing) + widenText(player), MB_ICONWARNING);
     return false;
   }
   editor.tryOnly = tryOnly;
@@ -158,6 +210,13 @@ void createQuizCommand() {
   if (!output.empty()) startBuild(output, false);
 }
 
+void createPageCommand() {
+  std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".html")
+                                                     : fs::path(editor.sourcePath).replace_extension(L".html").wstring();
+  std::wstring output = askSaveFile(texts::pageFilter, L"html", suggested);
+  if (!output.empty()) startBuild(output, false);
+}
+
 void onBuildProgress(WPARAM done, LPARAM total) {
   HWND progress = control(PROGRESS_ID);
   SendMessageW(progress, PBM_SETRANGE32, 0, total > 0 ? total : 1);
@@ -168,7 +227,9 @@ void onBuildDone() {
   finishBuild();
   showBuilding(false);
   const BuildOutcome& outcome = editor.outcome;
-  if (!outcome.built) {
+  if (!outcome.unexpected.empty()) {
+    tellUser(texts::buildStopped + widenText(outcome.unexpected), MB_ICONWARNING);
+  } else if (!outcome.built) {
     tellUser(texts::buildFailed + listedMessages(messagesInFrench(outcome.messages)), MB_ICONWARNING);
   } else if (editor.tryOnly) {
     startTriedQuiz(editor.buildOutput);

@@ -5,15 +5,23 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
+
+#include "editor_state.h"
 
 void tryQuizCommand();
 void createQuizCommand();
-// Starts building into output; false (and a message) when problems remain or
+// The quiz's web page (quizpack build --html), from fobba-web.html beside the editor.
+void createPageCommand();
+// Starts building into output, a web page when its name ends in .html; false (and a message) when problems remain or
 // a build is already running. tryOnly: start the quiz once it is built.
 bool startBuild(const std::wstring& output, bool tryOnly);
 void onBuildProgress(WPARAM done, LPARAM total);
 void onBuildDone();
+// What the worker hands back: work's outcome, or, when it throws (out of
+// memory...), an outcome that onBuildDone tells in French.
+BuildOutcome guardedBuild(const std::function<BuildOutcome()>& work);
 // Removes the folders of the quizzes tried (the window is closing).
 void removeTriedQuizzes();
 // Waits for a running build to end (the window is closing).

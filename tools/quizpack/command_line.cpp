@@ -9,6 +9,9 @@ const char* const usageText =
     "      quizpack.exe) with the quiz and its media in its resources; pictures are\n"
     "      turned upright and reduced to the size the player shows them at, unless\n"
     "      --keep-pictures keeps those that Windows shows as they are\n"
+    "  quizpack build QUIZ-SOURCE --html -o OUT.html [--player PAGE.html] [--keep-pictures]\n"
+    "      makes the quiz's web page: one file that plays offline in a browser, with\n"
+    "      the quiz and its media inside (default page: fobba-web.html beside quizpack.exe)\n"
     "  quizpack dump QUIZ.exe [--media DIR [--replace]]\n"
     "      prints the quiz source of a quiz program; with --media, writes the source\n"
     "      (DIR/QUIZ.quiz) and every picture, sound and video into DIR instead, each\n"
@@ -74,6 +77,8 @@ bool parseBuild(const std::vector<std::string>& arguments, Command& command, std
       if (!takeValue(arguments, i, command.player, error)) return false;
     } else if (argument == "--keep-pictures") {
       command.keepPictures = true;
+    } else if (argument == "--html") {
+      command.html = true;
     } else if (isOption(argument)) {
       return unknownOption(argument, error);
     } else if (!takeInput(argument, command, "quiz source", error)) {
@@ -83,7 +88,7 @@ bool parseBuild(const std::vector<std::string>& arguments, Command& command, std
   if (command.input.empty()) {
     error = "build needs a quiz source";
   } else if (command.output.empty()) {
-    error = "build needs -o OUT.exe";
+    error = command.html ? "build needs -o OUT.html" : "build needs -o OUT.exe";
   }
   return error.empty();
 }

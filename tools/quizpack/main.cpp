@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/system_libraries.h"
 #include "command_line.h"
 #include "file_output.h"
 #include "full_paths.h"
@@ -27,6 +28,7 @@
 #include "quiz_export.h"
 #include "quiz_printer.h"
 #include "table_import.h"
+#include "web_page.h"
 
 namespace {
 
@@ -49,6 +51,33 @@ std::vector<std::string> utf8Arguments() {
   return arguments;
 }
 
+// The page without a quiz beside quizpack.exe, as fobba.exe is.
+std::string defaultWebPagePath() {
+  std::string path = defaultPlayerPath();
+  return path.substr(0, path.size() - std::string("fobba.exe").size()) + "fobba-web.html";
+}
+
+int writeWebPage(const Command& command, const CompiledQuiz& quiz) {
+  std::string pagePath = command.player.empty() ? defaultWebPagePath() : command.player;
+  std::vector<uint8_t> bytes;
+  if (!readFileBytes(pagePath, bytes)) {
+    writeLine(stderr, pagePath + ": cannot be read");
+    return exitProblems;
+  }
+  std::string page, error;
+  std::vector<std::string> warnings;
+  if (!makeWebPage(std::string(bytes.begin(), bytes.end()), quiz, page, error, warnings)) {
+    writeLine(stderr, pagePath + ": " + error);
+    return exitProblems;
+  }
+  for (const std::string& warning : warnings) writeLine(stderr, command.input + ": " + warning);
+  if (!writeWholeFile(command.output, page)) {
+    writeLine(stderr, command.output + ": cannot be written");
+    return exitProblems;
+  }
+  return exitSuccess;
+}
+
 int runBuild(const Command& command) {
   CompiledQuiz quiz;
   std::vector<std::string> errors;
@@ -59,6 +88,7 @@ int runBuild(const Command& command) {
   for (const std::string& warning : warnings) writeLine(stderr, warning);
   for (const std::string& error : errors) writeLine(stderr, error);
   if (!compiled) return exitProblems;
+  if (command.html) return writeWebPage(command, quiz);
   std::string player = command.player.empty() ? defaultPlayerPath() : command.player;
   std::string error;
   if (!writeQuizProgram(player, command.output, quiz, error)) {
@@ -249,6 +279,9 @@ int run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main() {
+  // A quizpack.exe kept in Downloads or a class share must not load a DLL
+  // that someone left beside it or in the current folder.
+  restrictLibrarySearch();
   // Sources and messages are UTF-8; line ends stay LF, as in the sources.
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);

@@ -24,6 +24,8 @@ MediaType sniffMediaType(const uint8_t* bytes, size_t size) {
   if (startsWith(bytes, size, "\x89PNG")) return MediaType::png;
   if (startsWith(bytes, size, "ID3") || isMpegAudioFrame(bytes, size)) return MediaType::mp3;
   if (startsWith(bytes, size, "RIFF") && startsWith(bytes, size, "AVI ", 8)) return MediaType::avi;
+  // An ISO media file begins with its "ftyp" box, after the box's 4-byte size.
+  if (startsWith(bytes, size, "ftyp", 4)) return MediaType::mp4;
   return MediaType::other;
 }
 
@@ -35,6 +37,7 @@ const char* mediaExtension(MediaType type) {
     case MediaType::png: return "png";
     case MediaType::mp3: return "mp3";
     case MediaType::avi: return "avi";
+    case MediaType::mp4: return "mp4";
     case MediaType::none:
     case MediaType::other: break;
   }
@@ -46,7 +49,7 @@ bool mediaFitsLayout(MediaType type, int mediaKind) {
     case 1:
       return type == MediaType::bmp || type == MediaType::gif || type == MediaType::jpeg || type == MediaType::png;
     case 2: return type == MediaType::mp3;
-    case 3: return type == MediaType::avi;
+    case 3: return type == MediaType::avi || type == MediaType::mp4;
     default: return false;
   }
 }
@@ -55,7 +58,7 @@ const char* mediaNeededFor(int mediaKind) {
   switch (mediaKind) {
     case 1: return "a BMP, GIF, JPEG or PNG picture";
     case 2: return "an MP3 sound";
-    case 3: return "an AVI video";
+    case 3: return "an AVI or MP4 video";
     default: return "no media";
   }
 }

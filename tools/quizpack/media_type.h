@@ -1,11 +1,12 @@
 // Recognises the kind of a media file by its first bytes, so that a picture quiz
-// gets pictures, a sound quiz MP3 files and a video quiz AVI files.
+// gets pictures, a sound quiz MP3 files and a video quiz AVI or MP4 files (MP4
+// for the videos that browsers play too: H.264 video, AAC sound).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-enum class MediaType { none, bmp, gif, jpeg, png, mp3, avi, other };
+enum class MediaType { none, bmp, gif, jpeg, png, mp3, avi, mp4, other };
 
 // none for an empty file; other for bytes of no kind listed.
 MediaType sniffMediaType(const uint8_t* bytes, size_t size);

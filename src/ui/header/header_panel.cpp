@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "vocabulary/ids.h"
 #include "app/main_window.h"  // up a layer for one name: questionPanel, whose answers "Sauver" saves
@@ -23,13 +24,16 @@ constexpr const char* linkFontProperty = "FobbaLinkFont";
 // The title's font when the quiz's own is too large for the room the title
 // has; replaced at each re-layout, released with the panel.
 constexpr const wchar_t* fittedTitleFontProperty = L"FobbaFittedTitleFont";
+constexpr const wchar_t* fittedHeadlineFontProperty = L"FobbaFittedHeadlineFont";
 
 // The left block (score and code) is at least 100 pixels wide, more when the
 // longest code needs it; title and headline start 10 pixels right of it. The
 // right block (Sauver, link, author) keeps 145 pixels, more for a long author
 // when the panel is wider than at its smallest.
 constexpr int leftBlockWidth = 100;
+constexpr int codeLabelLeft = 7, codeLabelWidth = 36;
 constexpr int codeBoxLeft = 44;
+constexpr int byLabelWidth = 26;
 constexpr int codeBoxWidth = 53;
 constexpr int textsIndent = 10;
 constexpr int rightBlockWidth = 145;
@@ -64,26 +68,34 @@ HFONT createLinkFont(HWND link) {
   return CreateFontIndirectA(&font);
 }
 
-// The code box is as wide as the longest code of the quiz, and the left block
-// grows with it, so that every code shows whole.
+// " Code :" is as wide as its text (wider in a larger system font), the code
+// box as wide as the longest code of the quiz, and the left block grows with
+// them, so that every code shows whole.
 void widenLeftBlockForCodes(HWND panel) {
   const Quiz& quiz = *currentQuiz;
   HFONT font = static_cast<HFONT>(guiFont());
   int widest = 0;
-  for (int k = 0; k < quiz.questionCount && k < maxQuestionCount; ++k) {
-    const int width = lineExtent(font, quiz.codes[k]).cx;
-    if (width > widest) widest = width;
+  {
+    TextMeasure measure(font);
+    for (int k = 0; k < quiz.questionCount && k < maxQuestionCount; ++k) {
+      const int width = measure.line(quiz.codes[k]).cx;
+      if (width > widest) widest = width;
+    }
   }
+  const int labelNeeds = lineExtent(font, codeLabelText).cx;
+  const int labelWidth = labelNeeds > codeLabelWidth ? labelNeeds : codeLabelWidth;
+  const int boxLeft = codeLabelLeft + labelWidth + 1;
   // The edit control keeps a few pixels of margin on each side of its text.
   const int boxWidth = widest + 8 > codeBoxWidth ? widest + 8 : codeBoxWidth;
-  const int left = codeBoxLeft + boxWidth + 3 > leftBlockWidth ? codeBoxLeft + boxWidth + 3 : leftBlockWidth;
-  if (boxWidth == codeBoxWidth) return;
-  SetWindowPos(GetDlgItem(panel, codeBoxId), nullptr, codeBoxLeft, 29, boxWidth, 16, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(GetDlgItem(panel, scoreSeparatorId), nullptr, 0, 26, left, 1, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(GetDlgItem(panel, leftSeparatorId), nullptr, left, 0, 1, 50, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(GetDlgItem(panel, titleId), nullptr, left + textsIndent, titleTop, 260, titleHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(GetDlgItem(panel, headlineId), nullptr, left + textsIndent, headlineTop, 490, headlineHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const int left = boxLeft + boxWidth + 3 > leftBlockWidth ? boxLeft + boxWidth + 3 : leftBlockWidth;
+  if (boxWidth == codeBoxWidth && boxLeft == codeBoxLeft) return;
+  const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  SetWindowPos(GetDlgItem(panel, codeLabelId), nullptr, codeLabelLeft, 29, labelWidth, 15, flags);
+  SetWindowPos(GetDlgItem(panel, codeBoxId), nullptr, boxLeft, 29, boxWidth, 16, flags);
+  SetWindowPos(GetDlgItem(panel, scoreSeparatorId), nullptr, 0, 26, left, 1, flags);
+  SetWindowPos(GetDlgItem(panel, leftSeparatorId), nullptr, left, 0, 1, 50, flags);
+  SetWindowPos(GetDlgItem(panel, titleId), nullptr, left + textsIndent, titleTop, 260, titleHeight, flags);
+  SetWindowPos(GetDlgItem(panel, headlineId), nullptr, left + textsIndent, headlineTop, 490, headlineHeight, flags);
 }
 
 INT_PTR onInitDialog(HWND panel) {
@@ -138,14 +150,15 @@ int leftBlockOf(HWND panel) {
   return rect.left;
 }
 
-// Sets the title's font, made smaller than the quiz's own when the title does
-// not fit width; the font it replaces, when the panel made it, goes.
-void fitTitle(HWND panel, int width) {
-  HFONT fitted = smallerFontFitting(currentQuiz->titleFont, currentQuiz->title, width);
-  setFont(GetDlgItem(panel, titleId), fitted != nullptr ? fitted : currentQuiz->titleFont, FALSE);
-  HFONT previous = static_cast<HFONT>(RemovePropW(panel, fittedTitleFontProperty));
+// Sets a text's font, made smaller than its own when the text does not fit
+// (on one line when height is 0); the font it replaces, when the panel made
+// it, goes.
+void fitText(HWND panel, int id, const wchar_t* property, HFONT own, const char* text, int width, int height) {
+  HFONT fitted = height == 0 ? smallerFontFitting(own, text, width) : smallerFontFittingBox(own, text, width, height);
+  setFont(GetDlgItem(panel, id), fitted != nullptr ? fitted : own, FALSE);
+  HFONT previous = static_cast<HFONT>(RemovePropW(panel, property));
   if (previous != nullptr) DeleteObject(previous);
-  if (fitted != nullptr) SetPropW(panel, fittedTitleFontProperty, fitted);
+  if (fitted != nullptr) SetPropW(panel, property, fitted);
 }
 
 // The right-hand block follows the right edge; the score and code block on
@@ -169,13 +182,18 @@ INT_PTR onSize(HWND panel) {
   const bool twoLines = wrappedHeight(gui, quiz.author, authorRoom) > 18;
   const int authorTop = twoLines ? 21 : 25, authorHeight = twoLines ? 26 : 18;
   moveControl(panel, linkId, right - 134, 0, 115, 18);
-  moveControl(panel, byLabelId, right - 134, authorTop, 26, 18);
-  moveControl(panel, authorId, right - 107, authorTop, authorRoom, authorHeight);
+  // "Par :" is as wide as its text, and the author starts after it.
+  const int byNeeds = lineExtent(gui, byLabelText).cx + 3;  // and a space before the author
+  const int byWidth = byNeeds > byLabelWidth ? byNeeds : byLabelWidth;
+  const int authorLeft = right - 134 + byWidth + 1;
+  moveControl(panel, byLabelId, right - 134, authorTop, byWidth, 18);
+  moveControl(panel, authorId, authorLeft, authorTop, right - 107 + authorRoom - authorLeft, authorHeight);
   moveControl(panel, saveButtonId, right - 204, 25, 55, 18);
   const int left = leftBlockOf(panel) + textsIndent;
+  fitText(panel, headlineId, fittedHeadlineFontProperty, gui, quiz.headline, right - 214 - left, headlineHeight);
   moveControl(panel, headlineId, left, headlineTop, right - 214 - left, headlineHeight);
   const int titleWidth = right - rightBlockWidth - 5 - left;
-  fitTitle(panel, titleWidth);
+  fitText(panel, titleId, fittedTitleFontProperty, currentQuiz->titleFont, quiz.title, titleWidth, 0);
   moveControl(panel, titleId, left, titleTop, titleWidth, titleHeight);
   moveControl(panel, rightSeparatorId, right - rightBlockWidth, 0, 1, 50);
   return 0;
@@ -240,8 +258,10 @@ INT_PTR onNcDestroy(HWND panel) {
   deleteHeaderBrush(panel);
   HFONT linkFont = static_cast<HFONT>(RemovePropA(panel, linkFontProperty));
   if (linkFont != nullptr) DeleteObject(linkFont);
-  HFONT titleFont = static_cast<HFONT>(RemovePropW(panel, fittedTitleFontProperty));
-  if (titleFont != nullptr) DeleteObject(titleFont);
+  for (const wchar_t* property : {fittedTitleFontProperty, fittedHeadlineFontProperty}) {
+    HFONT font = static_cast<HFONT>(RemovePropW(panel, property));
+    if (font != nullptr) DeleteObject(font);
+  }
   return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "app/media_runtime.h"  // up a layer for attachControl, taken from atl.dll at start-up, and
                                 // formMediaFileName, the run's temporary files
 #include "vocabulary/texts.h"
+#include "quiz/played_file_type.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_resources.h"
 #include "ui/questions/panel_layout.h"
@@ -38,9 +39,14 @@ MediaKind currentKind() { return mediaKindOf(currentQuiz->mediaKind); }
 bool hasControl() { return !playerMissing && mediaPlayer != nullptr; }
 
 // The temporary file of question number, in the quiz's media directory: the
-// run's own folder (a full path), or the current folder when it has none.
+// run's own folder (a full path), or the current folder when it has none;
+// named by the form of the question's medium.
 bool mediaFileOf(int number, char (&name)[MAX_PATH]) {
-  return formMediaFileName(currentQuiz->mediaDirectory, number, name);
+  const uint8_t* bytes = nullptr;
+  DWORD size = 0;
+  if (lookUpQuizResource("img", mediaResourceBase + number, bytes, size) != ResourceLookup::found) bytes = nullptr;
+  const char* extension = playedFileExtension(currentKind(), bytes, bytes != nullptr ? size : 0);
+  return formMediaFileName(currentQuiz->mediaDirectory, number, name, extension);
 }
 
 void deleteMediaFile(int number) {

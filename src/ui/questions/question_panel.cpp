@@ -73,7 +73,16 @@ struct PanelBuild {
   HICON stopIcon = nullptr;
   HBITMAP rowPictures[3] = {};  // the pictures of the current row, until their controls take them
   int fieldsMade = 0;
+  HFONT numberFont = nullptr;    // found at the first number label
+  HFONT feedbackFont = nullptr;  // found at the first feedback box in the GUI font's size
 };
+
+// Saved answers are Windows-1252 bytes, whatever the PC's own code page.
+void setFieldText(HWND field, const char* text) {
+  WCHAR wide[textSize] = {};
+  MultiByteToWideChar(1252, 0, text, -1, wide, textSize - 1);
+  SetWindowTextW(field, wide);
+}
 
 // Makes an answer field with the next saved answer, then its feedback box.
 void makeAnswer(PanelBuild& build, const Box& field, const Box& feedback, bool guiFontOnBox) {
@@ -81,24 +90,30 @@ void makeAnswer(PanelBuild& build, const Box& field, const Box& feedback, bool g
   readSavedAnswer(build.saved, answer);
   int id = answerFieldBase + ++build.fieldsMade;
   DWORD style = build.layout.kind() == MediaKind::text ? textFieldStyle : gridFieldStyle;
-  HWND edit = makeControl(build.panel, "Edit", answer, style, field, id);
+  // The saved answer goes in once the field has its font: an edit control
+  // lays its text out again for every new font, and centred text costs a
+  // measure of every line each time.
+  HWND edit = makeControl(build.panel, "Edit", "", style, field, id);
   setFont(edit, currentQuiz->questionFont, FALSE);
+  if (answer[0] != '\0') setFieldText(edit, answer);
   subclassAnswerField(edit);
   SetFocus(edit);
   HWND box = makeControl(build.panel, "Static", "?", boxStyle, feedback, id + feedbackOffset);
   rememberFeedbackBox(build.fieldsMade, box);
-  setFont(box, guiFontOnBox ? guiFont()
-                            : fontFitting(build.panel, feedbackFontProperty, widestVerdict,
-                                          feedback.width - boxTextMargin),
-          TRUE);
+  if (!guiFontOnBox && build.feedbackFont == nullptr)
+    build.feedbackFont = fontFitting(build.panel, feedbackFontProperty, widestVerdict, feedback.width - boxTextMargin);
+  setFont(box, guiFontOnBox ? guiFont() : build.feedbackFont, TRUE);
 }
 
 // A number label, in a font in which the quiz's widest number fits it.
 void makeNumberLabel(PanelBuild& build, const char* number, const Box& box) {
   HWND label = makeControl(build.panel, "Static", number, numberStyle, box, numberLabelId);
-  char widest[16];
-  std::snprintf(widest, sizeof widest, "%d.", currentQuiz->questionCount);
-  setFont(label, fontFitting(build.panel, numberFontProperty, widest, box.width - 1), TRUE);
+  if (build.numberFont == nullptr) {
+    char widest[16];
+    std::snprintf(widest, sizeof widest, "%d.", currentQuiz->questionCount);
+    build.numberFont = fontFitting(build.panel, numberFontProperty, widest, box.width - 1);
+  }
+  setFont(label, build.numberFont, TRUE);
 }
 
 int bitmapHeight(HBITMAP bitmap) {
@@ -214,12 +229,14 @@ INT_PTR onInitDialog(HWND panel) {
     setUpMediaPlayer(panel);
   }
   forgetFeedbackBoxes();
+  answerFieldsBeingMade(true);
   openSavedAnswers(build.saved);
   createQuestionFont();
   if (build.layout.kind() != MediaKind::none)
     for (int question = 1; question <= currentQuiz->questionCount; ++question) makeQuestion(build, question);
   releaseRowPictures(build);
-  for (int k = 1; k <= build.fieldsMade; ++k) judgeAnswerField(panel, answerFieldBase + k);
+  answerFieldsBeingMade(false);
+  judgeEveryAnswerField(panel, build.fieldsMade);
   contentWidth = build.layout.contentWidth();
   contentHeight = build.layout.contentHeight();
   closeSavedAnswers(build.saved);

@@ -41,8 +41,12 @@ SCROLLINFO barInfo(HWND panel, int bar) {
 void scrollTo(HWND panel, int bar, const SCROLLINFO& info, int target) {
   if (target > info.nMax) target = info.nMax;
   if (target < info.nMin) target = info.nMin;
+  // Nothing to do where the bar already is (each scroll bar redraw and
+  // scroll of the panel visits its every control).
+  if (target == info.nPos) return;
   SetScrollPos(panel, bar, target, TRUE);
   int moved = (info.nPos - GetScrollPos(panel, bar)) * scrollUnit;
+  if (moved == 0) return;
   if (bar == SB_VERT) ScrollWindow(panel, 0, moved, nullptr, nullptr);
   else ScrollWindow(panel, moved, 0, nullptr, nullptr);
 }

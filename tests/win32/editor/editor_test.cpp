@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/main_window.h"
 #include "edited_quiz.h"
@@ -30,6 +32,7 @@
 #include "quiz/quiz.h"
 #include "quiz/quiz_rules.h"
 #include "quiz_building.h"
+#include "quiz_compiler.h"
 #include "vocabulary/texts.h"
 #include "windows_test_support.h"
 
@@ -194,6 +197,26 @@ TEST(QuizEditor, TheCreatedQuizPlaysInThePlayer) {
   DeleteFileA(resultsName().c_str());
 }
 
+TEST(QuizEditor, TheCreatedWebPageHoldsTheQuizAndItsPictures) {
+  std::wstring folder = workFolder(L"page");
+  std::wstring page = folder + L"\\formes.html";
+  EditorSession session;
+  makePictureQuiz(folder);
+  MessageBoxWatcher watcher;
+  ASSERT_TRUE(startBuild(page, false));
+  waitForBuild();
+  ASSERT_TRUE(editor.outcome.built) << (editor.outcome.messages.empty() ? "" : editor.outcome.messages[0]);
+  pumpMessages(200);
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("formes.html"), std::string::npos) << watcher.seen()[0].text;
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(readFileBytes(narrowPath(page), bytes));
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("<script id=\"fobba-quiz\" type=\"application/json\">{\"quizText\":\""), std::string::npos);
+  EXPECT_NE(text.find("\"401\":{\"type\":\"image/"), std::string::npos);
+  EXPECT_EQ(text.find("@FOBBA_MODULE@"), std::string::npos);
+}
+
 TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
   std::wstring folder = workFolder(L"essai");
   EditorSession session;
@@ -319,6 +342,43 @@ TEST(QuizEditor, ASpreadsheetIsImportedAsUnsavedWork) {
   ASSERT_EQ(watcher.seen().size(), 1u);
   EXPECT_NE(watcher.seen()[0].text.find("la colonne \xAB notes \xBB est inconnue"), std::string::npos)
       << watcher.seen()[0].text;
+}
+
+// A failure on the build's worker (out of memory) ends neither the editor nor
+// her work: it is told in French once the build is over.
+TEST(QuizEditor, AFailureOnTheWorkerIsToldInFrench) {
+  EditorSession session;
+  type(TITLE_EDIT_ID, L"Essai");
+  editor.outcome = guardedBuild([]() -> BuildOutcome { throw std::bad_alloc(); });
+  {
+    MessageBoxWatcher watcher;
+    onBuildDone();
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("une erreur inattendue a arr\xEAt\xE9 la cr\xE9" "ation"), std::string::npos)
+        << watcher.seen()[0].text;
+  }
+  EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Essai");
+  EXPECT_TRUE(isModified());
+}
+
+// A sound that a quiz taken apart wrote as "son.bat" is no sound to play:
+// "Lire" refuses it rather than let Windows run it; a sound's own name plays.
+TEST(QuizEditor, LirePlaysOnlyASoundOrAVideo) {
+  std::wstring folder = workFolder(L"lire");
+  const std::string program = narrowPath(folder + L"\\son.bat");
+  writeFileBytes(program, std::string("ID3\x03\x00\x00\x00", 7) + "\r\necho x > lu.txt\r\n");
+  EditorSession session;
+  choose(LAYOUT_COMBO_ID, 2);
+  press(ADD_BUTTON_ID);
+  type(MEDIA_EDIT_ID, folder + L"\\son.bat");
+  {
+    MessageBoxWatcher watcher;
+    press(MEDIA_PLAY_ID);
+    pumpMessages(200);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("Seuls un son MP3"), std::string::npos) << watcher.seen()[0].text;
+  }
+  EXPECT_FALSE(fileExists(narrowPath(folder + L"\\lu.txt")));
 }
 
 // The spreadsheet a teacher saves from her class list, French column names in

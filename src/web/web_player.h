@@ -1,0 +1,70 @@
+// The quiz of a web page: loaded from the two packed texts that a quiz program
+// carries, judged field by field with the player's own rules, and its typed
+// answers written and read as the player's results file. Portable: the
+// WebAssembly module exports it (web_exports.cpp) and the native tests drive it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "checking/answer_rules.h"
+#include "checking/judgement.h"
+#include "quiz/quiz_content.h"
+
+// What loading found, as the player tells it.
+enum class WebLoad {
+  complete,
+  quizTextFailed,   // "Erreur dans le d\xE9" "cryptage des reponses": no question
+  codesTextFailed,  // "Erreur dans le d\xE9" "cryptage des codes": the questions stay
+};
+
+class WebPlayer {
+ public:
+  WebPlayer();
+
+  // Unpacks and reads the quiz text (PATCH 104) and the codes text (PATCH 105)
+  // as the player's loader does. A quiz text that ends early keeps what was
+  // complete and is reported like a damaged one, as the player does.
+  WebLoad load(const uint8_t* quizText, size_t quizLength, const uint8_t* codesText, size_t codesLength);
+
+  const QuizContent& quiz() const { return quiz_; }
+  int fieldCount() const { return answerFieldCount(quiz_); }
+
+  // The typed text of field number (from 1), in code page 1252 bytes, cut to
+  // 259 bytes. Out-of-range numbers are ignored.
+  void setTyped(int fieldNumber, const std::string& bytes);
+  const char* typed(int fieldNumber) const;
+
+  // Judges field number; its verdict becomes the text of its box. A field of no
+  // question gives a judgement with a null verdict.
+  Judgement judge(int fieldNumber);
+  const char* verdict(int fieldNumber) const;  // "?" before any judgement
+
+  // The score and the code box's text as the boxes stand.
+  int score() const { return scoreFromBravoBoxes(quiz_, bravo_); }
+  const char* code() const;
+
+  // Judges every field in field order, as the player does once its panel is
+  // built; returns the last judgement (the score and code are the quiz's).
+  Judgement judgeAll();
+
+  // The results file of the typed texts, byte for byte as the player writes it.
+  std::string answersFile() const;
+  // Fills the fields from a results file, line k into field k, as the player
+  // reads it at start; lines beyond the fields are ignored.
+  void readAnswersFile(const uint8_t* bytes, size_t size);
+
+  // A name of the quiz for the browser's storage: the hash of its packed texts.
+  const std::string& identity() const { return identity_; }
+
+ private:
+  QuizContent quiz_;
+  char typed_[maxAnswerFieldCount][textSize];
+  const char* verdicts_[maxAnswerFieldCount];
+  bool bravo_[maxAnswerFieldCount];
+  std::string identity_;
+};
+
+// 64-bit FNV-1a of the two packed texts, with their lengths, as 16 hex digits.
+std::string quizIdentity(const uint8_t* quizText, size_t quizLength, const uint8_t* codesText, size_t codesLength);
