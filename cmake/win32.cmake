@@ -47,6 +47,7 @@ add_library(fobba_win32 STATIC
   src/app/player.cpp
   src/app/single_instance.cpp
   src/checking/answer_field.cpp
+  src/checking/answers_place.cpp
   src/checking/results_file.cpp
   src/checking/save_prompt.cpp
   src/checking/verdicts.cpp
@@ -56,6 +57,7 @@ add_library(fobba_win32 STATIC
   src/ui/controls.cpp
   src/ui/text_fit.cpp
   src/ui/header/header_panel.cpp
+  src/ui/header/save_status.cpp
   src/ui/questions/panel_colours.cpp
   src/ui/questions/question_panel.cpp
   src/ui/questions/media_playback.cpp
@@ -63,6 +65,9 @@ add_library(fobba_win32 STATIC
   src/ui/questions/scrolling.cpp
 )
 target_link_libraries(fobba_win32 PUBLIC fobba_portable user32 gdi32 shell32 ole32 oleaut32 uuid)
+# Where the answers go is settled once at start: that code is built for size.
+set_source_files_properties(src/checking/answers_place.cpp src/checking/results_names.cpp
+  PROPERTIES COMPILE_OPTIONS -Os)
 
 # fobba_resources(<target>) puts the player's resources into an executable.
 function(fobba_resources target)

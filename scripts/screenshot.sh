@@ -8,7 +8,9 @@
 # FOBBA_SHOT_ACTION: what window_tool does last, e.g. "press 6001" or "tab 4002 1",
 # or several such steps separated by "," ("tab 4001 2,show 3");
 # FOBBA_SHOT_UNSAVABLE=1: the answers file cannot be written (a folder takes its
-# name), and the picture shows the question asked when the window is closed.
+# name), and the picture shows the question asked when the window is closed;
+# FOBBA_SHOT_NOT_SAVED=1: the folder cannot take a new answers file (a folder
+# takes the name of the file written beside it), so the header says so in red.
 set -euo pipefail
 player=$1 tool=$2 output=$3 work=${4:-$(dirname "$player")}
 mkdir -p "$work"
@@ -20,6 +22,10 @@ if [ -n "${FOBBA_SHOT_UNSAVABLE:-}" ]; then
   name=$(basename "$player")
   rm -rf "$work/${name%???}txt"
   mkdir -p "$work/${name%???}txt"
+fi
+if [ -n "${FOBBA_SHOT_NOT_SAVED:-}" ]; then
+  name=$(basename "$player")
+  mkdir -p "$work/${name%???}txt.new"
 fi
 source "$(dirname "$0")/wine-env.sh"
 mkdir -p "$(dirname "$output")"
@@ -60,6 +66,7 @@ if [ -n "${FOBBA_SHOT_UNSAVABLE:-}" ]; then
   kill "$runner" 2>/dev/null || true
   rm -rf "$work/${name%???}txt"
 else
+  [ -n "${FOBBA_SHOT_NOT_SAVED:-}" ] && rm -rf "$work/${name%???}txt.new"
   timeout 20 wine explorer /desktop="$desktop,800x600" "$tool" close >/dev/null 2>&1 || true
 fi
 wait "$runner" || true

@@ -1,8 +1,11 @@
 #include "app/main_window.h"
 
+#include <string>
+
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
 #include "app/media_runtime.h"
+#include "codec/cp1252.h"
 #include "checking/results_file.h"
 #include "checking/save_prompt.h"
 #include "quiz/quiz_content.h"
@@ -77,19 +80,28 @@ LRESULT onClose(HWND window) {
   return 0;
 }
 
-// Logging off or shutting down ends the process without WM_CLOSE: the answers
-// are saved here, as closing saves them, and a failure may stop the ending.
-LRESULT onQueryEndSession(HWND window) { return saveBeforeEnding(window) ? TRUE : FALSE; }
+// Logging off or shutting down ends the process without WM_CLOSE. Windows asks
+// for an answer at once and no window here: the answers are saved without a
+// word; when that fails, the reason Windows shows in its list of programs
+// says so and the ending is held back, unless the system must end anyway.
+LRESULT onQueryEndSession(HWND window, LPARAM reason) {
+  if (questionPanel == nullptr || saveResults(questionPanel)) return TRUE;
+  if ((reason & ENDSESSION_CRITICAL) != 0) return TRUE;
+  const std::u16string text = utf16FromCp1252(endSessionBlockedText);
+  ShutdownBlockReasonCreate(window, reinterpret_cast<const WCHAR*>(text.c_str()));
+  return FALSE;
+}
 
-// The session really ends once this returns: what changed since the question
-// is written too, and the temporary media files go. When another program
-// stopped the ending, the answers are kept again as before.
-LRESULT onEndSession(bool ending) {
+// The session really ends once this returns: the answers are written again
+// (what changed since the question, or what failed then), and the temporary
+// media files go. When the ending was stopped, the answers are kept as before.
+LRESULT onEndSession(HWND window, bool ending) {
+  ShutdownBlockReasonDestroy(window);
   if (!ending) {
     resumeKeepingAnswers();
     return 0;
   }
-  if (questionPanel != nullptr) keepAnswers(questionPanel);
+  if (questionPanel != nullptr) saveResults(questionPanel);
   pauseKeepingAnswers();
   releaseMediaPlayer();
   removeMediaFilesNow();
@@ -129,8 +141,8 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CREATE: return onCreate(window);
     case WM_SIZE: return onSize(window, wParam);
     case WM_CLOSE: return onClose(window);
-    case WM_QUERYENDSESSION: return onQueryEndSession(window);
-    case WM_ENDSESSION: return onEndSession(wParam != FALSE);
+    case WM_QUERYENDSESSION: return onQueryEndSession(window, lParam);
+    case WM_ENDSESSION: return onEndSession(window, wParam != FALSE);
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_CTLCOLORSTATIC: return onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_MOUSEWHEEL: postWheelScroll(questionPanel, wParam); return 0;

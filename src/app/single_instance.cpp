@@ -1,9 +1,10 @@
 #include "app/single_instance.h"
 
 #include <cstdint>
+#include <string>
 
-#include "checking/results_file.h"
-#include "checking/results_file_format.h"
+#include "checking/answers_place.h"
+#include "checking/results_names.h"
 
 namespace {
 
@@ -32,13 +33,34 @@ void bringRunningPlayerForward() {
   }
 }
 
+// The claim's name: the quiz folder's identity as the file system gives it
+// (the same for a drive letter and its UNC path, an 8.3 name or another
+// letter case) and the results name in capitals. Empty when the folder
+// cannot be opened: nothing can be checked then.
+bool claimName(WCHAR (&claimed)[MAX_PATH]) {
+  WCHAR folder[MAX_PATH], name[MAX_PATH];
+  if (!quizFolderAndName(folder, name)) return false;
+  HANDLE directory = CreateFileW(folder, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (directory == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION identity = {};
+  const bool known = GetFileInformationByHandle(directory, &identity) != FALSE;
+  CloseHandle(directory);
+  if (!known) return false;
+  CharUpperBuffW(name, lstrlenW(name));
+  const uint64_t index = (static_cast<uint64_t>(identity.nFileIndexHigh) << 32) | identity.nFileIndexLow;
+  const std::u16string claim = instanceNameForFolder(identity.dwVolumeSerialNumber, index,
+                                                     reinterpret_cast<const char16_t*>(name));
+  lstrcpynW(claimed, reinterpret_cast<const WCHAR*>(claim.c_str()), MAX_PATH);
+  return true;
+}
+
 }  // namespace
 
 bool claimResultsFile() {
-  char path[MAX_PATH];
-  resultsFilePath(path);
-  const std::string name = instanceNameFor(path);
-  claim = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(int64_t), name.c_str());
+  WCHAR name[MAX_PATH];
+  if (!claimName(name)) return true;
+  claim = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(int64_t), name);
   // Without the shared memory nothing can be checked: the player runs.
   if (claim == nullptr) return true;
   const bool first = GetLastError() != ERROR_ALREADY_EXISTS;

@@ -1,7 +1,11 @@
 #include "checking/results_file.h"
 
+#include <string>
+
 #include "vocabulary/ids.h"
+#include "checking/answers_place.h"
 #include "checking/results_file_format.h"
+#include "codec/cp1252.h"
 #include "quiz/quiz.h"
 
 namespace {
@@ -13,6 +17,12 @@ namespace {
 // file: a judgement that changes nothing writes nothing.
 char lastSaved[maxAnswerFieldCount][textSize];
 bool keepingAnswers = false;
+SaveProblem saveProblem = SaveProblem::none;
+
+// A file held briefly by another program (an antivirus, the search indexer, a
+// backup) is free again within about a second.
+constexpr int saveTries = 8;
+constexpr DWORD saveWait = 125;
 
 int fieldCount() {
   const int fields = answerFieldCount(*currentQuiz);
@@ -40,8 +50,8 @@ bool writeAnswers(HANDLE file, HWND panel) {
   return true;
 }
 
-bool writeWholeFile(const char* name, HWND panel) {
-  HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+bool writeWholeFile(const WCHAR* name, HWND panel) {
+  HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   bool ok = writeAnswers(file, panel);
   ok = FlushFileBuffers(file) && ok;
@@ -61,6 +71,39 @@ bool answersChanged(HWND panel) {
   return false;
 }
 
+bool worthTryingAgain(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
+         error == ERROR_USER_MAPPED_FILE;
+}
+
+// One try: the new file beside the old one, then in its place. The problem
+// follows the step that failed: a file that cannot be made beside the answers
+// means the folder cannot be written; one made that cannot take their place
+// means the answers file is held (or write-protected) on its own.
+SaveProblem trySave(HWND panel, const WCHAR* name, DWORD& error) {
+  WCHAR partName[MAX_PATH + 4];
+  lstrcpynW(partName, name, MAX_PATH);
+  lstrcatW(partName, L".new");
+  if (!writeWholeFile(partName, panel)) {
+    error = GetLastError();
+    DeleteFileW(partName);
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? SaveProblem::fileInUse
+                                                                             : SaveProblem::folderNotWritable;
+  }
+  if (MoveFileExW(partName, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return SaveProblem::none;
+  error = GetLastError();
+  DeleteFileW(partName);
+  return SaveProblem::fileInUse;
+}
+
+// The header shows the problem in its own line, until a save succeeds.
+void settleSaveProblem(SaveProblem problem) {
+  if (problem == saveProblem) return;
+  saveProblem = problem;
+  HWND header = currentQuiz != nullptr ? currentQuiz->headerPanelWindow : nullptr;
+  if (header != nullptr) SendMessageW(header, saveProblemMessage, static_cast<WPARAM>(problem), 0);
+}
+
 void forget(SavedAnswers& saved) {
   saved.file = INVALID_HANDLE_VALUE;
   saved.mapping = nullptr;
@@ -78,27 +121,30 @@ void resultsFileName(char* out) {
 }
 
 void resultsFilePath(char (&path)[MAX_PATH]) {
-  char name[textSize];
-  resultsFileName(name);
-  DWORD length = GetFullPathNameA(name, MAX_PATH, path, nullptr);
-  if (length == 0 || length >= MAX_PATH) lstrcpynA(path, name, MAX_PATH);
+  const WCHAR* wide = answersFilePath();
+  const std::string bytes = cp1252FromUtf16(std::u16string(wide, wide + lstrlenW(wide)), '?');
+  lstrcpynA(path, bytes.c_str(), MAX_PATH);
 }
 
 // Writes beside the old file, then puts the new one in its place, so that a
 // failed write never loses the answers saved before.
-bool saveResults(HWND panel) {
-  char name[textSize];
-  resultsFileName(name);
-  char partName[textSize + 4];
-  wsprintfA(partName, "%s.new", name);
-  if (writeWholeFile(partName, panel) &&
-      MoveFileExA(partName, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    rememberAnswers(panel);
-    return true;
+bool saveResults(HWND panel, bool quick) {
+  const WCHAR* name = answersFilePath();
+  const int tries = quick && saveProblem != SaveProblem::none ? 1 : saveTries;
+  SaveProblem problem = SaveProblem::none;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    if (attempt > 0) Sleep(saveWait);
+    DWORD error = ERROR_SUCCESS;
+    problem = trySave(panel, name, error);
+    if (problem == SaveProblem::none || !worthTryingAgain(error)) break;
   }
-  DeleteFileA(partName);
-  return false;
+  settleSaveProblem(problem);
+  if (problem != SaveProblem::none) return false;
+  rememberAnswers(panel);
+  return true;
 }
+
+SaveProblem currentSaveProblem() { return saveProblem; }
 
 void startKeepingAnswers(HWND panel) {
   rememberAnswers(panel);
@@ -106,7 +152,7 @@ void startKeepingAnswers(HWND panel) {
 }
 
 void keepAnswers(HWND panel) {
-  if (keepingAnswers && answersChanged(panel)) saveResults(panel);
+  if (keepingAnswers && answersChanged(panel)) saveResults(panel, true);
 }
 
 void pauseKeepingAnswers() { keepingAnswers = false; }
@@ -115,13 +161,11 @@ void resumeKeepingAnswers() { keepingAnswers = true; }
 
 void openSavedAnswers(SavedAnswers& saved) {
   forget(saved);
-  char name[textSize];
-  resultsFileName(name);
-  saved.file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  saved.file = takeEarlierAnswers();
   if (saved.file == INVALID_HANDLE_VALUE) return;
   DWORD size = GetFileSize(saved.file, nullptr);
   if (size == 0 || size == INVALID_FILE_SIZE) return;  // an empty file cannot be mapped
-  saved.mapping = CreateFileMappingA(saved.file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+  saved.mapping = CreateFileMappingW(saved.file, nullptr, PAGE_READONLY, 0, 0, nullptr);
   if (saved.mapping == nullptr) return;
   saved.bytes = static_cast<const uint8_t*>(MapViewOfFile(saved.mapping, FILE_MAP_READ, 0, 0, 0));
   if (saved.bytes != nullptr) saved.size = size;

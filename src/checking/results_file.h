@@ -12,10 +12,21 @@ void resultsFileName(char* out);
 // The results file with the folder it is written in, to show to the person.
 void resultsFilePath(char (&path)[MAX_PATH]);
 
+// Why the answers are not being saved, as the header says it.
+enum class SaveProblem {
+  none,
+  folderNotWritable,  // the file beside the answers cannot be made
+  fileInUse,          // another program holds the answers file
+};
+
 // Writes one line per answer field of panel. The file is written beside the old
 // one and then put in its place, so a failed write never loses saved answers.
-// False when the answers could not be written.
-bool saveResults(HWND panel);
+// A sharing, lock or access error is tried again over about a second, unless
+// quick is set and the last save failed already (the header says so).
+// False when the answers could not be written. The header panel of the quiz
+// is told whenever the problem changes.
+bool saveResults(HWND panel, bool quick = false);
+SaveProblem currentSaveProblem();
 
 // Saving as the person answers, so that a crash loses at most the field being
 // typed. Once the panel is built, its answers count as saved; from then on

@@ -33,16 +33,3 @@ void readResultsLine(const uint8_t* data, size_t size, size_t& position, char* o
     if (position < size) ++position;
   }
 }
-
-std::string instanceNameFor(const std::string& resultsPath) {
-  // 64-bit FNV-1a over the path with a-z folded to A-Z.
-  uint64_t hash = 14695981039346656037ull;
-  for (char c : resultsPath) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= 'a' && byte <= 'z') byte = static_cast<unsigned char>(byte - 'a' + 'A');
-    hash = (hash ^ byte) * 1099511628211ull;
-  }
-  char name[40];
-  std::snprintf(name, sizeof name, "Local\\fobba-%016llx", static_cast<unsigned long long>(hash));
-  return name;
-}

@@ -22,9 +22,3 @@ void appendResultsLine(std::string& bytes, const char* fieldText);
 // CR, then everything up to and over the next LF is skipped. A line longer than
 // 259 bytes keeps its first 259. Past the end every line is empty.
 void readResultsLine(const uint8_t* data, size_t size, size_t& position, char* out);
-
-// The name under which a running player claims its results file, so that a
-// second player of the same quiz in the same folder is never started beside it:
-// "Local\fobba-" and a hash of the full path, the same whatever the letter case
-// (Windows file names are case-insensitive): 28 characters.
-std::string instanceNameFor(const std::string& resultsPath);

@@ -58,3 +58,10 @@ constexpr int saveFailedIconId = 101;
 constexpr int retrySaveId = 4;         // IDRETRY
 constexpr int keepWindowOpenId = 2;    // IDCANCEL
 constexpr int closeWithoutSavingId = 3;  // IDABORT
+
+// HeaderPanel: the red line that says the answers are not being saved, and the
+// message that tells the panel so (wParam: the SaveProblem, 0 once saved
+// again). The message is in the application's range, WM_APP (0x8000) upward,
+// which neither the dialog manager nor any control uses.
+constexpr int saveStatusId = 33;
+constexpr unsigned saveProblemMessage = 0x8000 + 1;

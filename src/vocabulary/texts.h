@@ -10,6 +10,9 @@ constexpr const char* informationCaption = "Fobba information";
 constexpr const char* fobbaCaption = "Fobba";
 constexpr const char* quizTextError = "Erreur dans le d\xE9" "cryptage des reponses";
 constexpr const char* codesTextError = "Erreur dans le d\xE9" "cryptage des codes";
+constexpr const char* damagedPictureError =
+    "Ce quiz est endommag\xE9 : certaines de ses images d\xE9passent la fin du programme et ne peuvent pas "
+    "\xEAtre affich\xE9" "es. Le reste du quiz peut \xEAtre jou\xE9.";
 constexpr const char* memoryError = "Impossible d'allouer la memoire";
 constexpr const char* memoryErrorCaption = "information";
 constexpr const char* playerMissingText =
@@ -42,3 +45,25 @@ constexpr const char* retrySaveText = "&R\xE9" "essayer";
 constexpr const char* keepWindowOpenText = "&Garder la fen\xEAtre ouverte";
 constexpr const char* closeWithoutSavingText = "Fermer &sans enregistrer";
 constexpr const char* backToQuizText = "&Revenir au quiz";
+
+// Where the answers are kept, told once at start. Each %s is a file's full path.
+constexpr const char* answersInUseFormat =
+    "Le fichier des r\xE9ponses :\r\n%s\r\nest d\xE9j\xE0 ouvert par ce quiz, sur un autre ordinateur ou dans une "
+    "autre session.\r\n\r\nVos r\xE9ponses seront enregistr\xE9" "es dans :\r\n%s";
+constexpr const char* answersElsewhereFormat =
+    "Le dossier du quiz ne peut pas garder vos r\xE9ponses (dossier en lecture seule, cl\xE9 USB prot\xE9g\xE9" "e, "
+    "CD, ou quiz ouvert depuis un fichier compress\xE9).\r\n\r\nVos r\xE9ponses seront enregistr\xE9" "es dans :\r\n%s";
+// The earlier answers exist but cannot be read: they are never written over.
+constexpr const char* answersUnreadableFormat =
+    "Les r\xE9ponses enregistr\xE9" "es dans le fichier :\r\n%s\r\nne peuvent pas \xEAtre lues : le fichier est "
+    "peut-\xEAtre ouvert dans un autre programme, ou vous n'avez pas le droit de le lire.\r\n\r\n"
+    "R\xE9" "essayez, ou continuez : ce fichier ne sera pas modifi\xE9, et vos r\xE9ponses seront enregistr\xE9" "es "
+    "dans :\r\n%s";
+constexpr const char* continueText = "&Continuer";
+// The header's red line while the answers are not being saved.
+constexpr const char* notSavedFolderText =
+    "R\xE9ponses non enregistr\xE9" "es : le dossier ne peut pas \xEAtre modifi\xE9.";
+constexpr const char* notSavedInUseText =
+    "R\xE9ponses non enregistr\xE9" "es : le fichier est ouvert dans un autre programme.";
+// What Windows shows while the answers keep the session from ending.
+constexpr const char* endSessionBlockedText = "Les r\xE9ponses du quiz n'ont pas pu \xEAtre enregistr\xE9" "es.";

@@ -22,6 +22,15 @@ add_test(NAME e2e_planted_library COMMAND e2e_tests --gtest_filter=PlantedLibrar
 set_tests_properties(e2e_planted_library PROPERTIES ${FOBBA_GTEST_PASS} LABELS e2e
   ENVIRONMENT "${FOBBA_E2E_ENVIRONMENT};FOBBA_WINEDLLOVERRIDES=atl=n,b")
 
+# Two PCs, two pupils, one class share: two Wine prefixes as two Unix users.
+# The 32-bit tree runs it; it needs root to make the second user, and skips without.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  add_test(NAME e2e_class_share
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/class_share.sh $<TARGET_FILE:e2e_tests>
+            ${CMAKE_BINARY_DIR}/quizzes/fixtures/text.exe ${CMAKE_SOURCE_DIR})
+  set_tests_properties(e2e_class_share PROPERTIES LABELS e2e SKIP_RETURN_CODE 77)
+endif()
+
 # A small tool for the screenshot script: waits for a window and closes it.
 add_executable(window_tool ${CMAKE_SOURCE_DIR}/tests/e2e/window_tool.cpp)
 target_link_libraries(window_tool PRIVATE user32)
@@ -47,6 +56,8 @@ fobba_screenshot(pictures-scrolled ${FOBBA_QUIZZES}/fixtures/pictures.exe "recta
 fobba_screenshot(sound ${FOBBA_QUIZZES}/fixtures/sound.exe "" "" "790 590")
 fobba_screenshot(ampersand ${FOBBA_QUIZZES}/fixtures/ampersand.exe "" "" "")
 fobba_screenshot(save-failed ${FOBBA_QUIZZES}/fixtures/text.exe "" "" "" FOBBA_SHOT_UNSAVABLE=1)
+fobba_screenshot(not-saved ${FOBBA_QUIZZES}/fixtures/text.exe "" "" "" FOBBA_SHOT_NOT_SAVED=1
+                 "FOBBA_SHOT_ACTION=type 4001 Paris,tab 4001 1")
 fobba_screenshot(video-playing ${FOBBA_QUIZZES}/fixtures/video.exe "" "" "790 590" "FOBBA_SHOT_ACTION=press 6002")
 fobba_screenshot(pictures-tab-third-column ${FOBBA_QUIZZES}/fixtures/pictures.exe "rectangle\\r\\nBANDE\\r\\n" "" ""
                  "FOBBA_SHOT_ACTION=tab 4002 1")

@@ -91,6 +91,11 @@ int main(int argc, char** argv) {
     SendMessageA(panel, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(panel, id)));
     return 0;
   }
+  if (argc >= 4 && std::strcmp(argv[1], "type") == 0) {
+    if (panel == nullptr) return 1;
+    SendDlgItemMessageA(panel, std::atoi(argv[2]), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[3]));
+    return 0;
+  }
   if (argc >= 4 && std::strcmp(argv[1], "tab") == 0) {
     if (panel == nullptr) return 1;
     pressTab(panel, std::atoi(argv[2]), std::atoi(argv[3]));

@@ -177,4 +177,114 @@ inline const std::vector<uint8_t> cmykJpegSample = {
     0xB7, 0x48, 0xBD, 0xBA, 0x40, 0x3F, 0xFF, 0xD9,
 };
 
+// A 20 x 12 GIF that ImageMagick wrote (convert -size 20x12 gradient:red-blue):
+// 140 bytes, its LZW data in several sub-blocks, so that a cut falls inside it.
+inline const std::vector<uint8_t> gradientGif = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x14, 0x00, 0x0C, 0x00, 0xF3, 0x00, 0x00, 0xFF, 0x00, 0x00,
+    0xE8, 0x00, 0x17, 0xD1, 0x00, 0x2E, 0xB9, 0x00, 0x46, 0xA2, 0x00, 0x5D, 0x8B, 0x00, 0x74, 0x74,
+    0x00, 0x8B, 0x5D, 0x00, 0xA2, 0x46, 0x00, 0xB9, 0x2E, 0x00, 0xD1, 0x17, 0x00, 0xE8, 0x00, 0x00,
+    0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x14, 0x00, 0x0C, 0x00, 0x00, 0x04,
+    0x39, 0x10, 0xC8, 0x49, 0x6B, 0x0D, 0x38, 0xEB, 0xBD, 0x85, 0xFF, 0x60, 0x18, 0x0E, 0x64, 0x69,
+    0x9E, 0x27, 0xA1, 0xAE, 0x6C, 0xDB, 0x16, 0x70, 0x2C, 0xCF, 0xB3, 0x61, 0xDF, 0x78, 0x9E, 0x1F,
+    0x7C, 0xEF, 0xFF, 0x3F, 0x84, 0x70, 0x48, 0x2C, 0x16, 0x13, 0xC8, 0xA4, 0x72, 0xB9, 0x54, 0x38,
+    0x9F, 0xD0, 0x68, 0x74, 0x41, 0xAD, 0x5A, 0xAF, 0xD7, 0x08, 0x00, 0x3B,
+};
+
+// A baseline JPEG of any size made by hand: every block's coefficients coded
+// as a zero DC difference and an end of block, one bit each, so that a photo
+// of 16000 x 12000 takes a megabyte and is made at once. Its pixels are all
+// mid grey (or the colour of the first block's DC, given per component).
+inline std::vector<uint8_t> flatJpeg(int width, int height, int components, int firstDc = 0) {
+  std::vector<uint8_t> b = {0xFF, 0xD8};
+  auto segment = [&b](uint8_t marker, const std::vector<uint8_t>& payload) {
+    b.push_back(0xFF);
+    b.push_back(marker);
+    size_t length = payload.size() + 2;
+    b.push_back(static_cast<uint8_t>(length >> 8));
+    b.push_back(static_cast<uint8_t>(length & 0xFF));
+    b.insert(b.end(), payload.begin(), payload.end());
+  };
+  std::vector<uint8_t> quantisation(65, 1);
+  quantisation[0] = 0;
+  segment(0xDB, quantisation);
+  std::vector<uint8_t> frame = {8, static_cast<uint8_t>(height >> 8), static_cast<uint8_t>(height & 0xFF),
+                                static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(width & 0xFF),
+                                static_cast<uint8_t>(components)};
+  for (int c = 0; c < components; ++c) frame.insert(frame.end(), {static_cast<uint8_t>(c + 1), 0x11, 0});
+  segment(0xC0, frame);
+  // DC: one code of one bit for category 0, and one of two bits for category 8;
+  // AC: one code of one bit for the end of block.
+  std::vector<uint8_t> dc = {0x00, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8};
+  std::vector<uint8_t> ac = {0x10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
+  segment(0xC4, dc);
+  segment(0xC4, ac);
+  std::vector<uint8_t> scan = {static_cast<uint8_t>(components)};
+  for (int c = 0; c < components; ++c) scan.insert(scan.end(), {static_cast<uint8_t>(c + 1), 0x00});
+  scan.insert(scan.end(), {0, 63, 0});
+  segment(0xDA, scan);
+  uint64_t blocks = static_cast<uint64_t>((width + 7) / 8) * ((height + 7) / 8) * components;
+  // Bits: the first block of each component may carry a DC of category 8
+  // ("10" then 8 bits), every other block is "0" "0".
+  uint8_t byte = 0;
+  int filled = 0;
+  auto bit = [&](bool one) {
+    byte = static_cast<uint8_t>((byte << 1) | (one ? 1 : 0));
+    if (++filled < 8) return;
+    b.push_back(byte);
+    if (byte == 0xFF) b.push_back(0x00);
+    byte = 0;
+    filled = 0;
+  };
+  uint64_t first = firstDc != 0 ? static_cast<uint64_t>(components) : 0;
+  for (uint64_t i = 0; i < first; ++i) {
+    bit(true);
+    bit(false);
+    for (int k = 7; k >= 0; --k) bit(((firstDc >> k) & 1) != 0);
+    bit(false);
+  }
+  // The zero bits of the other blocks, mostly as whole zero bytes.
+  uint64_t zeros = (blocks - first) * 2;
+  for (; zeros > 0 && filled != 0; --zeros) bit(false);
+  b.insert(b.end(), static_cast<size_t>(zeros / 8), 0);
+  for (uint64_t i = 0; i < zeros % 8; ++i) bit(false);
+  while (filled != 0) bit(true);
+  b.insert(b.end(), {0xFF, 0xD9});
+  return b;
+}
+
+// A BMP of 8 or 4 bits a pixel compressed with run lengths (BI_RLE8, BI_RLE4):
+// the given runs after a palette of grey levels (index i is grey 16 i).
+inline std::vector<uint8_t> runLengthBmp(int width, int height, int bits, const std::vector<uint8_t>& runs) {
+  const uint32_t colours = bits == 4 ? 16 : 256;
+  const uint32_t offset = 14 + 40 + 4 * colours;
+  std::vector<uint8_t> b(offset, 0);
+  auto put16 = [&b](size_t at, uint32_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+  };
+  auto put32 = [&put16](size_t at, uint32_t v) {
+    put16(at, v & 0xFFFF);
+    put16(at + 2, v >> 16);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, offset + static_cast<uint32_t>(runs.size()));
+  put32(10, offset);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(width));
+  put32(22, static_cast<uint32_t>(height));
+  put16(26, 1);
+  put16(28, static_cast<uint32_t>(bits));
+  put32(30, bits == 4 ? 2 : 1);
+  put32(34, static_cast<uint32_t>(runs.size()));
+  put32(46, colours);
+  for (uint32_t i = 0; i < colours; ++i) {
+    uint8_t grey = static_cast<uint8_t>((i * 16) & 0xFF);
+    b[54 + 4 * i] = b[55 + 4 * i] = b[56 + 4 * i] = grey;
+  }
+  b.insert(b.end(), runs.begin(), runs.end());
+  return b;
+}
+
 }  // namespace samples

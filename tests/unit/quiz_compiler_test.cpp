@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const pngSignatureOnly = "first not IHDR";
+const char* const pngSignatureOnly = "its header is damaged or cut short: it gives no size";
 
 TEST(QuizpackCompiler, RefusesMissingOrUnsuitableMedia) {
   fs::path folder = testFolder();

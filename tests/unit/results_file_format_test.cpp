@@ -36,17 +36,6 @@ TEST(ResultsFileName, LongestPathFitsTheBuffer) {
   EXPECT_EQ(std::string(out), std::string(253, 'q') + "txt");
 }
 
-TEST(InstanceName, OneNamePerResultsFileWhateverTheCase) {
-  const std::string name = instanceNameFor("C:\\Classe\\quiz.txt");
-  EXPECT_EQ(name.rfind("Local\\fobba-", 0), 0u) << name;
-  EXPECT_EQ(name.size(), 28u);
-  EXPECT_EQ(instanceNameFor("c:\\CLASSE\\QUIZ.TXT"), name);
-  EXPECT_NE(instanceNameFor("C:\\Classe\\quiz2.txt"), name);
-  EXPECT_NE(instanceNameFor("D:\\Classe\\quiz.txt"), name);
-  EXPECT_EQ(instanceNameFor(std::string(300, 'x')).size(), 28u) << "a long path still makes a short name";
-  EXPECT_EQ(name.find('\\', 6), std::string::npos) << "no backslash after the namespace";
-}
-
 TEST(ResultsLines, EachFieldIsItsTextThenCrLf) {
   std::string bytes;
   for (const char* field : {"Paris", "", "Rome "}) appendResultsLine(bytes, field);

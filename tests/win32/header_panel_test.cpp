@@ -137,7 +137,11 @@ void expectControls(HWND panel, const std::vector<std::string>& texts, bool chec
     }
   }
   if (checkOrder) {
-    EXPECT_EQ(child, nullptr) << "the panel has more than twelve controls";
+    // Then the line that shows only while the answers cannot be saved.
+    EXPECT_EQ(child, GetDlgItem(panel, saveStatusId)) << "the save status line comes last";
+    EXPECT_FALSE(IsWindowVisible(child));
+    if (child != nullptr) child = GetWindow(child, GW_HWNDNEXT);
+    EXPECT_EQ(child, nullptr) << "the panel has more than thirteen controls";
   }
 }
 

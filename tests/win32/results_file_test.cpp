@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,6 +88,87 @@ TEST(SavingAsAnswered, AFailureAfterAJudgementSaysNothingAndClosingTellsIt) {
   quiz.session().close();
   EXPECT_EQ(readFileBytes(resultsName()), "Paris\r\nAthenes\r\n\r\n\r\n\r\n");
   EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// From the first failed save after a judgement, the header says in red, with
+// no box, that nothing is being saved and why; a save that works again clears it.
+TEST(SavingAsAnswered, TheHeaderSaysAtOnceWhileNothingIsSavedAndWhy) {
+  const struct {
+    const char* name;
+    bool folder;  // a folder in the way of the new file: the folder cannot be written
+    const char* reason;
+  } cases[] = {
+      {"file held by another program", false, "le fichier est ouvert dans un autre programme"},
+      {"folder that cannot be written", true, "le dossier ne peut pas \xEAtre modifi\xE9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuizSession quiz("text.exe", "Paris\r\n");
+    const std::string partName = resultsName() + ".new";
+    std::unique_ptr<LockedResults> lock;
+    if (c.folder) {
+      ASSERT_TRUE(CreateDirectoryA(partName.c_str(), nullptr));
+    } else {
+      lock.reset(new LockedResults());
+    }
+    HWND line = GetDlgItem(headerPanel, saveStatusId);
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(IsWindowVisible(line));
+    std::vector<SeenMessageBox> boxes;
+    {
+      MessageBoxWatcher watcher(GetCurrentProcessId(), keepWindowOpenId);
+      focusField(4002);
+      typeAnswer(4002, "Athenes");
+      pressKey(VK_RETURN);
+      pumpMessages(20);
+      boxes = watcher.seen();
+    }
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(IsWindowVisible(line));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(headerPanel, headlineId))) << "the line takes the headline's place";
+    EXPECT_NE(textOf(headerPanel, saveStatusId).find(c.reason), std::string::npos) << textOf(headerPanel, saveStatusId);
+    HDC context = CreateCompatibleDC(nullptr);
+    SendMessageA(headerPanel, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(line));
+    EXPECT_EQ(GetTextColor(context), RGB(192, 0, 0));
+    DeleteDC(context);
+
+    if (c.folder) {
+      RemoveDirectoryA(partName.c_str());
+    } else {
+      lock.reset();
+    }
+    typeAnswer(4003, "Rome");
+    pressKey(VK_RETURN);
+    pumpMessages(20);
+    EXPECT_EQ(readFileBytes(resultsName()), "Paris\r\nAthenes\r\nRome\r\n\r\n\r\n");
+    EXPECT_FALSE(IsWindowVisible(line));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(headerPanel, headlineId)));
+  }
+}
+
+// An antivirus or the search indexer holding the file for half a second: the
+// save waits for it, and nobody is asked anything.
+TEST(SavingAsAnswered, AFileHeldBrieflyIsSavedAfterTheWait) {
+  QuizSession quiz("text.exe", "Paris\r\n");
+  focusField(4001);
+  typeAnswer(4001, "Londres");
+  HANDLE held = CreateFileA(resultsName().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  std::thread holder([held] {
+    Sleep(500);
+    CloseHandle(held);
+  });
+  std::vector<SeenMessageBox> boxes;
+  {
+    MessageBoxWatcher watcher(GetCurrentProcessId(), keepWindowOpenId);
+    pressKey(VK_F2);
+    pumpMessages(20);
+    boxes = watcher.seen();
+  }
+  holder.join();
+  EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+  EXPECT_EQ(readFileBytes(resultsName()), "Londres\r\n\r\n\r\n\r\n\r\n");
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(headerPanel, saveStatusId)));
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ constexpr const wchar_t* buildStopped =
 constexpr const wchar_t* created = L"Le quiz est cr\u00E9\u00E9 :\n";
 constexpr const wchar_t* cannotStart = L"Le quiz d\u2019essai ne d\u00E9marre pas :\n";
 constexpr const wchar_t* notAMediaFile =
-    L"Seuls un son MP3 (.mp3) ou une vid\u00E9o AVI (.avi) se lisent ici ; ce fichier n\u2019en est pas un :\n";
+    L"Seuls un son MP3 (.mp3) ou une vid\u00E9o AVI ou MP4 (.avi, .mp4) se lisent ici ; ce fichier n\u2019en est pas "
+    L"un :\n";
 constexpr const wchar_t* cannotPlay = L"Ce fichier ne peut pas \u00EAtre lu par Windows :\n";
 constexpr const wchar_t* pageMissing =
     L"La page fobba-web.html doit se trouver \u00E0 c\u00F4t\u00E9 de l\u2019\u00E9diteur :\n";

@@ -44,7 +44,7 @@ void playMedium(HWND owner, const std::wstring& path, int mediaKind) {
   }
   SHELLEXECUTEINFOW execute = {};
   execute.cbSize = sizeof execute;
-  // The program of the kind (".mp3", ".avi"), whatever else the file's name says.
+  // The program of the kind (".mp3", ".avi", ".mp4"), whatever else the file's name says.
   execute.fMask = SEE_MASK_CLASSNAME | SEE_MASK_FLAG_NO_UI;
   execute.lpClass = kind.c_str();
   execute.hwnd = owner;

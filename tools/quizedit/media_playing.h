@@ -1,6 +1,6 @@
 // "Lire": a question's sound or video played in the program that Windows
 // associates with its kind. Only a file whose name and first bytes both say it
-// is an MP3 sound or an AVI video is played, and through the kind's own
+// is a sound or a video the quiz takes (MP3; AVI or MP4) is played, and through the kind's own
 // association, never the file's: a quiz cannot make the editor run a program.
 #pragma once
 

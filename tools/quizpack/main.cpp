@@ -17,6 +17,7 @@
 
 #include "app/system_libraries.h"
 #include "command_line.h"
+#include "file_identity.h"
 #include "file_output.h"
 #include "full_paths.h"
 #include "grade_report.h"
@@ -84,12 +85,26 @@ int runBuild(const Command& command) {
   std::vector<std::string> warnings;
   CompileOptions options;
   options.keepPictures = command.keepPictures;
+  // The web page is made from a page of the player, as the program is from the player.
+  std::string player = !command.player.empty() ? command.player
+                       : command.html         ? defaultWebPagePath()
+                                              : defaultPlayerPath();
+  std::string overInput = outputOverInput(command.output, {command.input}, "source");
+  if (overInput.empty()) overInput = outputOverInput(command.output, {player}, "player");
+  if (!overInput.empty()) {
+    writeLine(stderr, overInput);
+    return exitProblems;
+  }
   bool compiled = compileQuiz(command.input, quiz, errors, warnings, options);
   for (const std::string& warning : warnings) writeLine(stderr, warning);
   for (const std::string& error : errors) writeLine(stderr, error);
   if (!compiled) return exitProblems;
+  overInput = outputOverInput(command.output, quiz.mediaPaths, "media file");
+  if (!overInput.empty()) {
+    writeLine(stderr, overInput);
+    return exitProblems;
+  }
   if (command.html) return writeWebPage(command, quiz);
-  std::string player = command.player.empty() ? defaultPlayerPath() : command.player;
   std::string error;
   if (!writeQuizProgram(player, command.output, quiz, error)) {
     writeLine(stderr, error);
@@ -105,6 +120,16 @@ int runDumpWithMedia(const Command& command, const QuizResources& resources) {
     writeLine(stderr, command.input + ": cannot be written back as a source: " + problem);
   }
   if (!plan.problems.empty()) return exitProblems;
+  std::vector<std::string> outputs = {plan.sourceName};
+  for (const ExportedMedium& medium : plan.media) outputs.push_back(medium.name);
+  for (const std::string& name : outputs) {
+    std::string path = (std::filesystem::u8path(command.mediaFolder) / std::filesystem::u8path(name)).u8string();
+    std::string overInput = outputOverInput(path, {command.input}, "quiz program");
+    if (!overInput.empty()) {
+      writeLine(stderr, overInput);
+      return exitProblems;
+    }
+  }
   // The teacher's own files are never replaced unasked.
   std::vector<std::string> replaced = filesReplacedBy(plan, command.mediaFolder);
   if (!replaced.empty() && !command.replace) {
@@ -163,6 +188,11 @@ std::string mediaFolderFor(const std::string& table, const std::string& output) 
 }
 
 int runImport(const Command& command) {
+  std::string overInput = outputOverInput(command.output, {command.input}, "table");
+  if (!overInput.empty()) {
+    writeLine(stderr, overInput);
+    return exitProblems;
+  }
   std::vector<uint8_t> bytes;
   if (!readFileBytes(command.input, bytes)) {
     writeLine(stderr, command.input + ": cannot be read");
@@ -236,6 +266,14 @@ int runGrade(const Command& command) {
       result = exitProblems;
     }
     answerFiles.insert(answerFiles.end(), matching.begin(), matching.end());
+  }
+  if (!command.csvOutput.empty()) {
+    std::string overInput = outputOverInput(command.csvOutput, {command.input}, "quiz program");
+    if (overInput.empty()) overInput = outputOverInput(command.csvOutput, answerFiles, "answers file");
+    if (!overInput.empty()) {
+      writeLine(stderr, overInput);
+      return exitProblems;
+    }
   }
   for (const std::string& name : answerFiles) {
     std::vector<uint8_t> bytes;

@@ -4,7 +4,7 @@
 
 #include "exif_orientation.h"
 #include "jpeg_markers.h"
-#include "stb/stb_image.h"
+#include "picture_structure.h"
 
 namespace {
 
@@ -51,8 +51,12 @@ PictureFacts inspectPicture(const uint8_t* bytes, size_t size) {
   facts.type = sniffMediaType(bytes, size);
   facts.form = formOf(facts.type, bytes, size);
   if (facts.form == PictureForm::notPicture || size > INT_MAX) return facts;
-  int components = 0;
-  facts.sizeKnown = stbi_info_from_memory(bytes, static_cast<int>(size), &facts.width, &facts.height, &components) != 0;
+  DeclaredPicture declared = declaredPicture(facts.type, bytes, size);
+  facts.sizeKnown = declared.known && declared.width > 0 && declared.height > 0;
+  if (facts.sizeKnown) {
+    facts.width = declared.width;
+    facts.height = declared.height;
+  }
   if (facts.type == MediaType::jpeg) facts.orientation = jpegOrientation(bytes, size);
   return facts;
 }

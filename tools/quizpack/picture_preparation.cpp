@@ -1,8 +1,14 @@
 #include "picture_preparation.h"
 
+#include <algorithm>
 #include <climits>
 
+#include "bmp_rle.h"
 #include "exif_orientation.h"
+#include "jpeg_walk.h"
+#include "media_type.h"
+#include "picture_structure.h"
+#include "quiz/quiz_rules.h"
 
 #include "stb/stb_image.h"
 #include "stb/stb_image_resize.h"
@@ -33,26 +39,97 @@ void shownSize(int width, int height, int boxSize, int& shownWidth, int& shownHe
     shownWidth = width;
     shownHeight = height;
   }
+  // A picture far thinner than the box keeps a line of one pixel.
+  if (width > 0 && height > 0) {
+    shownWidth = std::max(shownWidth, 1);
+    shownHeight = std::max(shownHeight, 1);
+  }
 }
 
-bool decodePicture(const uint8_t* bytes, size_t size, Pixels& rgba, std::string& error) {
-  rgba = Pixels();
-  if (size > INT_MAX) {
-    error = "too large a file";
-    return false;
-  }
+namespace {
+
+std::string sizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
+
+bool decodeWithStb(const uint8_t* bytes, size_t size, Pixels& rgba, std::string& error) {
   int components = 0;
   stbi_uc* decoded = stbi_load_from_memory(bytes, static_cast<int>(size), &rgba.width, &rgba.height, &components,
                                            rgbaChannels);
   if (decoded == nullptr) {
     const char* reason = stbi_failure_reason();
-    error = reason != nullptr ? reason : "cannot be decoded";
+    error = reason != nullptr && *reason != '\0' ? std::string("damaged picture: ") + reason : "damaged picture";
+    rgba = Pixels();
     return false;
   }
   rgba.channels = rgbaChannels;
   rgba.data.assign(decoded, decoded + static_cast<size_t>(rgba.width) * rgba.height * rgbaChannels);
   stbi_image_free(decoded);
   return true;
+}
+
+}  // namespace
+
+bool decodePicture(const uint8_t* bytes, size_t size, Pixels& rgba, std::string& error) {
+  bool reduced = false;
+  return decodePictureWithinBounds(bytes, size, rgba, reduced, error);
+}
+
+bool decodePictureWithinBounds(const uint8_t* bytes, size_t size, Pixels& rgba, bool& reduced, std::string& error) {
+  rgba = Pixels();
+  reduced = false;
+  MediaType type = sniffMediaType(bytes, size);
+  if (!mediaFitsLayout(type, mediaKindNumber(MediaKind::pictures))) {
+    error = "not a BMP, GIF, JPEG or PNG picture";
+    return false;
+  }
+  if (size > INT_MAX) {
+    error = "too large a file";
+    return false;
+  }
+  DeclaredPicture declared = declaredPicture(type, bytes, size);
+  if (!declared.known) {
+    error = "its header is damaged or cut short: it gives no size";
+    return false;
+  }
+  if (declared.width <= 0 || declared.height <= 0) {
+    error = "it declares a size of " + sizeText(declared.width, declared.height) + " pixels";
+    return false;
+  }
+  if (declared.width > largestPictureSide || declared.height > largestPictureSide) {
+    error = sizeText(declared.width, declared.height) + " pixels, larger than the " +
+            sizeText(largestPictureSide, largestPictureSide) + " that quizpack takes";
+    return false;
+  }
+  bool large = static_cast<uint64_t>(declared.width) * declared.height > wholeDecodePixels;
+  const std::string tooLarge = sizeText(declared.width, declared.height) +
+                               " pixels: only a baseline JPEG this large can be reduced within memory (other "
+                               "pictures at most " +
+                               std::to_string(wholeDecodePixels / 1000000) + " megapixels)";
+  if (type == MediaType::jpeg) {
+    Pixels eighth;
+    JpegWalk walk = walkJpeg(bytes, size, large ? &eighth : nullptr);
+    if (walk.result != JpegWalkResult::complete) {
+      error = walk.reason;
+      return false;
+    }
+    if (!large) return decodeWithStb(bytes, size, rgba, error);
+    if (!walk.sequential || walk.components == 4) {
+      error = tooLarge;
+      return false;
+    }
+    rgba = std::move(eighth);
+    reduced = true;
+    return true;
+  }
+  // A file cut short, or a bomb, is said to be one before its size is.
+  bool runLengths = type == MediaType::bmp && isRunLengthBmp(bytes, size);
+  if ((type != MediaType::bmp || runLengths) && !couldHoldDeclared(type, bytes, size, declared, error)) return false;
+  if (!runLengths && !holdsWholePicture(type, bytes, size, error)) return false;
+  if (large) {
+    error = tooLarge;
+    return false;
+  }
+  if (runLengths) return decodeRunLengthBmp(bytes, size, rgba, error);
+  return decodeWithStb(bytes, size, rgba, error);
 }
 
 void layOnBackground(Pixels& rgba, Colour background) {
@@ -97,12 +174,23 @@ bool preparePicture(const uint8_t* bytes, size_t size, const PictureRequest& req
     return false;
   }
   Pixels pixels;
-  if (!decodePicture(bytes, size, pixels, error)) return false;
+  bool reduced = false;
+  if (!decodePictureWithinBounds(bytes, size, pixels, reduced, error)) return false;
   pixels = orientPixels(pixels, facts.orientation);
+  // The size shown is the whole picture's, whatever scale it was decoded at.
+  int fullWidth = facts.width, fullHeight = facts.height;
+  if (swapsSides(facts.orientation)) std::swap(fullWidth, fullHeight);
+  if (!reduced) {
+    fullWidth = pixels.width;
+    fullHeight = pixels.height;
+  }
   int width = 0, height = 0;
-  shownSize(pixels.width, pixels.height, request.boxSize, width, height);
+  shownSize(fullWidth, fullHeight, request.boxSize, width, height);
+  width = std::min(width, pixels.width);
+  height = std::min(height, pixels.height);
   bool showable = facts.form == PictureForm::shownByWindows;
-  bool asStored = facts.orientation == uprightOrientation && width == pixels.width && height == pixels.height;
+  bool asStored = !reduced && facts.orientation == uprightOrientation && width == pixels.width &&
+                  height == pixels.height;
   if (showable && (asStored || request.keepAsGiven)) {
     prepared.bytes.assign(bytes, bytes + size);
     prepared.kept = true;
@@ -110,7 +198,7 @@ bool preparePicture(const uint8_t* bytes, size_t size, const PictureRequest& req
     prepared.height = facts.height;
     return true;
   }
-  if (request.keepAsGiven) {  // converted, but at its own size
+  if (request.keepAsGiven && !reduced) {  // converted, but at its own size
     width = pixels.width;
     height = pixels.height;
   }
@@ -131,4 +219,22 @@ bool preparePicture(const uint8_t* bytes, size_t size, const PictureRequest& req
   prepared.width = stored->width;
   prepared.height = stored->height;
   return true;
+}
+
+bool PictureVerdicts::decodes(const std::vector<uint8_t>& bytes, std::string& error) {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+  auto range = verdicts_.equal_range(hash);
+  for (auto it = range.first; it != range.second; ++it) {
+    if (*it->second.bytes != bytes) continue;
+    error = it->second.error;
+    return it->second.decodes;
+  }
+  Pixels pixels;
+  bool reduced = false;
+  std::string reason;
+  bool decoded = decodePictureWithinBounds(bytes.data(), bytes.size(), pixels, reduced, reason);
+  verdicts_.insert({hash, {&bytes, decoded, reason}});
+  error = reason;
+  return decoded;
 }

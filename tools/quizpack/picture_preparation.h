@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,35 @@ struct PreparedPicture {
 bool preparePicture(const uint8_t* bytes, size_t size, const PictureRequest& request, PreparedPicture& prepared,
                     std::string& error);
 
-// The steps, for the tests and for check.
+// The largest picture taken, either way: what the phones of 200 megapixels take.
+constexpr int largestPictureSide = 24000;
+// Pictures of at most this many pixels are decoded whole (64 MB as RGBA), which
+// fits the 32-bit tools; a larger baseline JPEG is decoded at an eighth of its
+// size, any other larger picture is refused with its size said.
+constexpr uint64_t wholeDecodePixels = 16000000;
+
+// The steps, for the tests and for check. A picture is decoded to its end: one
+// whose data ends early, or that declares more than its bytes can hold, is
+// refused with the reason. The pixels are RGBA; reduced says they are a large
+// JPEG's eighth.
+bool decodePictureWithinBounds(const uint8_t* bytes, size_t size, Pixels& rgba, bool& reduced, std::string& error);
 bool decodePicture(const uint8_t* bytes, size_t size, Pixels& rgba, std::string& error);
+
+// Whether pictures decode, each by one full decode; the answer for the same
+// bytes is remembered, so that a picture that several questions use is
+// decoded once. The bytes must outlive the verdicts.
+class PictureVerdicts {
+ public:
+  bool decodes(const std::vector<uint8_t>& bytes, std::string& error);
+
+ private:
+  struct Verdict {
+    const std::vector<uint8_t>* bytes;
+    bool decodes;
+    std::string error;
+  };
+  std::multimap<uint64_t, Verdict> verdicts_;  // by a hash of the bytes
+};
 void layOnBackground(Pixels& rgba, Colour background);  // RGBA in, RGB out
 bool resizePixels(const Pixels& rgb, int width, int height, Pixels& resized);
 bool encodeJpeg(const Pixels& rgb, int quality, std::vector<uint8_t>& bytes);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "program_image.h"
+#include "quiz_program_reader.h"
 #include "quiz/quiz_rules.h"
 #include "vocabulary/ids.h"
 
@@ -31,7 +32,17 @@ struct KeptResource {
 struct Collection {
   HMODULE module;
   std::vector<KeptResource>* resources;
+  bool damaged = false;  // a resource runs past the end of the file
 };
+
+// Whether size bytes at bytes lie inside the file of a module loaded as a data
+// file, which is mapped flat from the handle's address (its low bits cleared).
+bool insideMappedFile(HMODULE module, const uint8_t* bytes, DWORD size) {
+  const uint8_t* base = reinterpret_cast<const uint8_t*>(reinterpret_cast<ULONG_PTR>(module) & ~ULONG_PTR{3});
+  MEMORY_BASIC_INFORMATION region = {};
+  if (VirtualQuery(base, &region, sizeof region) == 0 || bytes < base) return false;
+  return static_cast<ULONGLONG>(bytes - base) + size <= region.RegionSize;
+}
 
 const wchar_t* resourceKey(const std::wstring& name, WORD id) {
   return name.empty() ? MAKEINTRESOURCEW(id) : name.c_str();
@@ -61,35 +72,42 @@ BOOL CALLBACK collectLanguage(HMODULE module, LPCWSTR type, LPCWSTR name, WORD l
   HGLOBAL loaded = found == nullptr ? nullptr : LoadResource(module, found);
   const uint8_t* bytes = loaded == nullptr ? nullptr : static_cast<const uint8_t*>(LockResource(loaded));
   if (bytes == nullptr) return TRUE;
+  DWORD size = SizeofResource(module, found);
+  if (!insideMappedFile(module, bytes, size)) {
+    collection->damaged = true;
+    return FALSE;
+  }
   KeptResource resource{};
   setKey(type, resource.typeName, resource.typeId);
   setKey(name, resource.name, resource.nameId);
   resource.language = language;
-  resource.bytes.assign(bytes, bytes + SizeofResource(module, found));
+  resource.bytes.assign(bytes, bytes + size);
   collection->resources->push_back(std::move(resource));
   return TRUE;
 }
 
 BOOL CALLBACK collectName(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR parameter) {
   EnumResourceLanguagesW(module, type, name, collectLanguage, parameter);
-  return TRUE;
+  return reinterpret_cast<Collection*>(parameter)->damaged ? FALSE : TRUE;
 }
 
 BOOL CALLBACK collectType(HMODULE module, LPWSTR type, LONG_PTR parameter) {
   if (!isQuizType(type)) EnumResourceNamesW(module, type, collectName, parameter);
-  return TRUE;
+  return reinterpret_cast<Collection*>(parameter)->damaged ? FALSE : TRUE;
 }
 
 // Every resource of the player but the quiz's own. The quiz program is written
 // from these and the new quiz, rather than by deleting old quiz resources one by
 // one, which Wine's resource updater does not do.
-bool playerResources(const std::wstring& player, std::vector<KeptResource>& resources) {
+bool playerResources(const std::wstring& player, std::vector<KeptResource>& resources, bool& damaged) {
+  damaged = false;
   HMODULE module = LoadLibraryExW(player.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (module == nullptr) return false;
   Collection collection{module, &resources};
   EnumResourceTypesW(module, collectType, reinterpret_cast<LONG_PTR>(&collection));
   FreeLibrary(module);
-  return true;
+  damaged = collection.damaged;
+  return !damaged;
 }
 
 bool updateResource(HANDLE update, const wchar_t* type, int id, WORD language, const std::vector<uint8_t>* bytes) {
@@ -118,31 +136,6 @@ bool writeResources(HANDLE update, const std::vector<KeptResource>& kept, const 
 }
 
 std::string lastErrorText(const char* what) { return std::string(what) + " (error " + std::to_string(GetLastError()) + ")"; }
-
-// The bytes of a resource of the loaded program, or null.
-const uint8_t* resourceBytes(HMODULE module, const wchar_t* type, int id, DWORD& size) {
-  size = 0;
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), type);
-  if (found == nullptr) return nullptr;
-  HGLOBAL loaded = LoadResource(module, found);
-  if (loaded == nullptr) return nullptr;
-  size = SizeofResource(module, found);
-  return static_cast<const uint8_t*>(LockResource(loaded));
-}
-
-void readText(HMODULE module, int id, UnpackedText& text) {
-  DWORD size = 0;
-  const uint8_t* bytes = resourceBytes(module, patchType, id, size);
-  if (bytes != nullptr) unpackText(bytes, size, text);
-}
-
-void readMedium(HMODULE module, int id, QuizResources& resources) {
-  DWORD size = 0;
-  const uint8_t* bytes = resourceBytes(module, imageType, id, size);
-  if (bytes == nullptr) return;
-  resources.media[id] = size == 0 ? MediaType::other : sniffMediaType(bytes, size);
-  resources.mediaBytes[id].assign(bytes, bytes + size);
-}
 
 // The errors of a file that another program has open for a moment.
 bool isHeldByAnotherProgram(DWORD error) {
@@ -252,8 +245,11 @@ bool writeQuizProgram(const std::string& player, const std::string& output, cons
   std::wstring source = widen(player);
   std::wstring target = widen(output);
   std::vector<KeptResource> kept;
-  if (!playerResources(source, kept)) {
-    error = lastErrorText(("cannot open the player " + player).c_str());
+  bool damaged = false;
+  if (!playerResources(source, kept, damaged)) {
+    error = damaged ? "the player " + player + " is a damaged or truncated program: a resource lies past the end of "
+                                               "the file"
+                    : lastErrorText(("cannot open the player " + player).c_str());
     return false;
   }
   // An antivirus often opens a new program as soon as it is written: the whole
@@ -274,20 +270,31 @@ bool writeQuizProgram(const std::string& player, const std::string& output, cons
 
 bool readQuizProgram(const std::string& program, QuizResources& resources, std::string& error) {
   resources = QuizResources();
-  HMODULE module = LoadLibraryExW(widen(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (module == nullptr) {
+  HANDLE file = CreateFileW(widen(program).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
     error = lastErrorText((program + ": cannot be opened as a program").c_str());
     return false;
   }
-  readText(module, quizTextResource, resources.quizText);
-  readText(module, codesTextResource, resources.codesText);
-  DWORD size = 0;
-  const uint8_t* names = resourceBytes(module, namesType, mediaNamesId, size);
-  if (names != nullptr) resources.mediaNames = parseMediaNames(names, size);
-  for (int question = 1; question <= maxQuestionCount; ++question) {
-    readMedium(module, mediaResourceId(question), resources);
-    readMedium(module, answerPictureResourceId(question), resources);
+  LARGE_INTEGER length = {};
+  bool sized = GetFileSizeEx(file, &length) != FALSE;
+  // A mapped view, read only: the program's bytes are read where they lie,
+  // and only the resources are copied.
+  HANDLE mapping = sized && length.QuadPart > 0 && static_cast<ULONGLONG>(length.QuadPart) <= SIZE_MAX
+                       ? CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr)
+                       : nullptr;
+  const uint8_t* view = mapping == nullptr ? nullptr
+                                           : static_cast<const uint8_t*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0));
+  bool read = false;
+  if (view == nullptr) {
+    error = sized && length.QuadPart == 0 ? program + ": cannot be opened as a program: the file is empty"
+                                          : lastErrorText((program + ": cannot be opened as a program").c_str());
+  } else {
+    read = readQuizProgramBytes(view, static_cast<size_t>(length.QuadPart), resources, error);
+    if (!read) error = program + (error == "not a program" ? ": cannot be opened as a program" : ": " + error);
+    UnmapViewOfFile(view);
   }
-  FreeLibrary(module);
-  return true;
+  if (mapping != nullptr) CloseHandle(mapping);
+  CloseHandle(file);
+  return read;
 }

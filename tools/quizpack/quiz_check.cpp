@@ -89,20 +89,25 @@ void checkTexts(Problems& problems, const QuizScan& scan) {
 
 // A picture whose bytes are at hand is judged by its form, as Windows' picture
 // loader would take it; without its bytes, by its kind alone.
-void checkPictureForm(Problems& problems, const QuizResources& resources, int id, const std::string& label) {
+// One full decode decides whether a picture can be read, as build decides it.
+void checkPictureForm(Problems& problems, const QuizResources& resources, int id, const std::string& label,
+                      PictureVerdicts& pictures) {
   auto found = resources.mediaBytes.find(id);
   if (found == resources.mediaBytes.end()) return;
+  std::string reason;
+  if (!pictures.decodes(found->second, reason)) {
+    problems.push_back(label + " cannot be read as a picture: " + reason);
+    return;
+  }
   PictureFacts facts = inspectPicture(found->second.data(), found->second.size());
   if (facts.form != PictureForm::shownByWindows) {
     problems.push_back(label + " is " + describePictureForm(facts.form) + ", which Windows does not show: " +
                        rebuildAdvice);
-  } else if (!facts.sizeKnown) {
-    problems.push_back(label + " cannot be read as a picture");
   }
 }
 
 void checkMedium(Problems& problems, const QuizResources& resources, size_t index, int id, int mediaKind,
-                 const char* what) {
+                 const char* what, PictureVerdicts& pictures) {
   MediaType type = mediaAt(resources, id);
   std::string label = "question " + std::to_string(index + 1) + ": ";
   std::string resource = "IMG " + std::to_string(id);
@@ -113,7 +118,7 @@ void checkMedium(Problems& problems, const QuizResources& resources, size_t inde
   } else if (!mediaFitsLayout(type, mediaKind)) {
     problems.push_back(label + resource + " is not " + mediaNeededFor(mediaKind));
   } else if (showsPictures(mediaKind)) {
-    checkPictureForm(problems, resources, id, label + resource);
+    checkPictureForm(problems, resources, id, label + resource, pictures);
   }
 }
 
@@ -121,11 +126,12 @@ void checkMedia(Problems& problems, const QuizResources& resources, const QuizSc
   int mediaKind = scan.kindByte - 1;
   if (mediaKind < 1 || mediaKind > 3) return;
   bool answerPictures = hintModeRead && showsAnswerPictures(mediaKind, scan.hintMode);
+  PictureVerdicts pictures;
   for (size_t i = 0; i < scan.questions.size(); ++i) {
     int question = static_cast<int>(i) + 1;
-    checkMedium(problems, resources, i, mediaResourceId(question), mediaKind, mediaWords[mediaKind]);
+    checkMedium(problems, resources, i, mediaResourceId(question), mediaKind, mediaWords[mediaKind], pictures);
     if (answerPictures) {
-      checkMedium(problems, resources, i, answerPictureResourceId(question), 1, "answer picture");
+      checkMedium(problems, resources, i, answerPictureResourceId(question), 1, "answer picture", pictures);
     }
   }
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <utility>
 
 #include "codec/lzw.h"
 #include "media_type.h"
@@ -27,6 +29,14 @@ struct MediaContext {
   const std::string& sourcePath;
   fs::path folder;
   PictureRequest pictures;
+  // What each file became, by its path and the layout it is used in: a file
+  // that several questions use is read and decoded once.
+  struct Loaded {
+    bool stored;
+    std::vector<uint8_t> bytes;
+    std::string message;
+  };
+  std::map<std::pair<std::string, int>, Loaded> loaded;
 };
 
 // A picture is decoded, turned upright and made to the player's measure; a
@@ -50,14 +60,25 @@ bool storeMedium(const std::string& name, int mediaKind, const PictureRequest& p
 }
 
 // Reads one media file named in the source and checks that it suits the layout.
-void addMedium(const MediaContext& context, const std::string& name, int line, int id, int mediaKind,
+void addMedium(MediaContext& context, const std::string& name, int line, int id, int mediaKind,
                CompiledQuiz& quiz, std::vector<std::string>& errors) {
-  ImageResource resource{id, {}};
-  std::string message;
-  if (!loadMedium(context.folder.u8string(), name, mediaKind, context.pictures, resource.bytes, message)) {
-    errors.push_back(lineMessage(context.sourcePath, line, message));
+  fs::path path = fs::u8path(name);
+  if (path.is_relative()) path = context.folder / path;
+  std::error_code ignored;
+  std::pair<std::string, int> key{fs::absolute(path, ignored).lexically_normal().u8string(), mediaKind};
+  auto found = context.loaded.find(key);
+  if (found == context.loaded.end()) {
+    MediaContext::Loaded loaded;
+    loaded.stored = loadMedium(context.folder.u8string(), name, mediaKind, context.pictures, loaded.bytes,
+                               loaded.message);
+    found = context.loaded.emplace(key, std::move(loaded)).first;
+    quiz.mediaPaths.push_back(key.first);
+  }
+  if (!found->second.stored) {
+    errors.push_back(lineMessage(context.sourcePath, line, found->second.message));
     return;
   }
+  ImageResource resource{id, found->second.bytes};
   quiz.media.push_back(std::move(resource));
   quiz.mediaNames[id] = name;
 }
@@ -66,7 +87,7 @@ void addMedia(const std::string& sourcePath, const QuizSource& source, const Com
               CompiledQuiz& quiz, std::vector<std::string>& errors) {
   Colour background{source.backgroundRed, source.backgroundGreen, source.backgroundBlue};
   MediaContext context{sourcePath, fs::u8path(sourcePath).parent_path(),
-                       PictureRequest{background, pictureBoxSize, options.keepPictures}};
+                       PictureRequest{background, pictureBoxSize, options.keepPictures}, {}};
   int count = static_cast<int>(source.questions.size());
   for (int i = 0; i < count; ++i) {
     if (options.progress) options.progress(i, count);

@@ -20,6 +20,7 @@ struct CompiledQuiz {
   std::vector<uint8_t> codesText;  // `PATCH` 105, packed
   std::vector<ImageResource> media;
   std::map<int, std::string> mediaNames;  // `IMG` id -> the file name that the source gives
+  std::vector<std::string> mediaPaths;    // each media file read, by its full path (UTF-8), once
 };
 
 struct CompileOptions {

@@ -7,6 +7,7 @@
 #include "file_output.h"
 #include "media_file_names.h"
 #include "picture_form.h"
+#include "picture_preparation.h"
 #include "played_quiz.h"
 #include "quiz_compiler.h"
 #include "quiz_printer.h"
@@ -67,14 +68,15 @@ std::map<int, std::string> nameMedia(const QuizResources& resources, const std::
 }
 
 void checkMedia(const QuizResources& resources, const std::vector<MediumUse>& uses, std::vector<std::string>& problems) {
+  PictureVerdicts pictures;
   for (const MediumUse& use : uses) {
     const std::vector<uint8_t>& bytes = resources.mediaBytes.at(use.id);
     std::string label = "question " + std::to_string(use.question) + ": IMG " + std::to_string(use.id);
     MediaType type = mediaAt(resources, use.id);
     if (!mediaFitsLayout(type, use.mediaKind)) {
       problems.push_back(label + " is not " + mediaNeededFor(use.mediaKind) + ", which build would refuse");
-    } else if (showsPictures(use.mediaKind) && !inspectPicture(bytes.data(), bytes.size()).sizeKnown) {
-      problems.push_back(label + " cannot be read as a picture, which build would refuse");
+    } else if (std::string reason; showsPictures(use.mediaKind) && !pictures.decodes(bytes, reason)) {
+      problems.push_back(label + " cannot be read as a picture (" + reason + "), which build would refuse");
     }
   }
 }

@@ -26,6 +26,24 @@ size_t firstInvalidUtf8(const std::string& text) {
   return std::string::npos;
 }
 
+// Whether the text holds at least one character of more than one byte that is
+// well-formed UTF-8: Windows-1252 text (accented letters followed by ASCII)
+// almost never does, so a file that holds one and also bytes that are not
+// UTF-8 is mixed, as one edited in two programs.
+bool holdsUtf8Sequence(const std::string& text) {
+  size_t position = 0;
+  uint32_t codePoint = 0;
+  while (position < text.size()) {
+    size_t start = position;
+    if (!decodeUtf8(text, position, codePoint)) {
+      position = start + 1;
+      continue;
+    }
+    if (position - start > 1) return true;
+  }
+  return false;
+}
+
 bool fromCp1252(const std::string& bytes, std::string& text, CsvError& error) {
   text.clear();
   for (size_t i = 0; i < bytes.size(); ++i) {
@@ -59,6 +77,14 @@ bool decodeTableText(const std::vector<uint8_t>& bytes, std::string& text, CsvEr
   }
   if (marked) {
     error = {lineAt(raw, invalid), "the table says it is UTF-8 but this line is not"};
+    return false;
+  }
+  // Never guessed: read as Windows-1252, its UTF-8 letters would become answers
+  // that no pupil can type.
+  if (holdsUtf8Sequence(raw)) {
+    error = {lineAt(raw, invalid),
+             "the table mixes UTF-8 and Windows-1252: this is the first line that is not UTF-8; save the table "
+             "again as CSV UTF-8"};
     return false;
   }
   return fromCp1252(raw, text, error);

@@ -10,6 +10,7 @@
 #include "vocabulary/texts.h"
 #include "checking/save_prompt.h"
 #include "ui/controls.h"
+#include "ui/header/save_status.h"
 #include "ui/text_fit.h"
 #include "quiz/quiz.h"
 
@@ -128,6 +129,7 @@ INT_PTR onInitDialog(HWND panel) {
   makeControl(panel, "Static", "", shown | WS_BORDER, Box{0, 26, 100, 1}, scoreSeparatorId);
   makeControl(panel, "Static", "", shown | WS_BORDER, Box{100, 0, 1, 50}, leftSeparatorId);
   makeControl(panel, "Static", "", shown | WS_BORDER, Box{730, 0, 1, 50}, rightSeparatorId);
+  createSaveStatus(panel);
 
   widenLeftBlockForCodes(panel);
   SetWindowLongPtrA(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(CreateSolidBrush(headerColour)));
@@ -196,6 +198,7 @@ INT_PTR onSize(HWND panel) {
   fitText(panel, titleId, fittedTitleFontProperty, currentQuiz->titleFont, quiz.title, titleWidth, 0);
   moveControl(panel, titleId, left, titleTop, titleWidth, titleHeight);
   moveControl(panel, rightSeparatorId, right - rightBlockWidth, 0, 1, 50);
+  placeSaveStatus(panel);
   return 0;
 }
 
@@ -225,6 +228,7 @@ INT_PTR onCtlColorDialog(HWND panel) {
 INT_PTR onCtlColorStatic(HWND panel, HDC context, HWND control) {
   HBRUSH brush = brushOf(panel);
   int id = GetDlgCtrlID(control);
+  if (brush != nullptr && id == saveStatusId) return saveStatusColours(context);
   if (brush == nullptr || id < linkId || id > scoreLabelId) return FALSE;
   SetBkMode(context, TRANSPARENT);
   if (id == linkId) SetTextColor(context, linkColour);
@@ -276,6 +280,7 @@ INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
     case WM_CTLCOLORSTATIC:
       return onCtlColorStatic(panel, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_SETCURSOR: return onSetCursor(panel, reinterpret_cast<HWND>(wParam));
+    case saveProblemMessage: return onSaveProblem(panel, static_cast<SaveProblem>(wParam));
     case WM_DESTROY: return onDestroy(panel);
     case WM_NCDESTROY: return onNcDestroy(panel);
     default: return FALSE;

@@ -4,9 +4,12 @@
 #include <olectl.h>
 
 #include <cstring>
+#include <string>
 
+#include "codec/cp1252.h"
 #include "quiz/quiz_resources.h"
 #include "ui/questions/picture_fit.h"
+#include "vocabulary/texts.h"
 
 namespace {
 
@@ -44,12 +47,26 @@ HBITMAP decodeWithOle(const uint8_t* bytes, DWORD size) {
   return copy;
 }
 
+// Said once a run: a row of pictures looks its resources up several times.
+bool damagedPictureReported = false;
+
+void reportDamagedPicture() {
+  if (damagedPictureReported) return;
+  damagedPictureReported = true;
+  std::u16string text = utf16FromCp1252(damagedPictureError);
+  std::u16string caption = utf16FromCp1252(fobbaCaption);
+  MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.c_str()), reinterpret_cast<const wchar_t*>(caption.c_str()),
+              MB_OK | MB_ICONWARNING);
+}
+
 }  // namespace
 
 HBITMAP loadScaledPicture(int resourceId, int boxWidth, int boxHeight) {
   const uint8_t* bytes = nullptr;
   DWORD size = 0;
-  if (!findQuizResource("IMG", resourceId, bytes, size)) return nullptr;
+  ResourceLookup lookup = lookUpQuizResource("IMG", resourceId, bytes, size);
+  if (lookup == ResourceLookup::unloadable) reportDamagedPicture();
+  if (lookup != ResourceLookup::found) return nullptr;
   HBITMAP picture = decodePicture(bytes, size);
   if (picture == nullptr) return nullptr;
   HBITMAP scaled = scaleToBox(picture, boxWidth, boxHeight);

@@ -344,6 +344,24 @@ TEST(QuizEditor, ASpreadsheetIsImportedAsUnsavedWork) {
       << watcher.seen()[0].text;
 }
 
+// Enregistrer over the source she wrote by hand: unchanged, the same bytes;
+// after an edit, her comments are still there and only the edited line differs.
+TEST(QuizEditor, EnregistrerKeepsTheTeachersOwnSource) {
+  std::wstring folder = workFolder(L"source-a-la-main");
+  const std::string path = narrowPath(folder + L"\\capitales.quiz");
+  const std::string text = "# Quiz du CE2\r\ntitle:  Les capitales\r\n\r\n# la plus facile\r\n"
+                           "question: Capitale de la France ?\r\nanswer: PARIS   # sans accent\r\n";
+  writeFileBytes(path, text);
+  EditorSession session;
+  ASSERT_TRUE(openQuizSource(fullPath(path)));
+  ASSERT_TRUE(saveQuizTo(fullPath(path)));
+  EXPECT_EQ(readFileBytes(path), text);
+  type(QUESTION_EDIT_ID, L"Capitale de la R\u00E9publique ?");
+  ASSERT_TRUE(saveQuizTo(fullPath(path)));
+  EXPECT_EQ(readFileBytes(path), "# Quiz du CE2\r\ntitle:  Les capitales\r\n\r\n# la plus facile\r\n"
+                                 "question: Capitale de la R\xC3\xA9publique ?\r\nanswer: PARIS   # sans accent\r\n");
+}
+
 // A failure on the build's worker (out of memory) ends neither the editor nor
 // her work: it is told in French once the build is over.
 TEST(QuizEditor, AFailureOnTheWorkerIsToldInFrench) {

@@ -1,0 +1,92 @@
+#include "checking/results_names.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr size_t namePartLimit = 64;
+
+std::u16string ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
+
+char16_t foldedAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+
+bool startsWithFolded(const std::u16string& text, const char* start) {
+  const std::u16string wanted = ascii(start);
+  if (text.size() < wanted.size()) return false;
+  for (size_t i = 0; i < wanted.size(); ++i)
+    if (foldedAscii(text[i]) != foldedAscii(wanted[i])) return false;
+  return true;
+}
+
+bool endsWithFolded(const std::u16string& text, const char* end) {
+  const std::u16string wanted = ascii(end);
+  if (text.size() < wanted.size()) return false;
+  const size_t from = text.size() - wanted.size();
+  for (size_t i = 0; i < wanted.size(); ++i)
+    if (foldedAscii(text[from + i]) != foldedAscii(wanted[i])) return false;
+  return true;
+}
+
+// "QUIZ" of "QUIZ.txt"; a name made by the three-letter rule always ends in txt.
+std::u16string stemOf(const std::u16string& resultsName) {
+  std::u16string stem = resultsName;
+  if (endsWithFolded(stem, "txt")) stem.resize(stem.size() - 3);
+  if (!stem.empty() && stem.back() == u'.') stem.pop_back();
+  return stem;
+}
+
+bool unfitForFileName(char16_t c) {
+  return c < 0x20 || c == u'\\' || c == u'/' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' ||
+         c == u'>' || c == u'|';
+}
+
+}  // namespace
+
+std::u16string pupilResultsName(const std::u16string& resultsName, const std::u16string& user) {
+  return stemOf(resultsName) + u" - " + fileNamePart(user) + u".txt";
+}
+
+std::u16string otherComputerResultsName(const std::u16string& resultsName, const std::u16string& user,
+                                        const std::u16string& computer) {
+  return stemOf(resultsName) + u" - " + fileNamePart(user) + u" (" + fileNamePart(computer) + u").txt";
+}
+
+std::u16string copyResultsName(const std::u16string& resultsName, int copy) {
+  return stemOf(resultsName) + u" (" + ascii(std::to_string(copy).c_str()) + u").txt";
+}
+
+std::u16string lockFileName(const std::u16string& resultsName) { return resultsName + u".lock"; }
+
+std::u16string fileNamePart(const std::u16string& text) {
+  std::u16string part = text.substr(0, namePartLimit);
+  for (char16_t& c : part)
+    if (unfitForFileName(c)) c = u'_';
+  // Windows drops a trailing dot or space from a file name: keep it visible.
+  for (size_t i = part.size(); i > 0 && (part[i - 1] == u'.' || part[i - 1] == u' '); --i) part[i - 1] = u'_';
+  if (part.empty()) part = u"_";
+  return part;
+}
+
+bool isUncPath(const std::u16string& path) {
+  if (startsWithFolded(path, "\\\\?\\UNC\\")) return true;
+  if (startsWithFolded(path, "\\\\?\\") || startsWithFolded(path, "\\\\.\\")) return false;
+  return path.size() > 2 && path[0] == u'\\' && path[1] == u'\\';
+}
+
+bool isArchiveExtractionFolder(const std::u16string& folderName) {
+  return (startsWithFolded(folderName, "Temp") && endsWithFolded(folderName, ".zip")) ||
+         startsWithFolded(folderName, "Rar$") || startsWithFolded(folderName, "7z");
+}
+
+std::u16string instanceNameForFolder(uint32_t volumeSerial, uint64_t folderIndex, const std::u16string& upperName) {
+  // 64-bit FNV-1a over the name's UTF-16 units.
+  uint64_t hash = 14695981039346656037ull;
+  for (char16_t c : upperName) {
+    hash = (hash ^ (c & 0xFFu)) * 1099511628211ull;
+    hash = (hash ^ (c >> 8)) * 1099511628211ull;
+  }
+  char name[80];
+  std::snprintf(name, sizeof name, "Local\\fobba-%08lx-%016llx-%016llx", static_cast<unsigned long>(volumeSerial),
+                static_cast<unsigned long long>(folderIndex), static_cast<unsigned long long>(hash));
+  return ascii(name);
+}

@@ -1,0 +1,358 @@
+// Where the real player keeps a pupil's answers: its own file on a network
+// drive, a name of its own beside a file in use elsewhere, a new file beside
+// earlier answers it cannot read, the pupil's Documents for a folder that
+// cannot keep them; and what it tells Windows when the session ends while the
+// answers cannot be saved.
+//
+// Wine shows a lock taken in one prefix only to programs of that prefix (two
+// prefixes, two PCs, do not see each other's share modes); here the test
+// program holds files as another PC's player or another program would.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+#include "vocabulary/ids.h"
+#include "player_process.h"
+#include "windows_test_support.h"
+
+namespace {
+
+const std::string quizName = "capitales";
+const std::string noAnswers = "\r\n\r\n\r\n\r\n";
+
+std::string fixture(const std::string& name) { return environmentOr("FOBBA_FIXTURES", ".") + "\\" + name; }
+
+std::string userName() {
+  char name[257] = {};
+  DWORD size = sizeof name;
+  GetUserNameA(name, &size);
+  return name;
+}
+
+std::string computerName() {
+  char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+  DWORD size = sizeof name;
+  GetComputerNameA(name, &size);
+  return name;
+}
+
+// The full path the player sees for a folder given by another spelling.
+std::string fullPath(const std::string& path) {
+  char full[MAX_PATH] = {};
+  DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  return length > 0 && length < MAX_PATH ? full : path;
+}
+
+// A copy of the text fixture (5 questions, the first PARIS) in a fresh folder.
+// On a class share the quiz is there already.
+struct QuizIn {
+  explicit QuizIn(const std::string& folderPath, bool copy = true) : folder(fullPath(folderPath)) {
+    if (!copy) return;
+    CreateDirectoryA(folder.c_str(), nullptr);
+    CopyFileA(fixture("text.exe").c_str(), exe().c_str(), FALSE);
+  }
+  std::string exe() const { return folder + "\\" + quizName + ".exe"; }
+  std::string file(const std::string& name) const { return folder + "\\" + name; }
+  std::string folder;
+};
+
+void typeAnswer(HWND panel, int fieldId, const char* text) {
+  SendMessageTimeoutA(GetDlgItem(panel, fieldId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                      5000, nullptr);
+}
+
+void pressEnter(HWND panel, int fieldId) {
+  HWND field = GetDlgItem(panel, fieldId);
+  PostMessageA(field, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageA(field, WM_KEYUP, VK_RETURN, 0xC0000001);
+}
+
+std::string waitForBytes(const std::string& file, const std::string& want) {
+  std::string bytes;
+  for (int i = 0; i < 100 && (bytes = readFileBytes(file)) != want; ++i) Sleep(50);
+  return bytes;
+}
+
+std::string fieldText(HWND panel, int id) { return windowText(GetDlgItem(panel, id)); }
+
+// A held file: opened without sharing, as a player on another PC holds its
+// lock, or an antivirus or a backup holds a file.
+struct HeldFile {
+  explicit HeldFile(const std::string& name)
+      : handle(CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr)) {}
+  ~HeldFile() { release(); }
+  void release() {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    handle = INVALID_HANDLE_VALUE;
+  }
+  HANDLE handle;
+};
+
+// Starts the quiz, answers the one message it gives at start (OK), and types
+// an answer into the first field.
+struct Sitting {
+  Sitting(const QuizIn& quiz, int button = IDOK) : process(quiz.exe(), quiz.folder) {
+    MessageBoxWatcher watcher(process.id(), button);
+    mainWindow = process.waitForMainWindow();
+    seen = watcher.seen();
+    panel = mainWindow != nullptr ? questionPanelOf(mainWindow) : nullptr;
+  }
+  PlayerProcess process;
+  HWND mainWindow = nullptr;
+  HWND panel = nullptr;
+  std::vector<SeenMessageBox> seen;
+};
+
+TEST(AnswersPlace, OnANetworkDriveEachPupilHasTheirOwnFile) {
+  QuizIn quiz("N:\\reseau");
+  const std::string own = quiz.file(quizName + " - " + userName() + ".txt");
+  DeleteFileA(own.c_str());
+  DeleteFileA(quiz.file(quizName + ".txt").c_str());
+  writeFileBytes(quiz.file(quizName + " - autre.txt"), "PARIS\r\n");
+  {
+    Sitting sitting(quiz);
+    ASSERT_NE(sitting.panel, nullptr);
+    EXPECT_TRUE(sitting.seen.empty()) << sitting.seen[0].text;
+    EXPECT_EQ(fieldText(sitting.panel, 4001), "") << "another pupil's answers are not this one's";
+    typeAnswer(sitting.panel, 4001, "Paris");
+    pressEnter(sitting.panel, 4001);
+    EXPECT_EQ(waitForBytes(own, "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+    EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  }
+  EXPECT_FALSE(fileExists(quiz.file(quizName + ".txt")));
+  EXPECT_EQ(readFileBytes(quiz.file(quizName + " - autre.txt")), "PARIS\r\n");
+  EXPECT_FALSE(fileExists(own + ".lock")) << "the lock goes with the player";
+  DeleteFileA(own.c_str());
+  DeleteFileA(quiz.file(quizName + " - autre.txt").c_str());
+}
+
+// Another PC's player holds the file (its lock): this run says so once, names
+// both files, and keeps its answers in a file of its own.
+TEST(AnswersPlace, AFileInUseElsewhereGivesThisRunANameOfItsOwn) {
+  QuizIn quiz(makeWorkFolder("in-use"));
+  const std::string own = quiz.file(quizName + " - " + userName() + " (" + computerName() + ").txt");
+  DeleteFileA(own.c_str());
+  writeFileBytes(quiz.file(quizName + ".txt"), "Rome\r\n");
+  HeldFile otherPc(quiz.file(quizName + ".txt.lock"));
+  ASSERT_NE(otherPc.handle, INVALID_HANDLE_VALUE);
+  Sitting sitting(quiz);
+  ASSERT_NE(sitting.panel, nullptr);
+  ASSERT_EQ(sitting.seen.size(), 1u);
+  EXPECT_EQ(sitting.seen[0].caption, "Fobba");
+  EXPECT_NE(sitting.seen[0].text.find(quiz.file(quizName + ".txt")), std::string::npos) << sitting.seen[0].text;
+  EXPECT_NE(sitting.seen[0].text.find(own), std::string::npos) << sitting.seen[0].text;
+  EXPECT_NE(sitting.seen[0].text.find("d\xE9j\xE0 ouvert"), std::string::npos) << sitting.seen[0].text;
+  typeAnswer(sitting.panel, 4001, "Paris");
+  pressEnter(sitting.panel, 4001);
+  EXPECT_EQ(waitForBytes(own, "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+  EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  EXPECT_EQ(readFileBytes(quiz.file(quizName + ".txt")), "Rome\r\n");
+}
+
+// Earlier answers held by another program at start: the player tries again,
+// then asks. Trying again once the file is free reads them; going on keeps
+// this sitting's answers in a new file and leaves the old one as it was.
+TEST(AnswersPlace, EarlierAnswersThatCannotBeReadAreNeverWrittenOver) {
+  for (bool goOn : {false, true}) {
+    SCOPED_TRACE(goOn ? "going on" : "trying again");
+    QuizIn quiz(makeWorkFolder(goOn ? "unreadable-on" : "unreadable-again"));
+    const std::string earlier = quiz.file(quizName + ".txt");
+    const std::string copy = quiz.file(quizName + " (2).txt");
+    DeleteFileA(copy.c_str());
+    writeFileBytes(earlier, "Rome\r\n");
+    HeldFile backup(earlier);
+    PlayerProcess process(quiz.exe(), quiz.folder);
+    HWND question = waitForSaveQuestion(process.id());
+    ASSERT_NE(question, nullptr);
+    const std::string text = saveQuestionText(question);
+    EXPECT_NE(text.find(earlier), std::string::npos) << text;
+    EXPECT_NE(text.find(copy), std::string::npos) << text;
+    EXPECT_NE(text.find("ne peuvent pas \xEAtre lues"), std::string::npos) << text;
+    EXPECT_EQ(windowText(GetDlgItem(question, retrySaveId)), "&R\xE9" "essayer");
+    EXPECT_EQ(windowText(GetDlgItem(question, keepWindowOpenId)), "&Continuer");
+    if (!goOn) backup.release();
+    pressDialogButton(question, goOn ? keepWindowOpenId : retrySaveId);
+    HWND mainWindow = process.waitForMainWindow();
+    ASSERT_NE(mainWindow, nullptr);
+    HWND panel = questionPanelOf(mainWindow);
+    EXPECT_EQ(fieldText(panel, 4001), goOn ? "" : "Rome");
+    typeAnswer(panel, 4002, "Madrid");
+    pressEnter(panel, 4002);
+    const std::string written = goOn ? copy : earlier;
+    const std::string want = (goOn ? "" : "Rome") + std::string("\r\nMadrid") + "\r\n\r\n\r\n\r\n";
+    EXPECT_EQ(waitForBytes(written, want), want);
+    EXPECT_EQ(process.closeAndWait(mainWindow), 0u);
+    backup.release();
+    if (goOn) EXPECT_EQ(readFileBytes(earlier), "Rome\r\n") << "the file that could not be read is untouched";
+  }
+}
+
+std::string documentsAnswers() {
+  char documents[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
+  return std::string(documents) + "\\Fobba\\" + quizName + ".txt";
+}
+
+// A quiz opened from a ZIP file in Explorer runs from a folder that is
+// emptied later: the answers go to the pupil's Documents, said once at each
+// start, and come back from there.
+TEST(AnswersPlace, AFolderThatCannotKeepAnswersSendsThemToDocuments) {
+  char temporary[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temporary);
+  QuizIn quiz(std::string(temporary) + "Temp1_" + quizName + ".zip");
+  const std::string kept = documentsAnswers();
+  DeleteFileA(kept.c_str());
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    Sitting sitting(quiz);
+    ASSERT_NE(sitting.panel, nullptr);
+    ASSERT_EQ(sitting.seen.size(), 1u);
+    EXPECT_NE(sitting.seen[0].text.find(kept), std::string::npos) << sitting.seen[0].text;
+    if (start == 1) {
+      typeAnswer(sitting.panel, 4001, "Paris");
+      pressEnter(sitting.panel, 4001);
+      EXPECT_EQ(waitForBytes(kept, "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+    } else {
+      EXPECT_EQ(fieldText(sitting.panel, 4001), "Paris");
+      EXPECT_EQ(fieldText(sitting.panel, 5001), "BRAVO");
+    }
+    EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  }
+  EXPECT_FALSE(fileExists(quiz.file(quizName + ".txt")));
+  DeleteFileA(kept.c_str());
+  DeleteFileA(quiz.exe().c_str());
+  RemoveDirectoryA(quiz.folder.c_str());
+}
+
+// Windows asks for an answer at once and no window: with the file held, the
+// player holds the ending back, shows nothing, and gives way when the ending
+// is critical; once the file is free the end of the session saves.
+TEST(AnswersPlace, LoggingOffWhileTheAnswersCannotBeSavedHoldsTheEndingBackWithoutAWindow) {
+  QuizIn quiz(makeWorkFolder("log-off"));
+  const std::string results = quiz.file(quizName + ".txt");
+  writeFileBytes(results, "Rome\r\n");
+  Sitting sitting(quiz);
+  ASSERT_NE(sitting.panel, nullptr);
+  typeAnswer(sitting.panel, 4002, "Madrid");
+  HeldFile backup(results);
+  DWORD_PTR mayEnd = TRUE;
+  SendMessageTimeoutA(sitting.mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, &mayEnd);
+  EXPECT_EQ(mayEnd, static_cast<DWORD_PTR>(FALSE));
+  EXPECT_EQ(findTopLevelWindow(sitting.process.id(), "#32770"), nullptr) << "no window while Windows asks";
+  SendMessageTimeoutA(sitting.mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_CRITICAL, SMTO_ABORTIFHUNG, 10000,
+                      &mayEnd);
+  EXPECT_EQ(mayEnd, static_cast<DWORD_PTR>(TRUE)) << "a critical ending is not held back";
+  backup.release();
+  SendMessageTimeoutA(sitting.mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, nullptr);
+  EXPECT_EQ(readFileBytes(results), "Rome\r\nMadrid" + noAnswers);
+  sitting.process.kill();
+}
+
+// A second start by another spelling of the same folder (an 8.3 name,
+// capitals) is the same quiz: the first comes forward.
+TEST(AnswersPlace, ASecondStartByAnotherSpellingOfTheFolderBringsTheFirstForward) {
+  QuizIn quiz(makeWorkFolder("spelling"));
+  Sitting first(quiz);
+  ASSERT_NE(first.mainWindow, nullptr);
+  // The folder's 8.3 name, in capitals: text that shares little with the first.
+  char shortName[MAX_PATH] = {};
+  DWORD length = GetShortPathNameA(quiz.folder.c_str(), shortName, MAX_PATH);
+  std::string other = length > 0 && length < MAX_PATH ? shortName : quiz.folder;
+  CharUpperBuffA(&other[0], static_cast<DWORD>(other.size()));
+  PlayerProcess second(quiz.exe(), other);
+  ASSERT_TRUE(second.started());
+  EXPECT_EQ(second.waitForExit(), 0u);
+  EXPECT_TRUE(IsWindow(first.mainWindow));
+  EXPECT_EQ(first.process.closeAndWait(first.mainWindow), 0u);
+}
+
+// Two PCs, two pupils, one class share: tests/e2e/class_share.sh runs these
+// parts in two Wine prefixes as two users, each on the share as its drive N:
+// (a network drive by its drive table). Without FOBBA_CLASS_ROLE they skip.
+std::string classRole() { return environmentOr("FOBBA_CLASS_ROLE", ""); }
+
+const std::string classShare = "N:\\classe";
+
+bool waitForFile(const std::string& name, int seconds) {
+  for (int i = 0; i < seconds * 10; ++i) {
+    if (fileExists(name)) return true;
+    Sleep(100);
+  }
+  return false;
+}
+
+// PC 1: types Paris, keeps the quiz open while PC 2 works, then types Rome.
+TEST(ClassShare, FirstPupilKeepsTheirAnswersWhileAnotherWorks) {
+  if (classRole() != "first") GTEST_SKIP() << "run by class_share.sh";
+  QuizIn quiz(classShare, false);
+  Sitting sitting(quiz);
+  ASSERT_NE(sitting.panel, nullptr);
+  EXPECT_TRUE(sitting.seen.empty()) << sitting.seen[0].text;
+  typeAnswer(sitting.panel, 4001, "Paris");
+  pressEnter(sitting.panel, 4001);
+  const std::string own = quiz.file(quizName + " - " + userName() + ".txt");
+  EXPECT_EQ(waitForBytes(own, "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+  writeFileBytes(quiz.file("first-ready"), "");
+  EXPECT_TRUE(waitForFile(quiz.file("second-done"), 90)) << "the second pupil did not finish";
+  typeAnswer(sitting.panel, 4002, "Rome");
+  pressEnter(sitting.panel, 4002);
+  EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  EXPECT_EQ(readFileBytes(own), "Paris\r\nRome" + noAnswers);
+}
+
+// PC 2, another pupil: opens with none of PC 1's answers and keeps its own.
+TEST(ClassShare, SecondPupilOpensWithTheirOwnAnswers) {
+  if (classRole() != "second") GTEST_SKIP() << "run by class_share.sh";
+  QuizIn quiz(classShare, false);
+  ASSERT_TRUE(waitForFile(quiz.file("first-ready"), 90)) << "the first pupil did not start";
+  Sitting sitting(quiz);
+  ASSERT_NE(sitting.panel, nullptr);
+  EXPECT_TRUE(sitting.seen.empty()) << sitting.seen[0].text;
+  EXPECT_EQ(fieldText(sitting.panel, 4001), "") << "the first pupil's answer is not this one's";
+  EXPECT_EQ(fieldText(sitting.panel, 5001), "?");
+  typeAnswer(sitting.panel, 4001, "Madrid");
+  pressEnter(sitting.panel, 4001);
+  const std::string own = quiz.file(quizName + " - " + userName() + ".txt");
+  EXPECT_EQ(waitForBytes(own, "Madrid" + noAnswers + "\r\n"), "Madrid" + noAnswers + "\r\n");
+  EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  writeFileBytes(quiz.file("second-done"), "");
+}
+
+// PC 2 on a read-only share: the answers go to the pupil's Documents, told
+// once, and come back from there at the next start.
+TEST(ClassShare, AReadOnlyShareKeepsTheAnswersInThePupilsDocuments) {
+  if (classRole() != "read-only") GTEST_SKIP() << "run by class_share.sh";
+  const std::string folder = fullPath(classShare + "-lecture");
+  const std::string kept = documentsAnswers();
+  DeleteFileA(kept.c_str());
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    PlayerProcess process(folder + "\\" + quizName + ".exe", folder);
+    std::vector<SeenMessageBox> seen;
+    HWND mainWindow;
+    {
+      MessageBoxWatcher watcher(process.id());
+      mainWindow = process.waitForMainWindow();
+      seen = watcher.seen();
+    }
+    ASSERT_NE(mainWindow, nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].text.find(kept), std::string::npos) << seen[0].text;
+    HWND panel = questionPanelOf(mainWindow);
+    if (start == 1) {
+      typeAnswer(panel, 4001, "Paris");
+      pressEnter(panel, 4001);
+      EXPECT_EQ(waitForBytes(kept, "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+    } else {
+      EXPECT_EQ(fieldText(panel, 4001), "Paris");
+    }
+    EXPECT_EQ(process.closeAndWait(mainWindow), 0u);
+  }
+  DeleteFileA(kept.c_str());
+}
+
+}  // namespace

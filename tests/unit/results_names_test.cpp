@@ -1,0 +1,70 @@
+// The results file's names in each place a class may run a quiz from, and the
+// name a running player claims its file under.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checking/results_names.h"
+
+namespace {
+
+std::string ascii(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+
+TEST(ResultsNames, EachPupilAndEachCopyHasItsOwnName) {
+  EXPECT_EQ(ascii(pupilResultsName(u"capitales.txt", u"lea")), "capitales - lea.txt");
+  EXPECT_EQ(ascii(pupilResultsName(u"QUIZ.txt", u"Eleve 3")), "QUIZ - Eleve 3.txt");
+  EXPECT_EQ(ascii(pupilResultsName(u"quiztxt", u"x")), "quiz - x.txt") << "a program name without a dot";
+  EXPECT_EQ(ascii(otherComputerResultsName(u"QUIZ.txt", u"eleve", u"PC-12")), "QUIZ - eleve (PC-12).txt");
+  EXPECT_EQ(ascii(copyResultsName(u"QUIZ.txt", 2)), "QUIZ (2).txt");
+  EXPECT_EQ(ascii(copyResultsName(u"QUIZ - lea.txt", 12)), "QUIZ - lea (12).txt");
+  EXPECT_EQ(ascii(lockFileName(u"QUIZ - lea.txt")), "QUIZ - lea.txt.lock");
+  // Any character a user name may hold stays as it is.
+  EXPECT_EQ(pupilResultsName(u"Q.txt", u"\u0395\u03BB\u03AD\u03BD\u03B7"), u"Q - \u0395\u03BB\u03AD\u03BD\u03B7.txt");
+}
+
+TEST(ResultsNames, WhatAFileNameCannotHoldIsReplaced) {
+  const struct {
+    std::u16string given;
+    std::string part;
+  } cases[] = {
+      {u"DOMAINE\\lea", "DOMAINE_lea"}, {u"a/b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+      {u"point.", "point_"},           {u"espaces  ", "espaces__"},
+      {u"", "_"},                      {std::u16string(u"tab\there", 8), "tab_here"},
+      {std::u16string(100, u'x'), std::string(64, 'x')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    EXPECT_EQ(ascii(fileNamePart(c.given)), c.part);
+  }
+}
+
+TEST(ResultsNames, NetworkPathsByTheirForm) {
+  EXPECT_TRUE(isUncPath(u"\\\\serveur\\classe"));
+  EXPECT_TRUE(isUncPath(u"\\\\?\\UNC\\serveur\\classe"));
+  EXPECT_TRUE(isUncPath(u"\\\\?\\unc\\serveur\\classe"));
+  EXPECT_FALSE(isUncPath(u"\\\\?\\C:\\classe"));
+  EXPECT_FALSE(isUncPath(u"\\\\.\\C:\\classe"));
+  EXPECT_FALSE(isUncPath(u"C:\\classe"));
+  EXPECT_FALSE(isUncPath(u"\\classe"));
+}
+
+TEST(ResultsNames, ArchiveProgramsExtractionFolders) {
+  EXPECT_TRUE(isArchiveExtractionFolder(u"Temp1_capitales.zip"));
+  EXPECT_TRUE(isArchiveExtractionFolder(u"temp2_QUIZ.ZIP"));
+  EXPECT_TRUE(isArchiveExtractionFolder(u"Rar$EXa1234.5678"));
+  EXPECT_TRUE(isArchiveExtractionFolder(u"7zO12345678"));
+  EXPECT_FALSE(isArchiveExtractionFolder(u"fobba-essai-12-1"));
+  EXPECT_FALSE(isArchiveExtractionFolder(u"capitales.zip"));
+}
+
+TEST(ResultsNames, OneClaimPerFolderAndFile) {
+  const std::u16string name = instanceNameForFolder(0x1234ABCD, 0x0001000000000005ull, u"QUIZ.TXT");
+  EXPECT_EQ(ascii(name).rfind("Local\\fobba-1234abcd-0001000000000005-", 0), 0u) << ascii(name);
+  EXPECT_EQ(name, instanceNameForFolder(0x1234ABCD, 0x0001000000000005ull, u"QUIZ.TXT"));
+  EXPECT_NE(name, instanceNameForFolder(0x1234ABCD, 0x0001000000000005ull, u"QUIZ - LEA.TXT"));
+  EXPECT_NE(name, instanceNameForFolder(0x1234ABCD, 0x0001000000000006ull, u"QUIZ.TXT"));
+  EXPECT_NE(name, instanceNameForFolder(0x1234ABCE, 0x0001000000000005ull, u"QUIZ.TXT"));
+  EXPECT_EQ(name.find(u'\\', 6), std::u16string::npos) << "no backslash after the namespace";
+}
+
+}  // namespace

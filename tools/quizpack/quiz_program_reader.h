@@ -1,0 +1,24 @@
+// Reads a quiz program's resources from its bytes, as a file holds them: the
+// PE headers, the resource directory and every resource's data are checked to
+// lie inside the bytes before anything is read from them, and sizes are
+// bounded before anything is allocated. A program cut short (an interrupted
+// copy) or a resource that claims more bytes than the file holds is a damaged
+// program, named with the resource, never a crash. Portable, so that it is
+// tested natively on damaged files; program_resources.cpp maps the file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "quiz_program_contents.h"
+
+// The most a packed quiz or codes text, or the record of the media names,
+// holds: far more than quizpack writes, far less than memory.
+constexpr size_t largestPackedText = 1u << 20;
+constexpr size_t largestMediaNames = 1u << 20;
+
+// false with error when the bytes are not a program, or a damaged one:
+// "damaged or truncated program: IMG 401 (268435456 bytes) lies past the end
+// of the file". error does not name the file; the caller does.
+bool readQuizProgramBytes(const uint8_t* bytes, size_t size, QuizResources& resources, std::string& error);
