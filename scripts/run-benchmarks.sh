@@ -7,7 +7,9 @@
 # FOBBA_PANEL_RUNS="START-UP-RUNS F1-RUNS" sets its repetitions (default 7 each).
 # Then the start-up benchmark (bench/wine/startup_bench.cpp): twelve phone
 # photos stored as they are (build --keep-pictures) and as build makes them,
-# beside a text quiz of twelve questions; FOBBA_STARTUP_RUNS sets its runs.
+# beside a text quiz of twelve questions; then a 96-question text quiz with
+# its answers file beside a window of 96 bare rows; FOBBA_STARTUP_RUNS sets
+# their runs.
 # Expects the trees to be configured and built (make bench does both).
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -41,6 +43,9 @@ for arch in ${FOBBA_BENCH_ARCHES:-i686}; do
   (cd "$work" && "$root/scripts/with-wine-display.sh" "$root/scripts/wine-run.sh" \
     "$root/build/$arch/startup_bench.exe" "${FOBBA_STARTUP_RUNS:-7}" "$quizzes/text-12.exe" \
     "$quizzes/photos-12-kept.exe" "$quizzes/photos-12.exe") || status=1
+  echo "== start-up of a 96-question text quiz with its answers beside 96 bare rows ($arch, under Wine)"
+  (cd "$work" && "$root/scripts/with-wine-display.sh" "$root/scripts/wine-run.sh" \
+    "$root/build/$arch/startup_bench.exe" rows "${FOBBA_STARTUP_RUNS:-15}" "$quizzes/text-96.exe") || status=1
   rm -rf "$work"
 done
 [ $status -eq 0 ] || echo "Some benchmarks FAILED."

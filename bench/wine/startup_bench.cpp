@@ -197,14 +197,21 @@ HWND benchPanel = nullptr;
 
 void judgeEveryField() { judgeEveryAnswerField(benchPanel, rowCount); }
 
+// Destroyed windows are let go of once their last messages are handled.
+void destroyAndPump(HWND window) {
+  DestroyWindow(window);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
 void makeHeaderPanel() {
-  DestroyWindow(CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(headerPanelTemplate), benchParent,
-                                   headerPanelProc, 0));
+  destroyAndPump(CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(headerPanelTemplate), benchParent,
+                                    headerPanelProc, 0));
 }
 
 void makeQuestionPanel() {
-  DestroyWindow(CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(questionPanelTemplate), benchParent,
-                                   questionPanelProc, 0));
+  destroyAndPump(CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(questionPanelTemplate), benchParent,
+                                    questionPanelProc, 0));
 }
 
 int compareWithBareRows(int runs, const std::string& quiz) {
@@ -253,10 +260,9 @@ int compareWithBareRows(int runs, const std::string& quiz) {
   benchPanel = spare;
   const double judging = timeOf(judgeEveryField, runs);
   DestroyWindow(spare);
-  std::printf("  of its %.1f ms: loading and unpacking the quiz %.1f ms, the header %.1f ms, the question panel"
-              " %.1f ms of which the first judging of its %d fields %.1f ms; the main window, sizing, showing and"
-              " the rest %.1f ms\n",
-              text.median, loading, header, panel, rowCount, judging, text.median - loading - header - panel);
+  std::printf("  its parts, each made again alone: loading and unpacking the quiz %.1f ms, the header panel %.1f ms,"
+              " the question panel %.1f ms (its first judging of %d fields %.1f ms of it)\n",
+              loading, header, panel, rowCount, judging);
   std::fflush(stdout);
   DeleteFileA(resultsName().c_str());
   return ratio <= rowsGoalRatio ? 0 : 1;

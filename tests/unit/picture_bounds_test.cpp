@@ -91,6 +91,10 @@ TEST(PictureBounds, DeclaredSizesAreCheckedBeforeDecoding) {
   pngBomb[18] = pngBomb[22] = 0x0F;
   pngBomb[19] = pngBomb[23] = 0;
   std::vector<uint8_t> rleBomb = samples::runLengthBmp(4000, 4000, 8, {0, 1});
+  // A compression field that no BMP uses: stb_image took the rows as stored
+  // and made 1792 x 7937 pixels from 325 bytes (found by the fuzz target).
+  std::vector<uint8_t> oddCompression = samples::bmp(samples::gradient(8, 8, 3));
+  put32(oddCompression, 30, 0xE0FFD8FF);
   const struct {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -102,6 +106,7 @@ TEST(PictureBounds, DeclaredSizesAreCheckedBeforeDecoding) {
       {"a PNG declaring 3840 x 3840", pngBomb, "declares 3840 x 3840 pixels, more than its"},
       {"a run-length BMP of 4000 x 4000 in 1100 bytes", rleBomb, "declares 4000 x 4000 pixels, more than its"},
       {"a picture of no size", samples::flatJpeg(0, 8, 1), "it declares a size of 0 x 8 pixels"},
+      {"a BMP of an unknown compression", oddCompression, "damaged BMP: its rows are compressed in a way"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(refusal(c.bytes).rfind(c.reason, 0), 0u) << c.name << ": " << refusal(c.bytes);
@@ -123,6 +128,25 @@ TEST(PictureBounds, HuffmanTablesOfMoreThan256CodesNeverReachStb) {
     }
   }
   EXPECT_EQ(refusal(bytes), "damaged JPEG: a Huffman table of 272 codes (at most 256)");
+}
+
+// stb_image leaves its Huffman tables uninitialised and decodes a scan that
+// names a table never defined with what its memory held (found by the
+// picture fuzz target: an index of -16250146 into a 256-byte table).
+TEST(PictureBounds, ScansThatCodeWithUndefinedTablesNeverReachStb) {
+  std::vector<uint8_t> bytes = samples::progressiveJpegSample;
+  for (size_t i = 0; i + 6 < bytes.size(); ++i) {
+    if (bytes[i] == 0xFF && bytes[i + 1] == 0xDA) {
+      bytes[i + 6] = 0x30;  // the first component's DC table: 3, which no segment defines
+      break;
+    }
+  }
+  EXPECT_EQ(refusal(bytes), "damaged JPEG: a scan uses a Huffman table that is not defined");
+  Pixels pixels;
+  std::string error;
+  EXPECT_TRUE(decodePicture(samples::progressiveJpegSample.data(), samples::progressiveJpegSample.size(), pixels,
+                            error))
+      << error;
 }
 
 // The eighth is the mean of each 8 x 8 block, which a box reduction of stb's

@@ -95,6 +95,14 @@ const Translation translations[] = {
     {"cannot open the player (.*) \\(error (\\d+)\\)", u8"le lecteur $1 ne peut pas \u00EAtre ouvert (erreur $2)"},
     {"(.*): cannot be opened as a program \\(error (\\d+)\\)",
      u8"$1 : ce fichier n\u2019est pas un programme lisible (erreur $2)"},
+    {"(.*): cannot be opened as a program", u8"$1 : ce fichier n\u2019est pas un programme lisible"},
+    {"(.*): cannot be opened as a program: the file is empty",
+     u8"$1 : ce fichier n\u2019est pas un programme lisible : il est vide"},
+    {"(.*): damaged or truncated program: (.*)", u8"$1 : programme ab\u00EEm\u00E9 ou tronqu\u00E9 (d\u00E9tail : $2)"},
+    {"the player (.*) is a damaged or truncated program: a resource lies past the end of the file",
+     u8"le lecteur $1 est ab\u00EEm\u00E9 ou tronqu\u00E9 : une ressource d\u00E9passe la fin du fichier"},
+    {"(.*): refused, it is the same file as the (.*) (.*): nothing was written",
+     u8"$1 : refus\u00E9, c\u2019est le m\u00EAme fichier que $3 : rien n\u2019a \u00E9t\u00E9 \u00E9crit"},
     // Spreadsheets (csv_reader.cpp, table_text.cpp, table_import.cpp).
     {"a quoted field goes on after its closing quote: a quote inside it is written twice",
      u8"une cellule entre guillemets continue apr\u00E8s son guillemet fermant : un guillemet \u00E0 "

@@ -193,6 +193,7 @@ bool readHuffmanTables(Walker& w, const uint8_t* payload, size_t length) {
     if (total > maxHuffmanCodes) {
       return w.damaged("a Huffman table of " + std::to_string(total) + " codes (at most 256)");
     }
+    if (total == 0) return w.damaged("a Huffman table of no code");
     at += 1 + maxCodeLength;
     if (length - at < static_cast<size_t>(total)) return w.damaged("a Huffman table segment is cut short");
     HuffmanTable& table = tableClass == 0 ? w.dc[slot] : w.ac[slot];
@@ -431,7 +432,22 @@ bool readScan(Walker& w, const uint8_t* payload, size_t length) {
     blocksInUnit += found->horizontal * found->vertical;
   }
   if (count > 1 && blocksInUnit > 10) return w.damaged("an MCU of more than 10 blocks");
-  if (!w.walk.sequential) return skipCodedData(w);
+  if (!w.walk.sequential) {
+    // stb_image does not check that a scan's tables were defined, and then
+    // decodes with what its memory held: every table a scan codes with must be.
+    const uint8_t* spectrum = payload + 1 + 2 * count;
+    int start = spectrum[0];
+    int refinement = spectrum[2] >> 4;
+    for (int i = 0; i < count; ++i) {
+      bool needsDc = start == 0 && refinement == 0;
+      bool needsAc = start > 0;
+      if ((needsDc && !w.dc[members[i]->dcTable].defined) || (needsAc && !w.ac[members[i]->acTable].defined)) {
+        return w.damaged("a scan uses a Huffman table that is not defined");
+      }
+      if (!w.quantiserDefined[members[i]->table]) return w.damaged("a quantisation table is not defined");
+    }
+    return skipCodedData(w);
+  }
   return decodeScan(w, members, count);
 }
 
