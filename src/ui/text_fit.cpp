@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "ui/window_text.h"
+
 namespace {
 
 // Stored texts are Windows-1252 whatever the PC's own code page is.
 std::wstring fromStored(const char* text) {
-  const int length = MultiByteToWideChar(1252, 0, text, -1, nullptr, 0);
-  if (length <= 1) return std::wstring();
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(1252, 0, text, -1, &wide[0], length);
-  wide.resize(static_cast<size_t>(length - 1));
+  WCHAR wide[textSize];
+  widenText(text, wide);
   return wide;
 }
 
