@@ -122,4 +122,17 @@ TEST(KeptSource, NewLinesFollowTheSourcesLineEnds) {
   EXPECT_EQ(keptSourceText("", quiz), writeEditedSource(quiz));
 }
 
+TEST(KeptSource, ALastLineCutAfterItsCarriageReturnStillReadsOnceQuestionsFollowIt) {
+  const std::string source = "\r\ntitle: T\r";
+  EditedQuiz quiz = read(source);
+  EXPECT_EQ(keptSourceText(source, quiz), source);
+  quiz.questions.push_back({"q", "A", "", "", "", "", ""});
+  const std::string saved = keptSourceText(source, quiz);
+  EditedQuiz again;
+  std::vector<SourceError> errors;
+  ASSERT_TRUE(readEditedSource(saved, again, errors)) << saved;
+  EXPECT_EQ(again.title, "T");
+  EXPECT_EQ(again.questions.size(), 1u);
+}
+
 }  // namespace

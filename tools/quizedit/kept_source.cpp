@@ -32,6 +32,7 @@ struct Original {
   std::string byteOrderMark;
   std::string lineEnd = "\n";
   bool endsWithLineEnd = true;
+  std::string addedEnd;  // what ended the last line for the split, taken off again at the end
   Block header;
   std::vector<Block> questions;
   std::vector<std::string> tail;  // the comments and blank lines after the last key
@@ -73,7 +74,12 @@ Original splitOriginal(const std::string& text) {
   size_t firstEnd = body.find('\n');
   if (firstEnd != std::string::npos && firstEnd > 0 && body[firstEnd - 1] == '\r') original.lineEnd = "\r\n";
   original.endsWithLineEnd = body.empty() || body.back() == '\n';
-  if (!original.endsWithLineEnd) body += original.lineEnd;
+  if (!original.endsWithLineEnd) {
+    // A last line cut after its CR only gets the LF: another CR would become
+    // part of its value once more lines follow it.
+    original.addedEnd = body.back() == '\r' ? "\n" : original.lineEnd;
+    body += original.addedEnd;
+  }
   Block* block = &original.header;
   std::vector<std::string> pending;  // comments and blank lines not yet placed
   for (const Line& line : splitLines(body)) {
@@ -315,9 +321,10 @@ std::string keptSourceText(const std::string& original, const EditedQuiz& quiz) 
                                 false));
   }
   append(text, parts.tail);
-  if (!parts.endsWithLineEnd && text.size() >= parts.lineEnd.size() &&
-      text.compare(text.size() - parts.lineEnd.size(), parts.lineEnd.size(), parts.lineEnd) == 0) {
-    text.erase(text.size() - parts.lineEnd.size());
+  const std::string& added = parts.addedEnd;
+  if (!parts.endsWithLineEnd && text.size() >= added.size() &&
+      text.compare(text.size() - added.size(), added.size(), added) == 0) {
+    text.erase(text.size() - added.size());
   }
   return text;
 }
