@@ -36,3 +36,10 @@ std::u16string utf16FromCp1252(const std::string& bytes);
 // `replacement`, never a look-alike letter: 'l' for U+0142 would make a typed
 // answer right by accident.
 std::string cp1252FromUtf16(const std::u16string& text, char replacement);
+
+// What a typed character that code page 1252 cannot hold becomes, in the
+// Windows player and the web page alike. Judged, it is a byte the code page
+// leaves undefined, which no quiz holds, so it matches no letter of any answer
+// (not even a '?' in the answer); saved, it is '?'.
+constexpr char unmatchableCharacter = '\x81';
+constexpr char savedReplacement = '?';

@@ -8,15 +8,10 @@
 
 #include <windows.h>
 
+#include "codec/cp1252.h"
 #include "quiz/quiz_content.h"
 
 constexpr UINT storedCodePage = 1252;
-
-// What a typed character that code page 1252 cannot hold becomes. Judged, it
-// is a byte the code page leaves undefined, which no quiz holds, so it matches
-// no letter of any answer; saved, it is '?'.
-constexpr char unmatchableCharacter = '\x81';
-constexpr char savedReplacement = '?';
 
 // Stored bytes as UTF-16 in out (capacity characters, always terminated).
 void widenText(const char* text, WCHAR* out, int capacity);

@@ -1,6 +1,6 @@
 // The WebAssembly module's exports: the page's script calls these with numbers
 // only. Texts cross as UTF-16 code units (a script's own strings) and become
-// code page 1252 bytes here, with the player's replacement for what the code
+// code page 1252 bytes here, with the player's replacements for what the code
 // page cannot hold; files cross as bytes. Every input goes through one buffer
 // that the module owns, every output through another.
 #include <cstdint>
@@ -20,10 +20,6 @@ WebPlayer* player = nullptr;
 std::vector<uint8_t> input;
 std::u16string outputText;
 std::string outputBytes;
-
-// What a field of an answer shows in place of a character the code page lacks,
-// as in the Windows player.
-constexpr char unmappedCharacter = '?';
 
 enum TextKind {
   textTitle, textAuthor, textHeadline, textAnswerLabel1, textAnswerLabel2,
@@ -117,7 +113,7 @@ FOBBA_EXPORT(fobba_set_typed) void fobbaSetTyped(int field, uint32_t units) {
   if (player == nullptr || static_cast<uint64_t>(units) * 2 > input.size()) return;
   std::u16string text(units, u'\0');
   for (uint32_t i = 0; i < units; ++i) text[i] = static_cast<char16_t>(input[2 * i] | input[2 * i + 1] << 8);
-  player->setTyped(field, cp1252FromUtf16(text, unmappedCharacter));
+  player->setTyped(field, cp1252FromUtf16(text, unmatchableCharacter), cp1252FromUtf16(text, savedReplacement));
 }
 
 // Judges field (from 1); returns the bits above, 0 for a field of no question.

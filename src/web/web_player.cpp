@@ -50,7 +50,7 @@ std::string quizIdentity(const uint8_t* quizText, size_t quizLength, const uint8
   return hex;
 }
 
-WebPlayer::WebPlayer() : typed_(), bravo_() {
+WebPlayer::WebPlayer() : typed_(), judged_(), bravo_() {
   for (const char*& v : verdicts_) v = verdictUnanswered;
 }
 
@@ -72,10 +72,11 @@ WebLoad WebPlayer::load(const uint8_t* quizText, size_t quizLength, const uint8_
   return codesComplete ? WebLoad::complete : WebLoad::codesTextFailed;
 }
 
-void WebPlayer::setTyped(int fieldNumber, const std::string& bytes) {
+void WebPlayer::setTyped(int fieldNumber, const std::string& judged, const std::string& kept) {
   if (fieldNumber < 1 || fieldNumber > fieldCount() || fieldNumber > maxAnswerFieldCount) return;
   // The field's own limit: a zero byte ends the text, as in an edit control.
-  copyText(typed_[fieldNumber - 1], bytes.c_str());
+  copyText(judged_[fieldNumber - 1], judged.c_str());
+  copyText(typed_[fieldNumber - 1], kept.c_str());
 }
 
 const char* WebPlayer::typed(int fieldNumber) const {
@@ -93,7 +94,7 @@ Judgement WebPlayer::judge(int fieldNumber) {
   const int answers = quiz_.answersPerQuestion;
   const int question = fieldOwner(answerFieldBase + fieldNumber, answers).question;
   const int first = fieldIdFor(question, 1, answers) - answerFieldBase;
-  FieldReadings readings = {{typed_[first - 1], answers == 2 ? typed_[first] : nullptr}, bravo_};
+  FieldReadings readings = {{judged_[first - 1], answers == 2 ? judged_[first] : nullptr}, bravo_};
   Judgement judgement = judgeField(quiz_, answerFieldBase + fieldNumber, readings);
   if (judgement.verdict != nullptr) verdicts_[fieldNumber - 1] = judgement.verdict;
   return judgement;
@@ -119,5 +120,6 @@ void WebPlayer::readAnswersFile(const uint8_t* bytes, size_t size) {
   for (int k = 1; k <= fieldCount() && k <= maxAnswerFieldCount; ++k) {
     readResultsLine(bytes, size, position, line);
     copyText(typed_[k - 1], line);
+    copyText(judged_[k - 1], line);
   }
 }

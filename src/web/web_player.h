@@ -32,9 +32,13 @@ class WebPlayer {
   int fieldCount() const { return answerFieldCount(quiz_); }
 
   // The typed text of field number (from 1), in code page 1252 bytes, cut to
-  // 259 bytes. Out-of-range numbers are ignored.
-  void setTyped(int fieldNumber, const std::string& bytes);
-  const char* typed(int fieldNumber) const;
+  // 259 bytes. Out-of-range numbers are ignored. A text typed with characters
+  // that code page 1252 cannot hold comes in two forms, as in the player: the
+  // one judged (those characters as unmatchableCharacter) and the one kept and
+  // written to the answers file (as savedReplacement).
+  void setTyped(int fieldNumber, const std::string& bytes) { setTyped(fieldNumber, bytes, bytes); }
+  void setTyped(int fieldNumber, const std::string& judged, const std::string& kept);
+  const char* typed(int fieldNumber) const;  // the kept form
 
   // Judges field number; its verdict becomes the text of its box. A field of no
   // question gives a judgement with a null verdict.
@@ -60,7 +64,8 @@ class WebPlayer {
 
  private:
   QuizContent quiz_;
-  char typed_[maxAnswerFieldCount][textSize];
+  char typed_[maxAnswerFieldCount][textSize];   // kept and written
+  char judged_[maxAnswerFieldCount][textSize];  // judged
   const char* verdicts_[maxAnswerFieldCount];
   bool bravo_[maxAnswerFieldCount];
   std::string identity_;

@@ -6,6 +6,7 @@
 
 #include "checking/answer_comparison.h"
 #include "quiz_compiler.h"
+#include "codec/cp1252.h"
 #include "web/web_player.h"
 #include "web_page.h"
 
@@ -81,6 +82,17 @@ TEST(WebPlayer, AQuizsAccentedCapitalsAreHonoured) {
   ASSERT_TRUE(accents.player->quiz().accentedCapitals);
   accents.player->setTyped(1, "caf\xE9");
   EXPECT_STREQ(accents.player->judge(1).verdict, verdictBravo);
+}
+
+TEST(WebPlayer, ALetterOutsideTheCodePageMatchesNothingAndIsKeptAsAQuestionMark) {
+  // "QUOI " and a Polish letter: judged with a byte no answer holds, so not
+  // BRAVO even against an answer ending in '?'; kept and written as '?'.
+  const std::string text = std::string("\x00\x01\x01\x01", 4) + "T|A|H|||QUOI ?|q|" + std::string("\x00\x5A\x5F\x96", 4);
+  Loaded loaded(text, "C1\r\n");
+  loaded.player->setTyped(1, std::string("QUOI ") + unmatchableCharacter, std::string("QUOI ") + savedReplacement);
+  EXPECT_STRNE(loaded.player->judge(1).verdict, verdictBravo);
+  EXPECT_STREQ(loaded.player->typed(1), "QUOI ?");
+  EXPECT_EQ(loaded.player->answersFile(), std::string("QUOI ?\r\n"));
 }
 
 TEST(WebPlayer, AnswersFileIsThePlayersByteForByte) {
