@@ -5,6 +5,7 @@
 #include "vocabulary/ids.h"
 #include "checking/answers_place.h"
 #include "checking/results_file_format.h"
+#include "checking/verdicts.h"  // answerFieldWindow: the fields as the panel made them
 #include "codec/cp1252.h"
 #include "quiz/quiz.h"
 
@@ -31,7 +32,7 @@ int fieldCount() {
 
 void readAnswer(HWND panel, int field, char (&text)[textSize]) {
   text[0] = '\0';
-  GetDlgItemTextA(panel, answerFieldBase + field, text, textSize);
+  GetWindowTextA(answerFieldWindow(panel, field), text, textSize);
 }
 
 bool writeBytes(HANDLE file, const char* bytes, DWORD size) {

@@ -1,18 +1,19 @@
 #include "ui/text_fit.h"
 
-#include <string>
 
 namespace {
 
-// Stored texts are Windows-1252 whatever the PC's own code page is.
-std::wstring fromStored(const char* text) {
-  const int length = MultiByteToWideChar(1252, 0, text, -1, nullptr, 0);
-  if (length <= 1) return std::wstring();
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(1252, 0, text, -1, &wide[0], length);
-  wide.resize(static_cast<size_t>(length - 1));
-  return wide;
-}
+// Stored texts are Windows-1252 whatever the PC's own code page is; they are
+// at most 259 characters.
+struct StoredText {
+  explicit StoredText(const char* text) {
+    length = MultiByteToWideChar(1252, 0, text, -1, wide, 260) - 1;
+    if (length < 0) length = 0;
+    wide[length] = L'\0';
+  }
+  WCHAR wide[260] = {};
+  int length = 0;
+};
 
 // The smallest character height tried, in pixels.
 constexpr int smallestHeight = 9;
@@ -48,25 +49,25 @@ TextMeasure::~TextMeasure() {
 }
 
 SIZE TextMeasure::line(const char* text) const {
-  const std::wstring wide = fromStored(text);
+  const StoredText wide(text);
   SIZE size = {};
-  GetTextExtentPoint32W(context_, wide.c_str(), static_cast<int>(wide.size()), &size);
+  GetTextExtentPoint32W(context_, wide.wide, wide.length, &size);
   return size;
 }
 
 SIZE lineExtent(HFONT font, const char* text) {
-  const std::wstring wide = fromStored(text);
+  const StoredText wide(text);
   MeasuringContext context(font);
   SIZE size = {};
-  GetTextExtentPoint32W(context.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
+  GetTextExtentPoint32W(context.get(), wide.wide, wide.length, &size);
   return size;
 }
 
 int wrappedHeight(HFONT font, const char* text, int width) {
-  const std::wstring wide = fromStored(text);
+  const StoredText wide(text);
   MeasuringContext context(font);
   RECT rect = {0, 0, width, 0};
-  DrawTextW(context.get(), wide.c_str(), static_cast<int>(wide.size()), &rect,
+  DrawTextW(context.get(), wide.wide, wide.length, &rect,
             DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   return rect.bottom;
 }
