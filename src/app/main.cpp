@@ -5,6 +5,17 @@
 #include "app/system_libraries.h"
 #include "checking/answers_place.h"
 
+#include <cstdlib>
+
+// The C++ library's own handler for an exception nobody catches writes its
+// name to the standard error, which a program without a console does not
+// have, and pulls the library's whole name demangler (some 45 KB) into the
+// player for it. The player catches what it throws; should anything escape,
+// it ends as that handler would after writing: at once.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   restrictLibrarySearch();
   if (!claimResultsFile()) return 0;

@@ -243,6 +243,16 @@ TEST(AnswersPlace, LoggingOffWhileTheAnswersCannotBeSavedHoldsTheEndingBackWitho
   SendMessageTimeoutA(sitting.mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, &mayEnd);
   EXPECT_EQ(mayEnd, static_cast<DWORD_PTR>(FALSE));
   EXPECT_EQ(findTopLevelWindow(sitting.process.id(), "#32770"), nullptr) << "no window while Windows asks";
+  // The reason Windows lists; Wine has no ShutdownBlockReasonQuery to read it back.
+  using BlockReasonQuery = BOOL(WINAPI*)(HWND, LPWSTR, DWORD*);
+  auto query = reinterpret_cast<BlockReasonQuery>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "ShutdownBlockReasonQuery")));
+  if (query != nullptr) {
+    WCHAR reason[256] = {};
+    DWORD size = 256;
+    EXPECT_TRUE(query(sitting.mainWindow, reason, &size));
+    EXPECT_NE(std::wstring(reason).find(L"enregistr"), std::wstring::npos);
+  }
   SendMessageTimeoutA(sitting.mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_CRITICAL, SMTO_ABORTIFHUNG, 10000,
                       &mayEnd);
   EXPECT_EQ(mayEnd, static_cast<DWORD_PTR>(TRUE)) << "a critical ending is not held back";

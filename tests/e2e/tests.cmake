@@ -79,6 +79,18 @@ foreach(sample drapeaux formes)
             ${FOBBA_QUIZZES}/examples/${sample}/${sample}.quiz ${FOBBA_SCREENS}/${CMAKE_SYSTEM_PROCESSOR}-editor-${sample}.png)
   set_tests_properties(screenshot.editor-${sample} PROPERTIES LABELS screenshot)
 endforeach()
+# The school laptop: 1366 x 768 at 125 % leaves a work area of 1093 x 614; and a
+# 1024 x 600 screen at 100 %, 1024 x 560 without its taskbar.
+foreach(shot "laptop;1093x614;120" "small;1024x560;96")
+  list(GET shot 0 name)
+  list(GET shot 1 size)
+  list(GET shot 2 dpi)
+  add_test(NAME screenshot.editor-${name}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/editor-screenshot.sh $<TARGET_FILE:quizedit>
+            ${FOBBA_QUIZZES}/examples/drapeaux/drapeaux.quiz
+            ${FOBBA_SCREENS}/${CMAKE_SYSTEM_PROCESSOR}-editor-${name}.png ${size} ${dpi})
+  set_tests_properties(screenshot.editor-${name} PROPERTIES LABELS screenshot RUN_SERIAL TRUE)
+endforeach()
 
 add_test(NAME quizpack_round_trip
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/quizpack_round_trip.sh $<TARGET_FILE:quizpack> $<TARGET_FILE:fobba>

@@ -3,14 +3,18 @@
 // eighth, or from run lengths), turned upright, laid on the background and
 // reduced to the player's box. Every read stays within the bytes (the
 // sanitizers see any other), a picture that is accepted has a size inside the
-// box, and the reasons for a refusal are said.
+// box, no picture is accepted that declares more pixels than its bytes could
+// hold (a bomb: LZW, the most generous, codes about 2800 pixels a byte), and
+// the reasons for a refusal are said.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "media_type.h"
 #include "picture_preparation.h"
+#include "picture_structure.h"
 #include "quiz/quiz_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   if (preparePicture(bytes.data(), bytes.size(), request, prepared, error)) {
     if (prepared.bytes.empty()) std::abort();
+    DeclaredPicture declared = declaredPicture(sniffMediaType(bytes.data(), size), bytes.data(), size);
+    uint64_t pixels = static_cast<uint64_t>(declared.width) * static_cast<uint64_t>(declared.height);
+    if (!declared.known || pixels > 2800 * static_cast<uint64_t>(size) + 4096) std::abort();
     if (!prepared.kept && (prepared.width < 1 || prepared.height < 1 || prepared.width > pictureBoxSize ||
                            prepared.height > pictureBoxSize)) {
       std::abort();

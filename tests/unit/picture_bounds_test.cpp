@@ -91,6 +91,10 @@ TEST(PictureBounds, DeclaredSizesAreCheckedBeforeDecoding) {
   pngBomb[18] = pngBomb[22] = 0x0F;
   pngBomb[19] = pngBomb[23] = 0;
   std::vector<uint8_t> rleBomb = samples::runLengthBmp(4000, 4000, 8, {0, 1});
+  // A compression field that no BMP uses: stb_image took the rows as stored
+  // and made 1792 x 7937 pixels from 325 bytes (found by the fuzz target).
+  std::vector<uint8_t> oddCompression = samples::bmp(samples::gradient(8, 8, 3));
+  put32(oddCompression, 30, 0xE0FFD8FF);
   const struct {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -102,6 +106,7 @@ TEST(PictureBounds, DeclaredSizesAreCheckedBeforeDecoding) {
       {"a PNG declaring 3840 x 3840", pngBomb, "declares 3840 x 3840 pixels, more than its"},
       {"a run-length BMP of 4000 x 4000 in 1100 bytes", rleBomb, "declares 4000 x 4000 pixels, more than its"},
       {"a picture of no size", samples::flatJpeg(0, 8, 1), "it declares a size of 0 x 8 pixels"},
+      {"a BMP of an unknown compression", oddCompression, "damaged BMP: its rows are compressed in a way"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(refusal(c.bytes).rfind(c.reason, 0), 0u) << c.name << ": " << refusal(c.bytes);

@@ -52,6 +52,10 @@ TEST(ProblemTexts, EveryMessageTheEditorShowsIsFrench) {
   messages.push_back("C:\\quiz\\x.exe: cannot write resources (error 29)");
   messages.push_back("cannot copy the player C:\\fobba.exe beside C:\\quiz\\x.exe (error 5)");
   messages.push_back("C:\\classe\\drapeaux.quiz: cannot be written; the folder is left as it was");
+  messages.push_back("C:\\q\\x.exe: cannot be opened as a program: the file is empty");
+  messages.push_back("C:\\q\\x.exe: damaged or truncated program: its headers lie past the end of the file");
+  messages.push_back("the player C:\\fobba.exe is a damaged or truncated program: a resource lies past the end of "
+                     "the file");
   ASSERT_GT(messages.size(), 25u);
   for (const std::string& message : messages) {
     std::string french = messageInFrench(message);

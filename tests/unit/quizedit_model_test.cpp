@@ -114,13 +114,27 @@ void setField(EditedQuiz& quiz, int question, Field field, const std::string& va
   }
 }
 
+// A picture that build takes for every question, and no answer picture, so
+// that only the problem under test shows.
+void picturesEverywhere(EditedQuiz& quiz, const fs::path& folder) {
+  fs::create_directories(folder);
+  std::ofstream((folder / "ok.gif").string(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(samples::transparentGif.data()), samples::transparentGif.size());
+  for (EditedQuestion& q : quiz.questions) {
+    q.media = "ok.gif";
+    q.answerPicture = "";
+  }
+}
+
 TEST_P(FieldProblem, NamesItsQuestionAndField) {
   const ProblemCase c = GetParam();
   EditedQuiz quiz = pictureQuiz();
-  for (EditedQuestion& q : quiz.questions) q.media = q.answerPicture = "";
+  // A folder of each case's own: ctest runs the cases side by side.
+  const fs::path folder = fs::temp_directory_path() / ("quizedit-field-" + std::string(c.name));
+  picturesEverywhere(quiz, folder);
   setField(quiz, c.question, c.field, c.value);
   MediaChecks media;
-  std::vector<Problem> problems = findProblems(quiz, fs::temp_directory_path().u8string(), media);
+  std::vector<Problem> problems = findProblems(quiz, folder.u8string(), media);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].question, c.question);
   EXPECT_EQ(problems[0].field, c.field);
@@ -148,7 +162,7 @@ TEST(QuizProblems, MediaThatBuildRefusesAndMoreThan96Questions) {
   fs::create_directories(folder);
   std::ofstream((folder / "not-a-picture.gif").string(), std::ios::binary) << "hello";
   EditedQuiz quiz = pictureQuiz();
-  for (EditedQuestion& q : quiz.questions) q.media = q.answerPicture = "";
+  picturesEverywhere(quiz, folder);
   quiz.questions[0].media = "not-a-picture.gif";
   MediaChecks media;
   std::vector<Problem> problems = findProblems(quiz, folder.u8string(), media);
@@ -157,7 +171,7 @@ TEST(QuizProblems, MediaThatBuildRefusesAndMoreThan96Questions) {
   EXPECT_NE(problems[0].message.find("is not"), std::string::npos) << problems[0].message;
   EXPECT_NE(problemInFrench(problems[0].message).find(u8"n'est pas une image"), std::string::npos);
 
-  quiz.questions[0].media = "";
+  quiz.questions[0].media = "ok.gif";
   quiz.questions.resize(97, quiz.questions[1]);
   problems = findProblems(quiz, folder.u8string(), media);
   ASSERT_EQ(problems.size(), 1u);
@@ -173,9 +187,9 @@ TEST(QuizProblems, AFileChangedUnderItsNameIsCheckedAgain) {
   fs::path folder = fs::temp_directory_path() / "quizedit-model-stamp";
   fs::remove_all(folder);
   fs::create_directories(folder);
-  std::ofstream((folder / "photo.gif").string(), std::ios::binary) << "not yet a picture";
   EditedQuiz quiz = pictureQuiz();
-  for (EditedQuestion& q : quiz.questions) q.media = q.answerPicture = "";
+  picturesEverywhere(quiz, folder);
+  std::ofstream((folder / "photo.gif").string(), std::ios::binary) << "not yet a picture";
   quiz.questions[0].media = "photo.gif";
   MediaChecks media;
   ASSERT_EQ(findProblems(quiz, folder.u8string(), media).size(), 1u);
@@ -187,6 +201,43 @@ TEST(QuizProblems, AFileChangedUnderItsNameIsCheckedAgain) {
   EXPECT_NE(mediaStamp(folder.u8string(), "photo.gif", quiz.mediaKind, 1, 2, 3), before);
   EXPECT_TRUE(findProblems(quiz, folder.u8string(), media).empty());
   fs::remove_all(folder);
+}
+
+// What the pupil would meet as broken, though quizpack builds it: an empty
+// new quiz, a grid question without its file; each in French, at its field.
+TEST(QuizProblems, AnEmptyQuizAndAQuestionWithoutItsFileAreProblems) {
+  MediaChecks media;
+  std::vector<Problem> problems = findProblems(EditedQuiz(), "", media);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].field, Field::title);
+  EXPECT_EQ(problemInFrench(problems[0].message).rfind(u8"le quiz n'a pas de titre", 0), 0u);
+  EXPECT_EQ(problems[1].field, Field::questions);
+  EXPECT_EQ(problemInFrench(problems[1].message), u8"le quiz n'a aucune question : ajoutez-en avec Ajouter");
+  for (const auto& [kind, french] : {std::pair<int, const char*>{1, u8"pas d'image"}, {2, u8"pas de son"},
+                                     {3, u8"pas de vid\u00E9o"}}) {
+    EditedQuiz quiz = pictureQuiz();
+    quiz.mediaKind = kind;
+    quiz.hintMode = kind == 1 ? 3 : 2;
+    const fs::path folder = fs::temp_directory_path() / "quizedit-missing-files";
+    picturesEverywhere(quiz, folder);
+    for (EditedQuestion& q : quiz.questions) q.media = kind == 1 ? "ok.gif" : "";
+    quiz.questions[1].media = " ";
+    if (kind == 1) quiz.questions[0].media = "ok.gif";
+    problems = findProblems(quiz, folder.u8string(), media);
+    std::vector<int> where;
+    for (const Problem& p : problems) {
+      EXPECT_EQ(p.field, Field::media);
+      EXPECT_NE(problemInFrench(p.message).find(french), std::string::npos) << p.message;
+      where.push_back(p.question);
+    }
+    EXPECT_EQ(where, (kind == 1 ? std::vector<int>{1} : std::vector<int>{0, 1, 2}));
+  }
+  EditedQuiz text = pictureQuiz();
+  text.mediaKind = 0;
+  text.hintMode = 2;
+  problems = findProblems(text, "", media);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problemInFrench(problems[0].message).rfind(u8"la disposition texte ne montre pas d'indice", 0), 0u);
 }
 
 // A message not known to the editor is shown as quizpack wrote it, whole.
@@ -202,7 +253,7 @@ TEST(EditedQuiz, ListEditsKeepASensibleSelection) {
   quiz.questions[0].answer = "A";
   EXPECT_EQ(addQuestion(quiz, -1), 1);
   quiz.questions[1].answer = "B";
-  EXPECT_EQ(addQuestion(quiz, 0), 1);  // after the selected one
+  EXPECT_EQ(addQuestion(quiz, 1), 1);  // before the selected one
   EXPECT_EQ(quiz.questions[2].answer, "B");
   EXPECT_EQ(moveQuestion(quiz, 2, -1), 1);
   EXPECT_EQ(quiz.questions[1].answer, "B");
@@ -213,6 +264,54 @@ TEST(EditedQuiz, ListEditsKeepASensibleSelection) {
   EXPECT_EQ(quiz.questions[0].answer, "B");
   EXPECT_EQ(removeQuestion(quiz, 0), -1);
   EXPECT_EQ(removeQuestion(quiz, 0), -1);
+}
+
+TEST(EditedQuiz, ADeletedQuestionComesBackToItsPlace) {
+  EditedQuiz quiz;
+  for (const char* answer : {"A", "B", "C"}) quiz.questions[addQuestion(quiz, -1)].answer = answer;
+  RemovedQuestion removed{1, quiz.questions[1]};
+  removeQuestion(quiz, 1);
+  EXPECT_EQ(restoreQuestion(quiz, removed), 1);
+  EXPECT_EQ(quiz.questions[1].answer, "B");
+  EXPECT_EQ(quiz.questions[2].answer, "C");
+  RemovedQuestion last{2, quiz.questions[2]};
+  removeQuestion(quiz, 2);
+  removeQuestion(quiz, 1);
+  EXPECT_EQ(restoreQuestion(quiz, last), 1);  // the list has become shorter: at its end
+  EXPECT_EQ(quiz.questions[1].answer, "C");
+}
+
+// Enregistrer sous: the files kept elsewhere are copied beside the new source;
+// a name taken by other bytes is never replaced.
+TEST(MediaPaths, MediaFromOtherFoldersAreCopiedBesideTheSource) {
+  fs::path root = fs::temp_directory_path() / "quizedit-copies";
+  fs::remove_all(root);
+  fs::create_directories(root / "Pictures" / "other");
+  fs::create_directories(root / "quiz" / "q - m\xC3\xA9" "dias");
+  std::ofstream((root / "Pictures" / "a.jpg").string(), std::ios::binary) << "A";
+  std::ofstream((root / "Pictures" / "other" / "a.jpg").string(), std::ios::binary) << "other A";
+  std::ofstream((root / "quiz" / "inside.gif").string(), std::ios::binary) << "I";
+  std::ofstream((root / "quiz" / "q - m\xC3\xA9" "dias" / "b.gif").string(), std::ios::binary) << "not B";
+  std::ofstream((root / "Pictures" / "b.gif").string(), std::ios::binary) << "B";
+  EditedQuiz quiz;
+  const std::string pictures = (root / "Pictures").u8string();
+  quiz.questions = {{"", "A", "", "", "", "a.jpg", "b.gif"},
+                    {"", "B", "", "", "", "other/a.jpg", "a.jpg"},
+                    {"", "C", "", "", "", (root / "quiz" / "inside.gif").u8string(), ""}};
+  const std::string folder = (root / "quiz").u8string();
+  EXPECT_EQ(mediaOutside(quiz, pictures, folder).size(), 3u);
+  std::string failed;
+  ASSERT_TRUE(copyMediaBeside(quiz, pictures, folder, "q - m\xC3\xA9" "dias", failed)) << failed;
+  moveMediaNames(quiz, pictures, folder);
+  EXPECT_EQ(quiz.questions[0].media, "q - m\xC3\xA9" "dias/a.jpg");
+  EXPECT_EQ(quiz.questions[0].answerPicture, "q - m\xC3\xA9" "dias/b (2).gif");
+  EXPECT_EQ(quiz.questions[1].media, "q - m\xC3\xA9" "dias/a (2).jpg");
+  EXPECT_EQ(quiz.questions[1].answerPicture, "q - m\xC3\xA9" "dias/a.jpg");
+  EXPECT_EQ(quiz.questions[2].media, "inside.gif");
+  std::ifstream kept((root / "quiz" / "q - m\xC3\xA9" "dias" / "b.gif").string());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not B");
+  EXPECT_TRUE(mediaOutside(quiz, folder, folder).empty());
+  fs::remove_all(root);
 }
 
 TEST(MediaPaths, RelativeToTheSourceWhereTheyCanBe) {
@@ -240,6 +339,7 @@ TEST(MediaPaths, RelativeToTheSourceWhereTheyCanBe) {
   EXPECT_EQ(quiz.questions[0].answerPicture, "../../elsewhere/b.gif");
   moveMediaNames(quiz, "/home/prof", "");
   EXPECT_EQ(quiz.questions[0].media, "/home/prof/quiz/images/a.jpg");
+  EXPECT_EQ(shownMediaName("../Pictures/\xC3\xA9t\xC3\xA9.jpg"), "..\\Pictures\\\xC3\xA9t\xC3\xA9.jpg");
 }
 
 }  // namespace

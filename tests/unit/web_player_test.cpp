@@ -131,7 +131,7 @@ TEST(WebPage, QuizGoesIntoThePageWithoutAQuizOnly) {
   ASSERT_TRUE(makeWebPage(page, quiz, out, error, warnings));
   EXPECT_EQ(out, "<p>x</p><script id=\"fobba-quiz\" type=\"application/json\">{\"quizText\":\"AQID\",\"codesText\":\"BA==\","
                  "\"media\":{\"401\":{\"type\":\"image/gif\",\"data\":\"R0lGODlhAAA=\"},"
-                 "\"402\":{\"type\":\"video/x-msvideo\",\"data\":\"UklGRgAAAABBVkkg\"}}}</script><p>y</p>");
+                 "\"402\":{\"type\":\"video/x-msvideo\"}}}</script><p>y</p>");
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("question 2"), std::string::npos);
 

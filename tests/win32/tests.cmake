@@ -26,7 +26,7 @@ find_program(FOBBA_SOX sox REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_program(FOBBA_LAME lame REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(FOBBA_TEST_MEDIA ${CMAKE_BINARY_DIR}/test-media)
 set(FOBBA_TEST_MEDIA_FILES wide.bmp halves.gif tall.jpg small-square.gif large-square.jpg red.ico
-    low.mp3 high.mp3 right.avi left.avi noise.bin)
+    low.mp3 high.mp3 right.avi left.avi noise.bin phone-photo.jpg)
 list(TRANSFORM FOBBA_TEST_MEDIA_FILES PREPEND ${FOBBA_TEST_MEDIA}/)
 add_custom_command(
   OUTPUT ${FOBBA_TEST_MEDIA_FILES}
@@ -40,6 +40,8 @@ add_custom_command(
   COMMAND ${FOBBA_CONVERT} -size 30x30 "xc:#F0A000" ${FOBBA_TEST_MEDIA}/small-square.gif
   COMMAND ${FOBBA_CONVERT} -size 300x300 "xc:#8030B0" -quality 90 ${FOBBA_TEST_MEDIA}/large-square.jpg
   COMMAND ${FOBBA_CONVERT} -size 32x32 "xc:#FF0000" ${FOBBA_TEST_MEDIA}/red.ico
+  # A phone's 12-megapixel photo: half a second to decode and reduce.
+  COMMAND ${FOBBA_CONVERT} -size 4000x3000 gradient:red-blue -quality 85 ${FOBBA_TEST_MEDIA}/phone-photo.jpg
   # Two seconds of tone each: long enough to be still playing when a test looks.
   COMMAND ${FOBBA_SOX} -n -r 22050 -c 1 -b 16 ${FOBBA_TEST_MEDIA}/low.wav synth 2 sine 330
   COMMAND ${FOBBA_SOX} -n -r 22050 -c 1 -b 16 ${FOBBA_TEST_MEDIA}/high.wav synth 2 sine 660

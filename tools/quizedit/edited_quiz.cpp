@@ -23,9 +23,9 @@ bool usesHints(const EditedQuiz& quiz) { return readsHintTexts(quiz.hintMode); }
 bool usesMedia(const EditedQuiz& quiz) { return mediaKindOf(quiz.mediaKind) != MediaKind::text; }
 bool usesAnswerPictures(const EditedQuiz& quiz) { return showsAnswerPictures(quiz.mediaKind, quiz.hintMode); }
 
-int addQuestion(EditedQuiz& quiz, int after) {
+int addQuestion(EditedQuiz& quiz, int before) {
   int count = static_cast<int>(quiz.questions.size());
-  int at = after < 0 || after >= count ? count : after + 1;
+  int at = before < 0 || before >= count ? count : before;
   quiz.questions.insert(quiz.questions.begin() + at, EditedQuestion());
   return at;
 }
@@ -46,4 +46,11 @@ int moveQuestion(EditedQuiz& quiz, int index, int by) {
   if (to < 0 || to >= count) return index;
   std::swap(quiz.questions[index], quiz.questions[to]);
   return to;
+}
+
+int restoreQuestion(EditedQuiz& quiz, const RemovedQuestion& removed) {
+  int count = static_cast<int>(quiz.questions.size());
+  int at = removed.index < 0 || removed.index > count ? count : removed.index;
+  quiz.questions.insert(quiz.questions.begin() + at, removed.question);
+  return at;
 }

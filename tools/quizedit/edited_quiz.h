@@ -11,7 +11,7 @@
 
 // Every field that a problem can point at, header fields first.
 enum class Field {
-  title, author, headline, layout, answers, column1, column2, hints, background, capitals,
+  title, author, headline, layout, answers, column1, column2, hints, background, capitals, questions,
   question, answer, answer2, hint, code, media, answerPicture
 };
 
@@ -57,6 +57,16 @@ bool usesAnswerPictures(const EditedQuiz& quiz);
 
 // The list's edits. Each returns the index of the question selected after it
 // (-1 when none is left), and does nothing out of range.
-int addQuestion(EditedQuiz& quiz, int after);
+// addQuestion puts an empty question before the one at `before`, or at the
+// end when `before` is out of range (-1: Ajouter).
+int addQuestion(EditedQuiz& quiz, int before);
 int removeQuestion(EditedQuiz& quiz, int index);
 int moveQuestion(EditedQuiz& quiz, int index, int by);
+
+// A deleted question and the place it had, so that it can be given back.
+struct RemovedQuestion {
+  int index;
+  EditedQuestion question;
+};
+// Puts it back at its place (at the end when the list has become shorter).
+int restoreQuestion(EditedQuiz& quiz, const RemovedQuestion& removed);

@@ -41,7 +41,22 @@ void startEditing(const EditedQuiz& quiz, const std::wstring& sourcePath, const 
   editor.sourcePath = sourcePath;
   editor.folder = folder;
   editor.selected = quiz.questions.empty() ? -1 : 0;
+  editor.removed.clear();
   showWholeQuiz();
+}
+
+// Media kept in other folders are offered a copy beside the source, in a
+// folder named after it, so that the quiz's folder can be moved or copied whole.
+void offerToCopyMedia(const std::wstring& sourcePath) {
+  const std::string folder = folderOfPath(sourcePath);
+  std::vector<std::string> outside = mediaOutside(editor.quiz, editor.folder, folder);
+  if (outside.empty()) return;
+  const std::wstring subfolder = fs::path(sourcePath).stem().wstring() + texts::mediaFolderSuffix;
+  std::wstring question = texts::copyMediaQuestion + subfolder + texts::copyMediaReason + listedMessages(outside);
+  if (askUser(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  std::string failed;
+  if (!copyMediaBeside(editor.quiz, editor.folder, folder, narrowText(subfolder), failed))
+    tellUser(texts::cannotCopyMedia + widenText(failed), MB_ICONWARNING);
 }
 
 // Whether the table's questions go into the quiz that is open: asked unless
@@ -94,7 +109,9 @@ bool saveQuizAsCommand() {
   std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".quiz")
                                                      : editor.sourcePath;
   std::wstring path = askSaveFile(texts::sourceFilter, L"quiz", suggested);
-  return !path.empty() && saveQuizTo(path);
+  if (path.empty()) return false;
+  offerToCopyMedia(path);
+  return saveQuizTo(path);
 }
 
 bool openQuizFile(const std::wstring& path) {

@@ -21,6 +21,7 @@
 #define COLOUR_BUTTON_ID 1009
 #define COLOUR_SWATCH_ID 1010
 #define CAPITALS_CHECK_ID 1011
+#define HINTS_NOTE_ID 1012
 
 // The list of questions and its buttons.
 #define QUESTIONS_LABEL_ID 1100
@@ -44,6 +45,9 @@
 #define ANSWER_PICTURE_BROWSE_ID 1210
 #define PREVIEW_LABEL_ID 1211
 #define PREVIEW_ID 1212
+#define QUESTION_LABEL_ID 1213
+#define QUESTION_NOTE_ID 1214
+#define CODE_LABEL_ID 1215
 
 // Problems and the build.
 #define PROBLEMS_LABEL_ID 1300
@@ -52,6 +56,7 @@
 #define CREATE_BUTTON_ID 1303
 #define PROGRESS_ID 1304
 #define CREATE_PAGE_BUTTON_ID 1305
+#define STATUS_LINE_ID 1306
 
 // Menu and keyboard commands (the buttons send their own ids).
 #define NEW_COMMAND 40001
@@ -62,6 +67,7 @@
 #define QUIT_COMMAND 40008
 #define MOVE_UP_COMMAND 40009
 #define MOVE_DOWN_COMMAND 40010
+#define UNDO_COMMAND 40011
 
 // Private messages: the build runs on a worker thread and posts how far it is
 // and that it is over back to the window, which alone touches the controls.
@@ -69,4 +75,6 @@
 #include <windows.h>
 constexpr UINT buildProgressMessage = WM_APP + 1;  // wParam done, lParam total
 constexpr UINT buildDoneMessage = WM_APP + 2;
+// The media worker has a picture's preview or a file's verdict ready.
+constexpr UINT mediaReadyMessage = WM_APP + 3;
 #endif

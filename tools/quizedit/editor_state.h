@@ -28,11 +28,13 @@ struct EditorState {
   std::string sourceText;    // the source as read from sourcePath or last saved: Enregistrer keeps it where it can
   std::string folder;        // UTF-8: where relative media names start; empty for full names
   int selected = -1;         // the question shown in the fields
+  std::vector<RemovedQuestion> removed;  // deleted questions, the last one last: Ctrl+Z gives them back
   bool filling = false;      // controls are being filled: their change notices are not edits
   std::vector<Problem> problems;
   MediaChecks mediaChecks;
   Pixels preview;            // the selected picture as the quiz stores it; empty when none
-  std::string previewStamp;  // what preview was made from (mediaStamp); empty when none
+  std::string previewStamp;  // what preview is (or is being) made from (mediaStamp); empty when none
+  bool previewAnswerPicture = false;  // the answer picture's field has the focus: the preview shows it
   std::thread worker;        // the build, while one runs
   bool building = false;
   bool tryOnly = false;      // the build is "Essayer": start it when done

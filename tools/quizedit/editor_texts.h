@@ -11,19 +11,44 @@ constexpr const wchar_t* layouts[] = {L"texte", L"images", L"son", L"vid\u00E9o"
 constexpr const wchar_t* answerCounts[] = {L"1", L"2"};
 constexpr const wchar_t* hintModes[] = {L"aucun", L"image", L"texte", L"les deux", L"tous \u00E0 la fin"};
 
+// What each hint mode does, in the line under the list of modes.
+constexpr const wchar_t* hintNotes[] = {
+    L"Aucun : une bonne r\u00E9ponse ne fait que colorer sa case en vert.",
+    L"Image : une bonne r\u00E9ponse remplace l\u2019image de la question par son image-r\u00E9ponse.",
+    L"Texte : une bonne r\u00E9ponse fait appara\u00EEtre le texte d\u2019indice (ce n\u2019est pas une aide "
+    L"avant de r\u00E9pondre).",
+    L"Les deux : une bonne r\u00E9ponse montre le texte d\u2019indice et remplace l\u2019image par "
+    L"l\u2019image-r\u00E9ponse.",
+    L"Tous \u00E0 la fin : les textes d\u2019indice apparaissent tous quand toutes les r\u00E9ponses sont "
+    L"bonnes."};
+// Under the question's field, in a grid layout, where the pupils see only the picture or player.
+constexpr const wchar_t* questionNoteGrid = L"Les \u00E9l\u00E8ves ne la voient pas : ils lisent l\u2019accroche.";
+constexpr const wchar_t* questionLabelText = L"Q&uestion :";
+constexpr const wchar_t* questionLabelGrid = L"Q&uestion (pour vous) :";
+// A code belongs to a score: the code of question n shows at n right answers.
+constexpr const wchar_t* codeLabel = L"C&ode :";
+constexpr const wchar_t* codeLabelOne = L"C&ode \u00E0 1 bonne r\u00E9ponse :";
+constexpr const wchar_t* codeLabelMany = L"C&ode \u00E0 %d bonnes r\u00E9ponses :";
+
+constexpr const wchar_t* previewLabel = L"Aper\u00E7u, \u00E0 la taille du quiz :";
+constexpr const wchar_t* previewAnswerLabel = L"Aper\u00E7u de l\u2019image-r\u00E9ponse :";
+// The line beside "Probl\u00E8mes" while the media worker reads files.
+constexpr const wchar_t* preparingMedia = L"Pr\u00E9paration des images, sons et vid\u00E9os : encore %d\u2026";
+
 constexpr const wchar_t* columnNumber = L"N\u00B0";
 constexpr const wchar_t* columnQuestion = L"Question";
 constexpr const wchar_t* columnAnswer = L"R\u00E9ponse";
-constexpr const wchar_t* columnCode = L"Code";
+constexpr const wchar_t* columnCode = L"Code au score N\u00B0";
 constexpr const wchar_t* columnMedia = L"M\u00E9dia";
 
 // Field names in the problems list, indexed by Field.
 constexpr const wchar_t* fieldNames[] = {
     L"titre", L"auteur", L"accroche", L"disposition", L"r\u00E9ponses par question", L"colonne 1", L"colonne 2",
-    L"indices", L"couleur de fond", L"majuscules accentu\u00E9es", L"question", L"r\u00E9ponse", L"r\u00E9ponse 2", L"indice", L"code",
+    L"indices", L"couleur de fond", L"majuscules accentu\u00E9es", L"questions", L"question", L"r\u00E9ponse", L"r\u00E9ponse 2", L"indice", L"code",
     L"image, son ou vid\u00E9o", L"image-r\u00E9ponse"};
 constexpr const wchar_t* headerPlace = L"En-t\u00EAte";
 constexpr const wchar_t* questionPlace = L"Question ";
+constexpr const wchar_t* checkingMedia = L"Les images, sons et vid\u00E9os sont en cours de v\u00E9rification\u2026";
 constexpr const wchar_t* noProblem = L"Aucun probl\u00E8me : le quiz peut \u00EAtre cr\u00E9\u00E9.";
 
 constexpr const wchar_t* quizFilter = L"Quiz (*.quiz, *.exe)\0*.quiz;*.exe\0Source de quiz (*.quiz)\0*.quiz\0"
@@ -52,6 +77,13 @@ constexpr const wchar_t* cannotSave = L"Le quiz ne peut pas \u00EAtre enregistr\
 constexpr const wchar_t* replaceFiles =
     L"Ce dossier contient d\u00E9j\u00E0 des fichiers de ces noms, que ceux du quiz remplaceraient :";
 constexpr const wchar_t* replaceQuestion = L"\n\nLes remplacer ?";
+constexpr const wchar_t* mediaFolderSuffix = L" - m\u00E9dias";
+constexpr const wchar_t* copyMediaQuestion =
+    L"Des images, sons ou vid\u00E9os de ce quiz sont rang\u00E9s ailleurs que dans le dossier de la source.\n\n"
+    L"Les copier dans le dossier \u00AB ";
+constexpr const wchar_t* copyMediaReason =
+    L" \u00BB, \u00E0 c\u00F4t\u00E9 de la source, pour que le quiz et ses fichiers voyagent ensemble ?\n";
+constexpr const wchar_t* cannotCopyMedia = L"Ce fichier n\u2019a pas pu \u00EAtre copi\u00E9 ; le quiz garde son nom d\u2019origine :\n";
 constexpr const wchar_t* problemsRemain =
     L"Le quiz a encore des probl\u00E8mes (voir la liste Probl\u00E8mes) : corrigez-les avant de le cr\u00E9er.";
 constexpr const wchar_t* buildFailed = L"Le quiz n\u2019a pas pu \u00EAtre cr\u00E9\u00E9 :\n";

@@ -13,6 +13,7 @@
 #include "editor_state.h"
 #include "editor_texts.h"
 #include "header_pane.h"
+#include "media_worker.h"
 #include "picture_preview.h"
 #include "problems_pane.h"
 #include "question_fields.h"
@@ -54,6 +55,8 @@ BOOL onInitDialog(HWND window) {
   HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(EDITOR_ICON_RESOURCE));
   SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  startMediaWorker(window);
+  editor.mediaChecks.checkElsewhere(askMediaCheck);
   setUpHeaderPane();
   setUpQuestionList();
   ShowWindow(control(PROGRESS_ID), SW_HIDE);
@@ -76,6 +79,41 @@ void onEdited(int id) {
   afterEdit();
 }
 
+// Ctrl+Z undoes typing in a text field, as everywhere; elsewhere (the list,
+// a button) it gives back the last deleted question.
+void onUndo() {
+  HWND focus = GetFocus();
+  wchar_t className[16] = {};
+  if (focus != nullptr) GetClassNameW(focus, className, 16);
+  if (_wcsicmp(className, L"Edit") == 0) {
+    SendMessageW(focus, EM_UNDO, 0, 0);
+    return;
+  }
+  if (undoRemoveCommand()) SetFocus(control(QUESTION_LIST_ID));
+}
+
+// The worker's results: verdicts go into the problems, a preview into its box
+// if it is still the one wanted.
+void onMediaReady() {
+  bool checked = false;
+  for (MediaResult& result : takeMediaResults()) {
+    if (result.preview) {
+      takePreview(result.request.stamp, result.pixels);
+    } else {
+      editor.mediaChecks.record(result.request, result.problem);
+      checked = true;
+    }
+  }
+  if (checked) refreshProblems();
+  showMediaStatus();
+}
+
+// The answer picture shows in the preview while its field has the focus.
+void onAnswerPictureFocus(bool focused) {
+  editor.previewAnswerPicture = focused;
+  updatePreview();
+}
+
 void onColourButton() {
   chooseBackgroundColour();
   updatePreview();
@@ -88,6 +126,8 @@ void onClose() {
 }
 
 void onDestroy() {
+  stopMediaWorker();
+  editor.mediaChecks.checkElsewhere(nullptr);
   finishBuild();
   removeTriedQuizzes();
   releaseHeaderPane();
@@ -108,6 +148,7 @@ void onCommand(int id, int code) {
     case REMOVE_BUTTON_ID: removeQuestionCommand(); return;
     case UP_BUTTON_ID: case MOVE_UP_COMMAND: moveQuestionCommand(-1); return;
     case DOWN_BUTTON_ID: case MOVE_DOWN_COMMAND: moveQuestionCommand(1); return;
+    case UNDO_COMMAND: onUndo(); return;
     case COLOUR_BUTTON_ID: onColourButton(); return;
     case MEDIA_BROWSE_ID: browseMediaFile(false); return;
     case ANSWER_PICTURE_BROWSE_ID: browseMediaFile(true); return;
@@ -116,6 +157,9 @@ void onCommand(int id, int code) {
     case CREATE_BUTTON_ID: createQuizCommand(); return;
     case CREATE_PAGE_BUTTON_ID: createPageCommand(); return;
     case PROBLEMS_LIST_ID: if (code == LBN_SELCHANGE) goToSelectedProblem(); return;
+    case ANSWER_PICTURE_EDIT_ID:
+      if (code == EN_SETFOCUS || code == EN_KILLFOCUS) onAnswerPictureFocus(code == EN_SETFOCUS);
+      break;
     default: break;
   }
   if (code == EN_CHANGE || code == CBN_SELCHANGE || (code == BN_CLICKED && id == CAPITALS_CHECK_ID)) onEdited(id);
@@ -137,6 +181,11 @@ INT_PTR onDrawItem(const DRAWITEMSTRUCT* drawing) {
   return TRUE;
 }
 
+void onSize(HWND window, int width, int height) {
+  applyLayout(window, width, height);
+  fitQuestionColumns();
+}
+
 INT_PTR handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: return onInitDialog(window);
@@ -144,10 +193,14 @@ INT_PTR handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NOTIFY: return onNotify(reinterpret_cast<const NMHDR*>(lParam));
     case WM_CTLCOLORSTATIC: return onCtlColorStatic(reinterpret_cast<HWND>(lParam));
     case WM_DRAWITEM: return onDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-    case WM_SIZE: applyLayout(window, LOWORD(lParam), HIWORD(lParam)); return TRUE;
+    case WM_SIZE: onSize(window, LOWORD(lParam), HIWORD(lParam)); return TRUE;
+    case WM_VSCROLL: scrollForm(window, SB_VERT, LOWORD(wParam)); return TRUE;
+    case WM_HSCROLL: scrollForm(window, SB_HORZ, LOWORD(wParam)); return TRUE;
+    case WM_MOUSEWHEEL: scrollFormByWheel(window, GET_WHEEL_DELTA_WPARAM(wParam)); return TRUE;
     case WM_GETMINMAXINFO: limitWindowSize(reinterpret_cast<MINMAXINFO*>(lParam)); return TRUE;
     case buildProgressMessage: onBuildProgress(wParam, lParam); return TRUE;
     case buildDoneMessage: onBuildDone(); return TRUE;
+    case mediaReadyMessage: onMediaReady(); return TRUE;
     case WM_CLOSE: onClose(); return TRUE;
     case WM_DESTROY: onDestroy(); return TRUE;
     default: return FALSE;
@@ -182,14 +235,21 @@ HWND createEditorWindow(HINSTANCE instance, int show) {
   if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
   accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(EDITOR_ACCELERATORS_RESOURCE));
   HWND window = CreateDialogParamW(instance, MAKEINTRESOURCEW(EDITOR_DIALOG_TEMPLATE), nullptr, editorProc, 0);
-  if (window != nullptr) ShowWindow(window, show);
+  if (window == nullptr) return nullptr;
+  fitIntoWorkArea(window);
+  ShowWindow(window, show);
   return window;
 }
 
+// A key that moved the focus (Tab, a mnemonic) brings the control into view
+// when the form is scrolled.
 bool editorHandlesMessage(MSG& message) {
   if (editor.window == nullptr) return false;
-  if (accelerators != nullptr && TranslateAcceleratorW(editor.window, accelerators, &message)) return true;
-  return IsDialogMessageW(editor.window, &message) != FALSE;
+  bool handled = (accelerators != nullptr && TranslateAcceleratorW(editor.window, accelerators, &message)) ||
+                 IsDialogMessageW(editor.window, &message) != FALSE;
+  bool key = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN || message.message == WM_SYSCHAR;
+  if (handled && key && editor.window != nullptr) bringIntoView(editor.window, GetFocus());
+  return handled;
 }
 
 void unregisterEditorWindow(HINSTANCE instance) { UnregisterClassW(editorWindowClass, instance); }

@@ -21,6 +21,11 @@ void remakeSwatch() {
   InvalidateRect(control(COLOUR_SWATCH_ID), nullptr, TRUE);
 }
 
+void showHintNote() {
+  int mode = editor.quiz.hintMode;
+  SetDlgItemTextW(editor.window, HINTS_NOTE_ID, mode >= 0 && mode <= 4 ? texts::hintNotes[mode] : L"");
+}
+
 void enableColumns() {
   enableControl(COLUMN1_EDIT_ID, usesColumns(editor.quiz));
   enableControl(COLUMN2_EDIT_ID, usesColumns(editor.quiz));
@@ -48,6 +53,7 @@ void showHeader() {
   CheckDlgButton(editor.window, CAPITALS_CHECK_ID, quiz.accentedCapitals ? BST_CHECKED : BST_UNCHECKED);
   editor.filling = false;
   enableColumns();
+  showHintNote();
   remakeSwatch();
 }
 
@@ -64,7 +70,10 @@ bool readHeaderControl(int id) {
       quiz.answersPerQuestion = comboSelection(id) + 1;
       enableColumns();
       return true;
-    case HINTS_COMBO_ID: quiz.hintMode = comboSelection(id); return true;
+    case HINTS_COMBO_ID:
+      quiz.hintMode = comboSelection(id);
+      showHintNote();
+      return true;
     case CAPITALS_CHECK_ID: quiz.accentedCapitals = IsDlgButtonChecked(editor.window, id) == BST_CHECKED; return true;
     default: return false;
   }

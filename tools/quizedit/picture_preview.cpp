@@ -6,7 +6,9 @@
 #include "controls.h"
 #include "editor_ids.h"
 #include "editor_state.h"
+#include "editor_texts.h"
 #include "media_paths.h"
+#include "media_worker.h"
 #include "picture_preparation.h"
 #include "quiz_compiler.h"
 #include "quiz_problems.h"
@@ -15,22 +17,21 @@
 
 namespace {
 
+bool showsAnswerPicture() { return editor.previewAnswerPicture && usesAnswerPictures(editor.quiz); }
+
 // The picture the player would show for the selected question: its media in
-// a picture quiz. Empty when there is none.
+// a picture quiz, or its answer picture while that field has the focus.
+// Empty when there is none.
 std::string shownPictureName() {
   const EditedQuiz& quiz = editor.quiz;
   if (editor.selected < 0 || !showsPictures(quiz.mediaKind)) return "";
-  return quiz.questions[editor.selected].media;
+  const EditedQuestion& question = quiz.questions[editor.selected];
+  return showsAnswerPicture() ? question.answerPicture : question.media;
 }
 
-// That picture as build stores it. False when build would refuse it.
-bool loadShownPicture(const std::string& name, Pixels& pixels) {
-  const EditedQuiz& quiz = editor.quiz;
-  std::vector<uint8_t> bytes;
-  std::string message;
-  PictureRequest request{{quiz.red, quiz.green, quiz.blue}, pictureBoxSize, false};
-  if (!loadMedium(editor.folder, name, quiz.mediaKind, request, bytes, message)) return false;
-  return decodePicture(bytes.data(), bytes.size(), pixels, message);
+void showPreviewLabel() {
+  SetDlgItemTextW(editor.window, PREVIEW_LABEL_ID,
+                  showsAnswerPicture() ? texts::previewAnswerLabel : texts::previewLabel);
 }
 
 // Top-down 32-bit rows for StretchDIBits, blue first.
@@ -48,19 +49,27 @@ std::vector<uint8_t> bgraRows(const Pixels& pixels) {
 
 }  // namespace
 
-// Made again only when the picture, its file or the background changed: a
-// phone photo takes about half a second to decode and reduce, and the
-// preview is updated at every key press in the quiz's fields.
+// Made again only when the picture, its file or the background changed, and
+// on the media worker: a phone photo takes about half a second to decode and
+// reduce, and the preview is updated at every key press in the quiz's fields.
 void updatePreview() {
   const EditedQuiz& quiz = editor.quiz;
   const std::string name = shownPictureName();
-  const std::string stamp =
-      name.empty() ? "" : mediaStamp(editor.folder, name, quiz.mediaKind, quiz.red, quiz.green, quiz.blue);
+  const int kind = mediaKindNumber(MediaKind::pictures);
+  const std::string stamp = name.empty() ? "" : mediaStamp(editor.folder, name, kind, quiz.red, quiz.green, quiz.blue);
+  showPreviewLabel();
   if (!stamp.empty() && stamp == editor.previewStamp) return;
   editor.previewStamp = stamp;
   editor.preview = Pixels();
-  if (!name.empty()) loadShownPicture(name, editor.preview);
+  if (!name.empty()) askMediaPreview({editor.folder, name, kind, quiz.red, quiz.green, quiz.blue, stamp});
   InvalidateRect(control(PREVIEW_ID), nullptr, TRUE);
+}
+
+bool takePreview(const std::string& stamp, Pixels& pixels) {
+  if (stamp != editor.previewStamp) return false;  // the question or its picture changed since
+  editor.preview = std::move(pixels);
+  InvalidateRect(control(PREVIEW_ID), nullptr, TRUE);
+  return true;
 }
 
 SIZE previewShownSize() {

@@ -2,12 +2,14 @@
 
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
 
 #include "controls.h"
 #include "editor_ids.h"
 #include "editor_state.h"
 #include "editor_texts.h"
+#include "media_worker.h"
 #include "problem_texts.h"
 #include "question_fields.h"
 #include "question_list.h"
@@ -33,9 +35,17 @@ void refreshProblems() {
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   for (const Problem& problem : editor.problems) addLine(describe(problem));
-  if (editor.problems.empty()) addLine(texts::noProblem);
+  if (editor.problems.empty()) addLine(editor.mediaChecks.pending() > 0 ? texts::checkingMedia : texts::noProblem);
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
+  showMediaStatus();
+}
+
+void showMediaStatus() {
+  int left = mediaTasksLeft();
+  wchar_t line[120] = L"";
+  if (left > 0) swprintf(line, 120, texts::preparingMedia, left);
+  SetDlgItemTextW(editor.window, STATUS_LINE_ID, line);
 }
 
 void goToSelectedProblem() {

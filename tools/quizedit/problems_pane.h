@@ -4,4 +4,6 @@
 #pragma once
 
 void refreshProblems();
+// The line that says what the media worker still prepares; empty when nothing.
+void showMediaStatus();
 void goToSelectedProblem();

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
 
 #include "controls.h"
@@ -68,14 +69,33 @@ const wchar_t* mediaFilter(bool answerPicture) {
   }
 }
 
+// In a grid the pupils never see the question's text; a code shows at the
+// score of its question's number.
+void showFieldNotes() {
+  bool grid = mediaKindOf(editor.quiz.mediaKind) != MediaKind::text;
+  SetDlgItemTextW(editor.window, QUESTION_LABEL_ID, grid ? texts::questionLabelGrid : texts::questionLabelText);
+  SetDlgItemTextW(editor.window, QUESTION_NOTE_ID, grid ? texts::questionNoteGrid : L"");
+  int score = editor.selected + 1;
+  wchar_t label[80];
+  if (score <= 0) swprintf(label, 80, L"%ls", texts::codeLabel);
+  else if (score == 1) swprintf(label, 80, L"%ls", texts::codeLabelOne);
+  else swprintf(label, 80, texts::codeLabelMany, score);
+  SetDlgItemTextW(editor.window, CODE_LABEL_ID, label);
+}
+
 }  // namespace
 
 void showQuestionFields() {
   EditedQuestion* q = selectedQuestion();
   editor.filling = true;
-  for (const FieldControl& f : questionFields) setControlText(f.id, q != nullptr ? q->*f.member : std::string());
+  for (const FieldControl& f : questionFields) {
+    std::string value = q != nullptr ? q->*f.member : std::string();
+    bool file = f.field == Field::media || f.field == Field::answerPicture;
+    setControlText(f.id, file ? shownMediaName(value) : value);
+  }
   editor.filling = false;
   enableFields(q != nullptr);
+  showFieldNotes();
   updatePreview();
 }
 
@@ -100,7 +120,9 @@ void browseMediaFile(bool answerPicture) {
   std::wstring path = askOpenFile(mediaFilter(answerPicture), widenText(mediaPathOf(name, editor.folder)));
   if (path.empty()) return;
   // The control's change notice puts the new name into the question.
-  setControlText(answerPicture ? ANSWER_PICTURE_EDIT_ID : MEDIA_EDIT_ID, mediaNameFor(narrowText(path), editor.folder));
+  const int field = answerPicture ? ANSWER_PICTURE_EDIT_ID : MEDIA_EDIT_ID;
+  setControlText(field, shownMediaName(mediaNameFor(narrowText(path), editor.folder)));
+  SetFocus(control(field));
 }
 
 void playMediaFile() {
@@ -123,6 +145,7 @@ int controlOfField(Field field) {
     case Field::column2: return COLUMN2_EDIT_ID;
     case Field::hints: return HINTS_COMBO_ID;
     case Field::capitals: return CAPITALS_CHECK_ID;
+    case Field::questions: return ADD_BUTTON_ID;
     default: return COLOUR_BUTTON_ID;
   }
 }

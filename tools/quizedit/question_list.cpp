@@ -10,11 +10,16 @@
 #include "editor_state.h"
 #include "editor_texts.h"
 #include "editor_window.h"
+#include "media_paths.h"
 #include "question_fields.h"
 
 namespace {
 
 HWND list() { return control(QUESTION_LIST_ID); }
+
+// The columns' shares of the list's width, after the number's own.
+constexpr int numberWidth = 18;  // dialog units
+constexpr int columnShares[] = {90, 65, 75, 70};
 
 void addColumn(int index, const wchar_t* title, int width) {
   LVCOLUMNW column = {};
@@ -56,7 +61,7 @@ void onSelectionChanged(const NMLISTVIEW* change) {
 
 LRESULT onListKey(const NMLVKEYDOWN* key) {
   switch (key->wVKey) {
-    case VK_INSERT: addQuestionCommand(); return 0;
+    case VK_INSERT: insertQuestionCommand(); return 0;
     case VK_DELETE: removeQuestionCommand(); return 0;
     default: return 0;
   }
@@ -74,11 +79,29 @@ void afterListEdit(int selected) {
 void setUpQuestionList() {
   SendMessageW(list(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
                LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  addColumn(0, texts::columnNumber, dialogUnitsToPixels(18));
-  addColumn(1, texts::columnQuestion, dialogUnitsToPixels(110));
-  addColumn(2, texts::columnAnswer, dialogUnitsToPixels(70));
-  addColumn(3, texts::columnCode, dialogUnitsToPixels(40));
+  addColumn(0, texts::columnNumber, dialogUnitsToPixels(numberWidth));
+  addColumn(1, texts::columnQuestion, dialogUnitsToPixels(90));
+  addColumn(2, texts::columnAnswer, dialogUnitsToPixels(65));
+  addColumn(3, texts::columnCode, dialogUnitsToPixels(75));
   addColumn(4, texts::columnMedia, dialogUnitsToPixels(70));
+  fitQuestionColumns();
+}
+
+void fitQuestionColumns() {
+  RECT client;
+  if (!GetClientRect(list(), &client)) return;
+  int number = dialogUnitsToPixels(numberWidth);
+  int rest = client.right - number;
+  if (rest <= 0) return;
+  int total = 0;
+  for (int share : columnShares) total += share;
+  SendMessageW(list(), LVM_SETCOLUMNWIDTH, 0, number);
+  int given = 0;
+  for (int k = 0; k < 4; ++k) {
+    int width = k == 3 ? rest - given : rest * columnShares[k] / total;
+    SendMessageW(list(), LVM_SETCOLUMNWIDTH, k + 1, width);
+    given += width;
+  }
 }
 
 void showQuestionRow(int index) {
@@ -88,7 +111,7 @@ void showQuestionRow(int index) {
   setCell(index, 1, widenText(q.question));
   setCell(index, 2, widenText(usesAnswer2(editor.quiz) ? q.answer + " / " + q.answer2 : q.answer));
   setCell(index, 3, widenText(q.code));
-  setCell(index, 4, widenText(q.media));
+  setCell(index, 4, widenText(shownMediaName(q.media)));
 }
 
 void showQuestionList() {
@@ -122,11 +145,29 @@ void selectQuestion(int index) {
   showQuestionFields();
 }
 
-void addQuestionCommand() { afterListEdit(addQuestion(editor.quiz, editor.selected)); }
+// The new question's text is typed at once: the focus goes to its field.
+void addQuestionCommand() {
+  afterListEdit(addQuestion(editor.quiz, -1));
+  SetFocus(control(QUESTION_EDIT_ID));
+}
+
+void insertQuestionCommand() {
+  afterListEdit(addQuestion(editor.quiz, editor.selected));
+  SetFocus(control(QUESTION_EDIT_ID));
+}
 
 void removeQuestionCommand() {
   if (editor.selected < 0) return;
+  editor.removed.push_back({editor.selected, editor.quiz.questions[editor.selected]});
   afterListEdit(removeQuestion(editor.quiz, editor.selected));
+}
+
+bool undoRemoveCommand() {
+  if (editor.removed.empty()) return false;
+  RemovedQuestion last = editor.removed.back();
+  editor.removed.pop_back();
+  afterListEdit(restoreQuestion(editor.quiz, last));
+  return true;
 }
 
 void moveQuestionCommand(int by) {

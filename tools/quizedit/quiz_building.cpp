@@ -106,7 +106,31 @@ void showBuilding(bool building) {
   ShowWindow(control(PROGRESS_ID), building ? SW_SHOW : SW_HIDE);
 }
 
+BOOL CALLBACK closeWindowOfProcess(HWND window, LPARAM process) {
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == static_cast<DWORD>(process) && IsWindowVisible(window)) PostMessageW(window, WM_CLOSE, 0, 0);
+  return TRUE;
+}
+
+// The trial started last is closed as the pupil would close it (it keeps its
+// answers file), and ended if it has not gone within two seconds: trials
+// never pile up on top of each other.
+void closeTriedQuiz() {
+  const DWORD id = editor.triedProcess;
+  editor.triedProcess = 0;
+  if (id == 0) return;
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);
+  if (process == nullptr) return;
+  if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) {
+    EnumWindows(closeWindowOfProcess, static_cast<LPARAM>(id));
+    if (WaitForSingleObject(process, 2000) == WAIT_TIMEOUT) TerminateProcess(process, 0);
+  }
+  CloseHandle(process);
+}
+
 void startTriedQuiz(const std::wstring& program) {
+  closeTriedQuiz();
   std::wstring commandLine = L"\"" + program + L"\"";
   std::wstring folder = fs::path(program).parent_path().wstring();
   STARTUPINFOW startup = {};

@@ -15,20 +15,42 @@ fs::path fullPathOf(const std::string& folder, const std::string& name) {
   return path.is_relative() ? fs::u8path(folder) / path : path;
 }
 
+// The source leaves out a value of spaces only, as if it were empty.
+bool blank(const std::string& value) { return value.find_first_not_of(" \t") == std::string::npos; }
+
 void addMediaProblems(const EditedQuiz& quiz, const std::string& folder, MediaChecks& media,
                       std::vector<Problem>& problems) {
   for (size_t i = 0; i < quiz.questions.size(); ++i) {
     const EditedQuestion& q = quiz.questions[i];
     int index = static_cast<int>(i);
-    if (usesMedia(quiz) && !q.media.empty()) {
+    if (usesMedia(quiz) && !blank(q.media)) {
       std::string problem = media.problem(folder, q.media, quiz.mediaKind, quiz.red, quiz.green, quiz.blue);
       if (!problem.empty()) problems.push_back({index, Field::media, problem});
     }
-    if (usesAnswerPictures(quiz) && !q.answerPicture.empty()) {
+    if (usesAnswerPictures(quiz) && !blank(q.answerPicture)) {
       std::string problem = media.problem(folder, q.answerPicture, mediaKindNumber(MediaKind::pictures), quiz.red,
                                           quiz.green, quiz.blue);
       if (!problem.empty()) problems.push_back({index, Field::answerPicture, problem});
     }
+  }
+}
+
+// What the source parser lets through but the pupil would meet as broken: a
+// quiz with no title or no question, a tile or a player without its file.
+void addQuizProblems(const EditedQuiz& quiz, std::vector<Problem>& problems) {
+  if (blank(quiz.title)) problems.push_back({-1, Field::title, "the title is empty"});
+  if (quiz.questions.empty()) problems.push_back({-1, Field::questions, "the quiz has no question"});
+  const char* missing = nullptr;
+  switch (mediaKindOf(quiz.mediaKind)) {
+    case MediaKind::pictures: missing = "the question has no picture"; break;
+    case MediaKind::sound: missing = "the question has no sound"; break;
+    case MediaKind::video: missing = "the question has no video"; break;
+    default: break;
+  }
+  if (missing == nullptr) return;
+  for (size_t i = 0; i < quiz.questions.size(); ++i) {
+    if (blank(quiz.questions[i].media))
+      problems.push_back({static_cast<int>(i), Field::media, missing});
   }
 }
 
@@ -45,21 +67,37 @@ std::string mediaStamp(const std::string& folder, const std::string& name, int m
          "/" + std::to_string(red) + "," + std::to_string(green) + "," + std::to_string(blue);
 }
 
+std::string checkMedium(const MediaRequest& request) {
+  std::vector<uint8_t> bytes;
+  std::string message;
+  PictureRequest pictures{{request.red, request.green, request.blue}, pictureBoxSize, false};
+  if (loadMedium(request.folder, request.name, request.mediaKind, pictures, bytes, message)) message.clear();
+  return message;
+}
+
+void MediaChecks::record(const MediaRequest& request, const std::string& problem) {
+  verdicts_[fullPathOf(request.folder, request.name).u8string()] = {request.stamp, problem};
+  handedOver_.erase(request.stamp);
+}
+
 std::string MediaChecks::problem(const std::string& folder, const std::string& name, int mediaKind, uint8_t red,
                                  uint8_t green, uint8_t blue) {
   std::string key = fullPathOf(folder, name).u8string();
-  std::string stamp = mediaStamp(folder, name, mediaKind, red, green, blue);
+  MediaRequest request{folder, name, mediaKind, red, green, blue, mediaStamp(folder, name, mediaKind, red, green, blue)};
   auto known = verdicts_.find(key);
-  if (known != verdicts_.end() && known->second.stamp == stamp) return known->second.problem;
-  std::vector<uint8_t> bytes;
-  std::string message;
-  PictureRequest pictures{{red, green, blue}, pictureBoxSize, false};
-  if (loadMedium(folder, name, mediaKind, pictures, bytes, message)) message.clear();
-  verdicts_[key] = {stamp, message};
+  if (known != verdicts_.end() && known->second.stamp == request.stamp) return known->second.problem;
+  if (checker_) {
+    ++pending_;
+    if (handedOver_.insert(request.stamp).second) checker_(request);
+    return "";
+  }
+  std::string message = checkMedium(request);
+  verdicts_[key] = {request.stamp, message};
   return message;
 }
 
 std::vector<Problem> findProblems(const EditedQuiz& quiz, const std::string& folder, MediaChecks& media) {
+  media.startCount();
   std::vector<FieldRef> lines;
   std::string text = writeEditedSource(quiz, &lines);
   EditedQuiz parsed;
@@ -70,6 +108,7 @@ std::vector<Problem> findProblems(const EditedQuiz& quiz, const std::string& fol
     FieldRef where = error.line >= 1 && error.line <= static_cast<int>(lines.size()) ? lines[error.line - 1] : FieldRef();
     problems.push_back({where.question, where.field, error.message});
   }
+  addQuizProblems(quiz, problems);
   addMediaProblems(quiz, folder, media, problems);
   return problems;
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,13 +25,37 @@ struct Problem {
 std::string mediaStamp(const std::string& folder, const std::string& name, int mediaKind, uint8_t red,
                        uint8_t green, uint8_t blue);
 
+// One media file as build reads it: the folder its name starts from, the
+// kind it is read as, and the background a picture is laid on.
+struct MediaRequest {
+  std::string folder;
+  std::string name;
+  int mediaKind = 0;
+  uint8_t red = 0, green = 0, blue = 0;
+  std::string stamp;  // mediaStamp of all that
+};
+
+// Build's own verdict on a media file: empty when build takes it.
+std::string checkMedium(const MediaRequest& request);
+
 // Build's verdict on media files, remembered while a file stays as it was:
 // decoding every picture again at each key press would make typing slow.
 class MediaChecks {
  public:
-  // Empty when build takes the file for that `mediaKind` and background.
+  // A phone photo takes half a second to decode: with a checker, a file not
+  // yet checked is handed to it (once per stamp) instead of being read here,
+  // and counts as pending until its verdict is recorded.
+  using Checker = std::function<void(const MediaRequest&)>;
+  void checkElsewhere(Checker checker) { checker_ = std::move(checker); }
+  void record(const MediaRequest& request, const std::string& problem);
+
+  // Empty when build takes the file for that `mediaKind` and background, or
+  // while its check is pending.
   std::string problem(const std::string& folder, const std::string& name, int mediaKind, uint8_t red, uint8_t green,
                       uint8_t blue);
+  // Files whose verdict the last findProblems still waited for.
+  int pending() const { return pending_; }
+  void startCount() { pending_ = 0; }
 
  private:
   struct Verdict {
@@ -37,6 +63,9 @@ class MediaChecks {
     std::string problem;
   };
   std::map<std::string, Verdict> verdicts_;  // by full path
+  std::set<std::string> handedOver_;          // stamps given to the checker
+  Checker checker_;
+  int pending_ = 0;
 };
 
 // folder: where relative media names are taken from (the source's folder, UTF-8).

@@ -1,6 +1,7 @@
 #include "picture_structure.h"
 
 #include <cstring>
+#include <string>
 
 #include "jpeg_markers.h"
 
@@ -70,8 +71,14 @@ bool bmpWhole(const uint8_t* bytes, size_t size, std::string& reason) {
     reason = size < bmpFileHeaderSize + bmpInfoHeaderSize ? truncatedReason : "damaged BMP: an unknown header";
     return false;
   }
-  // Compressed rows (run lengths, JPEG or PNG inside) are checked by their decoder.
-  if (compression != bmpUncompressed && compression != bmpBitFields && compression != bmpAlphaBitFields) return true;
+  // Run lengths have their own decoder and never come here; stb_image would
+  // take any other compression (JPEG or PNG inside, or a damaged field) for
+  // rows as they are, and make a picture of zeros past the file's end.
+  if (compression != bmpUncompressed && compression != bmpBitFields && compression != bmpAlphaBitFields) {
+    reason = "damaged BMP: its rows are compressed in a way (" + std::to_string(compression) +
+             ") that quizpack does not read";
+    return false;
+  }
   uint64_t rowBytes = (width * bits + 31) / 32 * 4;
   uint64_t needed = static_cast<uint64_t>(littleEndian32(bytes + 10)) + rowBytes * height;
   if (needed > size) {

@@ -68,14 +68,18 @@ bool makeWebPage(const std::string& pageTemplate, const CompiledQuiz& quiz, std:
   bool first = true;
   for (const ImageResource& medium : quiz.media) {
     const char* type = browserTypeOf(medium.bytes);
-    if (std::string(type) == "video/x-msvideo" && medium.id < answerPictureResourceBase) {
+    // Browsers do not play AVI: the page names the video's form only, to say
+    // where it plays, and stays as small as the rest of the quiz makes it.
+    const bool avi = std::string(type) == "video/x-msvideo";
+    if (avi) {
       warnings.push_back("warning: question " + std::to_string(medium.id - mediaResourceBase) +
                          ": its AVI video plays in the Windows quiz only; an MP4 (H.264/AAC) video plays in both");
     }
     if (!first) json += ",";
     first = false;
-    json += "\"" + std::to_string(medium.id) + "\":{\"type\":" + jsonQuoted(type) +
-            ",\"data\":" + jsonQuoted(base64Of(medium.bytes.data(), medium.bytes.size())) + "}";
+    json += "\"" + std::to_string(medium.id) + "\":{\"type\":" + jsonQuoted(type);
+    if (!avi) json += ",\"data\":" + jsonQuoted(base64Of(medium.bytes.data(), medium.bytes.size()));
+    json += "}";
   }
   json += "}}";
   page = pageTemplate.substr(0, at) + start + json + quizElementEnd + pageTemplate.substr(at + empty.size());

@@ -17,7 +17,8 @@ std::string base64Of(const uint8_t* bytes, size_t size);
 const char* browserTypeOf(const std::vector<uint8_t>& bytes);
 
 // Writes into page the page of quiz. Returns false, with error, when
-// pageTemplate is not a page without a quiz. warnings receives one line per
-// video that browsers do not play (AVI), by its question.
+// pageTemplate is not a page without a quiz. A video that browsers do not play
+// (AVI) is named by its type only, without its bytes, and warnings receives
+// one line for it, by its question.
 bool makeWebPage(const std::string& pageTemplate, const CompiledQuiz& quiz, std::string& page, std::string& error,
                  std::vector<std::string>& warnings);

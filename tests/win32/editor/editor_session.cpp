@@ -8,6 +8,7 @@
 #include "editor_ids.h"
 #include "editor_state.h"
 #include "editor_window.h"
+#include "media_worker.h"
 #include "program_resources.h"
 #include "windows_test_support.h"
 
@@ -15,11 +16,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void pump() { pumpMessages(20, editor.window); }
+// The media worker's results are waited for too (at most ten seconds), so
+// that problems and previews read as they end up.
+void pump() {
+  pumpMessages(20, editor.window);
+  waitForMedia();
+}
 
 HWND item(int id) { return GetDlgItem(editor.window, id); }
 
 }  // namespace
+
+void waitForMedia() {
+  for (int i = 0; i < 500 && mediaTasksLeft() > 0; ++i) pumpMessages(20, editor.window);
+  pumpMessages(20, editor.window);
+}
 
 EditorSession::EditorSession() {
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};

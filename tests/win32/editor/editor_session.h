@@ -36,6 +36,9 @@ int rowCount();
 std::wstring cell(int row, int column);
 int problemCount();  // lines of the problems list that are problems
 std::wstring problemLine(int line);
+// Pumps the editor's messages until the media worker has given every preview
+// and verdict asked for (at most ten seconds).
+void waitForMedia();
 // Pumps the editor's messages until its build is over, for at most a minute.
 void waitForBuild();
 

@@ -5,19 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <cstdio>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window.h"
 #include "edited_quiz.h"
 #include "editor_files.h"
 #include "editor_ids.h"
+#include "editor_layout.h"
 #include "editor_session.h"
+#include "editor_window.h"
+#include "file_output.h"
+#include "media_worker.h"
 #include "editor_state.h"
 #include "header_pane.h"
 #include "picture_preview.h"
@@ -112,6 +119,16 @@ TEST(QuizEditor, APictureQuizMadeThroughTheControlsIsSavedAndOpenedAgain) {
     SIZE shown = previewShownSize();  // 45 x 100, as the player fits it to its box
     EXPECT_EQ(shown.cx, 116);
     EXPECT_EQ(shown.cy, 260);
+    // While the answer picture's field has the focus, the preview shows it.
+    selectRow(0);
+    EXPECT_EQ(previewShownSize().cy, 130);  // halves.gif, 100 x 50
+    SetFocus(GetDlgItem(editor.window, ANSWER_PICTURE_EDIT_ID));
+    waitForMedia();
+    EXPECT_EQ(previewShownSize().cy, 260);  // large-square.jpg
+    EXPECT_EQ(textOf(PREVIEW_LABEL_ID), L"Aper\u00E7u de l\u2019image-r\u00E9ponse :");
+    SetFocus(GetDlgItem(editor.window, QUESTION_EDIT_ID));
+    waitForMedia();
+    EXPECT_EQ(previewShownSize().cy, 130);
     ASSERT_TRUE(saveQuizTo(source));
     EXPECT_FALSE(isModified());
   }
@@ -121,6 +138,7 @@ TEST(QuizEditor, APictureQuizMadeThroughTheControlsIsSavedAndOpenedAgain) {
 
   EditorSession session;
   ASSERT_TRUE(openQuizFile(source));
+  waitForMedia();
   EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Les formes");
   EXPECT_EQ(textOf(AUTHOR_EDIT_ID), L"Mme L\u00E9ger");
   EXPECT_EQ(textOf(HEADLINE_EDIT_ID), L"\u00C0 vous de nommer chaque forme");
@@ -216,13 +234,26 @@ TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
   char caption[256] = {};
   SendMessageA(tried, WM_GETTEXT, sizeof caption, reinterpret_cast<LPARAM>(caption));
   EXPECT_NE(std::string(caption).find("Les formes"), std::string::npos) << caption;
-  PostMessageA(tried, WM_CLOSE, 0, 0);
+
+  // A second Essayer closes the first trial before starting its own.
+  const DWORD first = editor.triedProcess;
+  HANDLE firstProcess = OpenProcess(SYNCHRONIZE, FALSE, first);
+  ASSERT_NE(firstProcess, nullptr);
+  press(TRY_BUTTON_ID);
+  waitForBuild();
+  EXPECT_EQ(WaitForSingleObject(firstProcess, 5000), WAIT_OBJECT_0);
+  CloseHandle(firstProcess);
+  EXPECT_NE(editor.triedProcess, first);
+  HWND second = waitForTopLevelWindow(editor.triedProcess, mainWindowClass, 20000);
+  ASSERT_NE(second, nullptr);
+  PostMessageA(second, WM_CLOSE, 0, 0);
 }
 
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   std::wstring folder = workFolder(L"drapeaux");
   EditorSession session;
   ASSERT_TRUE(openQuizProgram(example("drapeaux.exe"), folder));
+  waitForMedia();
   EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Les drapeaux d'Europe");
   ASSERT_EQ(rowCount(), 6);
   EXPECT_EQ(cell(0, 2), L"FRANCE");
@@ -231,6 +262,45 @@ TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   EXPECT_TRUE(fileExists(narrowPath(folder + L"\\france.gif")));
   EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
   EXPECT_GT(previewShownSize().cx, 0);
+}
+
+// A source with twelve phone photos opens at once; the previews and checks
+// follow from the media worker, a line says so, and the window answers
+// another thread's message within half a second meanwhile.
+TEST(QuizEditor, TwelvePhonePhotosOpenWithoutFreezingTheWindow) {
+  std::wstring folder = workFolder(L"photos");
+  std::string source = "title: Photos\nlayout: pictures\n";
+  for (int n = 1; n <= 12; ++n) {
+    std::wstring name = L"photo" + std::to_wstring(n) + L".jpg";
+    ASSERT_TRUE(CopyFileW(testMedia("phone-photo.jpg").c_str(), (folder + L"\\" + name).c_str(), FALSE));
+    source += "question: q\nanswer: A\nmedia: " + narrowPath(name) + "\n";
+  }
+  std::wstring path = folder + L"\\photos.quiz";
+  ASSERT_TRUE(writeWholeFile(narrowPath(path), source));
+  EditorSession session;
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(openQuizFile(path));
+  const DWORD opening = GetTickCount() - start;
+  EXPECT_LT(opening, 500u);
+  EXPECT_EQ(rowCount(), 12);
+  EXPECT_GT(mediaTasksLeft(), 0);
+  EXPECT_EQ(textOf(STATUS_LINE_ID).rfind(L"Pr\u00E9paration", 0), 0u) << narrowPath(textOf(STATUS_LINE_ID));
+  DWORD answered = 0;
+  std::thread other([&answered] {
+    for (int k = 0; k < 5; ++k) {
+      const DWORD sent = GetTickCount();
+      DWORD_PTR result = 0;
+      if (SendMessageTimeoutW(editor.window, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result) == 0) return;
+      answered = std::max(answered, GetTickCount() - sent);
+      Sleep(100);
+    }
+  });
+  for (int i = 0; i < 100 && previewShownSize().cx == 0; ++i) pumpMessages(20, editor.window);
+  other.join();
+  EXPECT_LT(answered, 500u);
+  EXPECT_GT(previewShownSize().cx, 0);
+  std::printf("opening 12 photos: %lu ms; slowest answer while preparing: %lu ms\n",
+              static_cast<unsigned long>(opening), static_cast<unsigned long>(answered));
 }
 
 // Taking a quiz apart into a folder that holds the teacher's own file under
@@ -397,6 +467,34 @@ TEST(QuizEditor, AProblemNamesItsFieldTakesTheTeacherThereAndBlocksCreating) {
   EXPECT_EQ(problemCount(), 0);
 }
 
+// A new quiz, untouched: no title and no question are problems in French,
+// and it cannot be created; the capitals box is ticked for it.
+TEST(QuizEditor, AnEmptyNewQuizListsItsProblemsAndCannotBeCreated) {
+  std::wstring folder = workFolder(L"vide");
+  EditorSession session;
+  EXPECT_EQ(IsDlgButtonChecked(editor.window, CAPITALS_CHECK_ID), BST_CHECKED);
+  ASSERT_EQ(problemCount(), 2);
+  EXPECT_EQ(problemLine(0).rfind(L"En-t\u00EAte, titre : le quiz n'a pas de titre", 0), 0u) << narrowPath(problemLine(0));
+  EXPECT_EQ(problemLine(1), L"En-t\u00EAte, questions : le quiz n'a aucune question : ajoutez-en avec Ajouter");
+  std::wstring program = folder + L"\\vide.exe";
+  {
+    MessageBoxWatcher watcher;
+    EXPECT_FALSE(startBuild(program, false));
+    pumpMessages(100);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+  }
+  EXPECT_FALSE(fileExists(narrowPath(program)));
+  selectProblem(1);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), ADD_BUTTON_ID);
+  choose(LAYOUT_COMBO_ID, 2);
+  type(TITLE_EDIT_ID, L"Sons");
+  press(ADD_BUTTON_ID);
+  type(ANSWER_EDIT_ID, L"DO");
+  ASSERT_EQ(problemCount(), 1);
+  EXPECT_EQ(problemLine(0).rfind(L"Question 1, image, son ou vid\u00E9o : la question n'a pas de son", 0), 0u)
+      << narrowPath(problemLine(0));
+}
+
 TEST(QuizEditor, TheListsButtonsAndKeysAddRemoveAndMoveQuestions) {
   EditorSession session;
   for (const wchar_t* answer : {L"A", L"B", L"C"}) {
@@ -411,13 +509,59 @@ TEST(QuizEditor, TheListsButtonsAndKeysAddRemoveAndMoveQuestions) {
   pressListKey(VK_DELETE);
   ASSERT_EQ(rowCount(), 2);
   EXPECT_EQ(cell(1, 2), L"B");
-  pressListKey(VK_INSERT);
+  pressListKey(VK_INSERT);  // before the selected question
   ASSERT_EQ(rowCount(), 3);
-  EXPECT_EQ(editor.selected, 2);
+  EXPECT_EQ(editor.selected, 1);
+  EXPECT_EQ(cell(2, 2), L"B");
   EXPECT_EQ(cell(0, 0), L"1");
   EXPECT_EQ(cell(2, 0), L"3");
   press(REMOVE_BUTTON_ID);
   EXPECT_EQ(rowCount(), 2);
+}
+
+// Ajouter, then typing: the text goes into the new question, added at the end.
+TEST(QuizEditor, AjouterThenTypingFillsTheNewQuestion) {
+  EditorSession session;
+  press(ADD_BUTTON_ID);
+  type(ANSWER_EDIT_ID, L"A");
+  selectRow(0);
+  SetFocus(GetDlgItem(editor.window, ADD_BUTTON_ID));
+  press(ADD_BUTTON_ID);
+  ASSERT_EQ(rowCount(), 2);
+  EXPECT_EQ(editor.selected, 1);
+  ASSERT_EQ(GetDlgCtrlID(GetFocus()), QUESTION_EDIT_ID);
+  for (wchar_t c : std::wstring(L"\u00C9t\u00E9")) SendMessageW(GetFocus(), WM_CHAR, c, 1);
+  pumpMessages(20, editor.window);
+  EXPECT_EQ(cell(1, 1), L"\u00C9t\u00E9");
+  EXPECT_EQ(editor.quiz.questions[1].question, "\xC3\x89t\xC3\xA9");
+  EXPECT_EQ(editor.quiz.questions[0].question, "");
+}
+
+// Suppr, then Ctrl+Z: the question comes back, in its place, selected.
+TEST(QuizEditor, SupprThenCtrlZGivesTheQuestionBackInItsPlace) {
+  EditorSession session;
+  for (const wchar_t* answer : {L"A", L"B", L"C"}) {
+    press(ADD_BUTTON_ID);
+    type(ANSWER_EDIT_ID, answer);
+  }
+  selectRow(1);
+  pressListKey(VK_DELETE);
+  ASSERT_EQ(rowCount(), 2);
+  EXPECT_EQ(cell(1, 2), L"C");
+  MSG undo = {GetFocus(), WM_KEYDOWN, 'Z', 1};
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  editorHandlesMessage(undo);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  pumpMessages(20, editor.window);
+  ASSERT_EQ(rowCount(), 3);
+  EXPECT_EQ(cell(1, 2), L"B");
+  EXPECT_EQ(cell(2, 2), L"C");
+  EXPECT_EQ(editor.selected, 1);
+  EXPECT_EQ(textOf(ANSWER_EDIT_ID), L"B");
 }
 
 TEST(QuizEditor, UnsavedChangesAreAskedAbout) {
@@ -479,7 +623,7 @@ RECT placeOf(int id) {
 }
 
 // A larger window: the list takes the height, the texts the width, the
-// preview and the build buttons keep to the right edge; never below the first size.
+// preview and the build buttons keep to the right edge.
 TEST(QuizEditor, TheLayoutFollowsTheWindowsSize) {
   EditorSession session;
   RECT frame;
@@ -509,11 +653,51 @@ TEST(QuizEditor, TheLayoutFollowsTheWindowsSize) {
     EXPECT_EQ((after.right - after.left) - (before[i].right - before[i].left), moved[i].dw);
     EXPECT_EQ((after.bottom - after.top) - (before[i].bottom - before[i].top), moved[i].dh);
   }
-  SetWindowPos(editor.window, nullptr, 0, 0, width - 100, height - 100, SWP_NOMOVE | SWP_NOZORDER);
-  pumpMessages(50, editor.window);
+  // The list's column headers stay at the top of the list.
+  HWND header = reinterpret_cast<HWND>(SendMessageW(GetDlgItem(editor.window, QUESTION_LIST_ID), LVM_GETHEADER, 0, 0));
+  RECT headerRect, listRect;
+  GetWindowRect(header, &headerRect);
+  GetWindowRect(GetDlgItem(editor.window, QUESTION_LIST_ID), &listRect);
+  EXPECT_TRUE(IsWindowVisible(header));
+  EXPECT_GT(headerRect.bottom - headerRect.top, 0);
+  EXPECT_LE(std::abs(headerRect.top - listRect.top), 3);
+}
+
+// A window smaller than the form, as on a 1024 x 600 screen or a laptop at
+// 125 %: every control keeps its size, the form scrolls, and each control
+// can be brought whole into the window, as Tab does.
+TEST(QuizEditor, ASmallWindowScrollsTheFormSoThatEveryControlIsReached) {
+  EditorSession session;
+  RECT frame;
   GetWindowRect(editor.window, &frame);
-  EXPECT_EQ(frame.right - frame.left, width);
-  EXPECT_EQ(frame.bottom - frame.top, height);
+  const RECT before = placeOf(CREATE_BUTTON_ID);
+  SetWindowPos(editor.window, nullptr, 0, 0, 700, 420, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages(50, editor.window);
+  RECT client;
+  GetClientRect(editor.window, &client);
+  ASSERT_LT(client.bottom, before.bottom);
+  const int ids[] = {TITLE_EDIT_ID,   AUTHOR_EDIT_ID, CAPITALS_CHECK_ID, QUESTION_LIST_ID, ADD_BUTTON_ID,
+                     DOWN_BUTTON_ID,  CODE_EDIT_ID,   MEDIA_PLAY_ID,     PREVIEW_ID,       PROBLEMS_LIST_ID,
+                     TRY_BUTTON_ID,   CREATE_BUTTON_ID, TITLE_EDIT_ID};
+  for (int id : ids) {
+    SCOPED_TRACE(id);
+    bringIntoView(editor.window, GetDlgItem(editor.window, id));
+    pumpMessages(20, editor.window);
+    RECT r = placeOf(id);
+    EXPECT_GE(r.top, 0);
+    EXPECT_GE(r.left, 0);
+    EXPECT_LE(r.bottom, client.bottom);
+    EXPECT_LE(r.right, client.right);
+  }
+  EXPECT_EQ(placeOf(CREATE_BUTTON_ID).bottom - placeOf(CREATE_BUTTON_ID).top, before.bottom - before.top);
+  // Tab to the build buttons scrolls them into view.
+  SetFocus(GetDlgItem(editor.window, PROBLEMS_LIST_ID));
+  MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 1};
+  editorHandlesMessage(tab);
+  pumpMessages(20, editor.window);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), TRY_BUTTON_ID);
+  EXPECT_LE(placeOf(TRY_BUTTON_ID).bottom, client.bottom);
+  EXPECT_GE(placeOf(TRY_BUTTON_ID).top, 0);
 }
 
 }  // namespace
