@@ -55,6 +55,7 @@ add_library(fobba_win32 STATIC
   src/quiz/quiz_loader.cpp
   src/quiz/quiz_resources.cpp
   src/ui/controls.cpp
+  src/ui/window_text.cpp
   src/ui/text_fit.cpp
   src/ui/header/header_panel.cpp
   src/ui/header/save_status.cpp

@@ -19,13 +19,37 @@ packages=(
   sox espeak-ng lame
   wasi-libc lld libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
   python3 chromium chromium-driver python3-selenium
+  locales
 )
+
+# The player's tests run under Wine with other system code pages, which Wine
+# takes from the locale: Polish (1250), Russian (1251) and Japanese (932).
+test_locales=(pl_PL.UTF-8 ru_RU.UTF-8 ja_JP.UTF-8)
+
+generate_locales() {
+  local wanted=()
+  for l in "${test_locales[@]}"; do
+    locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || wanted+=("$l")
+  done
+  [ ${#wanted[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: these locales are missing and need root to generate: ${wanted[*]}" >&2
+    return 1
+  fi
+  for l in "${wanted[@]}"; do
+    grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" >> /etc/locale.gen
+  done
+  locale-gen >/dev/null
+}
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  generate_locales
+  exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "setup: these packages are missing and need root to install: ${missing[*]}" >&2
@@ -37,3 +61,4 @@ export DEBIAN_FRONTEND=noninteractive
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+generate_locales

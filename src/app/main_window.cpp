@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/questions/media_playback.h"
 #include "ui/questions/scrolling.h"
+#include "ui/window_text.h"
 
 HWND headerPanel = nullptr;
 HWND questionPanel = nullptr;
@@ -23,7 +24,7 @@ LRESULT onCreate(HWND window) {
   RECT client;
   GetClientRect(window, &client);
   createLabel(window, versionText, 725, client.bottom - 16, 130, 15, versionLabelId);
-  SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconA(nullptr, IDI_QUESTION)));
+  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconA(nullptr, IDI_QUESTION)));
   return 0;
 }
 
@@ -32,12 +33,12 @@ LRESULT onCreate(HWND window) {
 constexpr int versionLabelRightMargin = 5;
 
 int labelWidth(HWND label) {
-  char text[textSize] = {};
-  GetWindowTextA(label, text, textSize);
+  WCHAR text[textSize] = {};
+  GetWindowTextW(label, text, textSize);
   HDC context = GetDC(label);
-  HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
+  HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
   SIZE size = {};
-  GetTextExtentPoint32A(context, text, lstrlenA(text), &size);
+  GetTextExtentPoint32W(context, text, lstrlenW(text), &size);
   SelectObject(context, old);
   ReleaseDC(label, context);
   return size.cx;
@@ -75,7 +76,7 @@ bool saveBeforeEnding(HWND window) {
 LRESULT onClose(HWND window) {
   if (!saveBeforeEnding(window)) return 0;
   pauseKeepingAnswers();
-  DeleteFileA(leftoverSoundFile);
+  DeleteFileW(leftoverSoundFile);
   PostQuitMessage(0);
   return 0;
 }
@@ -118,7 +119,9 @@ LRESULT onCtlColorStatic(HDC context, HWND control) {
 }  // namespace
 
 bool registerMainWindowClass(HINSTANCE instance) {
-  WNDCLASSEXA windowClass = {};
+  WCHAR className[textSize];
+  widenText(mainWindowClass, className);
+  WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = mainWindowProc;
@@ -127,12 +130,16 @@ bool registerMainWindowClass(HINSTANCE instance) {
   windowClass.hIconSm = LoadIconA(nullptr, IDI_APPLICATION);
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1);
-  windowClass.lpszClassName = mainWindowClass;
-  return RegisterClassExA(&windowClass) != 0;
+  windowClass.lpszClassName = className;
+  return RegisterClassExW(&windowClass) != 0;
 }
 
 HWND createMainWindow(HINSTANCE instance, const char* caption) {
-  return CreateWindowExA(0, mainWindowClass, caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 544, 375,
+  WCHAR className[textSize];
+  WCHAR wideCaption[textSize];
+  widenText(mainWindowClass, className);
+  widenText(caption, wideCaption);
+  return CreateWindowExW(0, className, wideCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 544, 375,
                          nullptr, nullptr, instance, nullptr);
 }
 
@@ -146,7 +153,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_CTLCOLORSTATIC: return onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_MOUSEWHEEL: postWheelScroll(questionPanel, wParam); return 0;
-    default: return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 

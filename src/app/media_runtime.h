@@ -14,7 +14,7 @@ extern AttachControlFunction attachControl;  // null when atl.dll or its export 
 
 // The temporary file of question number in directory ("" for the current
 // folder): fobbaN.mp3, or fobbaN.avi in a video quiz. False when it does not fit.
-bool formMediaFileName(const char* directory, int number, char (&name)[MAX_PATH], const char* extension);
+bool formMediaFileName(const WCHAR* directory, int number, WCHAR (&name)[MAX_PATH], const char* extension);
 
 // For a sound or video quiz: makes this run's folder for the temporary media
 // files (the quiz's mediaDirectory), loads atl.dll and starts COM.

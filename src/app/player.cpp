@@ -12,15 +12,16 @@
 #include "ui/header/header_panel.h"
 #include "ui/questions/media_playback.h"
 #include "ui/questions/question_panel.h"
+#include "ui/window_text.h"
 
 namespace {
 
 void showWindowError() {
-  MessageBoxA(nullptr, mainWindowError, informationCaption, MB_ICONINFORMATION);
+  showMessage(nullptr, mainWindowError, informationCaption, MB_ICONINFORMATION);
 }
 
 HWND createPanel(HINSTANCE instance, int templateId, HWND parent, DLGPROC procedure) {
-  return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), parent, procedure, 0);
+  return CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), parent, procedure, 0);
 }
 
 Box boxOf(const RECT& rect) { return Box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
@@ -101,17 +102,17 @@ HWND startPlayer(HINSTANCE instance) {
   fitMainWindowToContent(mainWindow);
   ShowWindow(mainWindow, SW_SHOWNORMAL);
   ShowWindow(questionPanel, SW_SHOWNORMAL);
-  SendMessageA(questionPanel, WM_VSCROLL, SB_TOP, 0);
+  SendMessageW(questionPanel, WM_VSCROLL, SB_TOP, 0);
   showFocusedField();
   return mainWindow;
 }
 
 int runMessageLoop() {
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    if (IsDialogMessageA(questionPanel, &message)) continue;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageW(questionPanel, &message)) continue;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
 }

@@ -13,4 +13,4 @@ void restrictLibrarySearch();
 // Loads a library by its full path in the system folder, so that it is found
 // there even on a Windows 7 without SetDefaultDllDirectories. Null when it is
 // not there or cannot be loaded.
-HMODULE loadSystemLibrary(const char* fileName);
+HMODULE loadSystemLibrary(const WCHAR* fileName);

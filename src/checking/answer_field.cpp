@@ -8,6 +8,7 @@
 #include "quiz/quiz.h"
 #include "ui/questions/panel_layout.h"  // up a layer for positionShowing, the bring-into-view arithmetic
 #include "ui/questions/scrolling.h"     // up a layer for curs and scrollHorizontallyTo
+#include "ui/window_text.h"
 
 namespace {
 
@@ -91,12 +92,12 @@ void answerFieldsBeingMade(bool making) { makingFields = making; }
 
 void subclassAnswerField(HWND field) {
   savedEditProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(answerFieldProc)));
+      SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(answerFieldProc)));
 }
 
 LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_SETFOCUS: SendMessageA(field, EM_SETSEL, 0, textSize); break;
+    case WM_SETFOCUS: SendMessageW(field, EM_SETSEL, 0, textSize); break;
     case WM_KILLFOCUS:
       if (!makingFields) judgeAndKeep(field);
       break;
@@ -109,20 +110,22 @@ LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM
       break;
     default: break;
   }
-  return CallWindowProcA(savedEditProc, field, message, wParam, lParam);
+  return CallWindowProcW(savedEditProc, field, message, wParam, lParam);
 }
 
 void fillUnsolvedFields(HWND field) {
   HWND panel = GetParent(field);
-  char text[textSize] = {};
-  GetWindowTextA(field, text, textSize);
+  // Copied as typed, in UTF-16: each field is then judged and saved as if the
+  // person had typed it there.
+  WCHAR text[textSize] = {};
+  GetWindowTextW(field, text, textSize);
   const int fields = answerFieldCount(*currentQuiz);
   // Each SetFocus below is what judges a field: the one that loses the focus
   // is judged by its WM_KILLFOCUS, the last one when the focus comes back.
   fillingFields = true;
   for (int k = 1; k <= fields; ++k) {
     if (feedbackReads(k, verdictBravo)) continue;
-    SetDlgItemTextA(panel, answerFieldBase + k, text);
+    SetDlgItemTextW(panel, answerFieldBase + k, text);
     SetFocus(GetDlgItem(panel, answerFieldBase + k));
   }
   SetFocus(field);

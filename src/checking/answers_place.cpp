@@ -6,6 +6,7 @@
 
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
+#include "checking/results_file_format.h"
 #include "checking/results_names.h"
 #include "codec/cp1252.h"
 
@@ -62,10 +63,10 @@ Text nameOf(const Text& path) {
 // replaced by "txt" (QUIZ.exe keeps QUIZ.txt).
 Text programResultsName() {
   WCHAR module[MAX_PATH + 1] = {};
-  DWORD length = GetModuleFileNameW(nullptr, module, MAX_PATH);
-  Text name = nameOf(text(module, length < MAX_PATH ? length : MAX_PATH));
-  if (name.size() >= 3) return name.substr(0, name.size() - 3) + u"txt";
-  return name + u".txt";
+  GetModuleFileNameW(nullptr, module, MAX_PATH);
+  WCHAR name[MAX_PATH];
+  resultsFileNameFrom(module, name);
+  return text(name);
 }
 
 Text userName() {

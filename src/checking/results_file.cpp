@@ -1,13 +1,13 @@
 #include "checking/results_file.h"
 
-#include <string>
+#include <cstring>
 
 #include "vocabulary/ids.h"
 #include "checking/answers_place.h"
 #include "checking/results_file_format.h"
 #include "checking/verdicts.h"  // answerFieldWindow: the fields as the panel made them
-#include "codec/cp1252.h"
 #include "quiz/quiz.h"
+#include "ui/window_text.h"
 
 namespace {
 
@@ -30,9 +30,10 @@ int fieldCount() {
   return fields < maxAnswerFieldCount ? fields : maxAnswerFieldCount;
 }
 
+// What the results file holds: the typed text in code page 1252, with '?'
+// for a character the code page cannot hold.
 void readAnswer(HWND panel, int field, char (&text)[textSize]) {
-  text[0] = '\0';
-  GetWindowTextA(answerFieldWindow(panel, field), text, textSize);
+  readWindowText(answerFieldWindow(panel, field), text, savedReplacement);
 }
 
 bool writeBytes(HANDLE file, const char* bytes, DWORD size) {
@@ -45,7 +46,8 @@ bool writeAnswers(HANDLE file, HWND panel) {
   char text[textSize];
   for (int k = 1; k <= fieldCount(); ++k) {
     readAnswer(panel, k, text);
-    if (!writeBytes(file, text, lstrlenA(text)) || !writeBytes(file, resultsLineEnd, lstrlenA(resultsLineEnd)))
+    if (!writeBytes(file, text, static_cast<DWORD>(std::strlen(text))) ||
+        !writeBytes(file, resultsLineEnd, static_cast<DWORD>(std::strlen(resultsLineEnd))))
       return false;
   }
   return true;
@@ -67,7 +69,7 @@ bool answersChanged(HWND panel) {
   char text[textSize];
   for (int k = 1; k <= fieldCount(); ++k) {
     readAnswer(panel, k, text);
-    if (lstrcmpA(text, lastSaved[k - 1]) != 0) return true;
+    if (std::strcmp(text, lastSaved[k - 1]) != 0) return true;
   }
   return false;
 }
@@ -115,17 +117,14 @@ void forget(SavedAnswers& saved) {
 
 }  // namespace
 
-void resultsFileName(char* out) {
-  char modulePath[MAX_PATH + 1] = {};
-  GetModuleFileNameA(nullptr, modulePath, MAX_PATH);
+void resultsFileName(WCHAR (&out)[MAX_PATH]) {
+  WCHAR modulePath[MAX_PATH + 1] = {};
+  GetModuleFileNameW(nullptr, modulePath, MAX_PATH);
   resultsFileNameFrom(modulePath, out);
 }
 
-void resultsFilePath(char (&path)[MAX_PATH]) {
-  const WCHAR* wide = answersFilePath();
-  const std::string bytes = cp1252FromUtf16(std::u16string(wide, wide + lstrlenW(wide)), '?');
-  lstrcpynA(path, bytes.c_str(), MAX_PATH);
-}
+// The name as it is, of any characters: the message that shows it is UTF-16.
+void resultsFilePath(WCHAR (&path)[MAX_PATH]) { lstrcpynW(path, answersFilePath(), MAX_PATH); }
 
 // Writes beside the old file, then puts the new one in its place, so that a
 // failed write never loses the answers saved before.

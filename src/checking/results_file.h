@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// The results file name for this program (no directory), in a 260-byte buffer.
-void resultsFileName(char* out);
+// The results file name for this program (no directory), of any characters.
+void resultsFileName(WCHAR (&out)[MAX_PATH]);
 
 // The results file with the folder it is written in, to show to the person.
-void resultsFilePath(char (&path)[MAX_PATH]);
+void resultsFilePath(WCHAR (&path)[MAX_PATH]);
 
 // Why the answers are not being saved, as the header says it.
 enum class SaveProblem {

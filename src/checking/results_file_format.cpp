@@ -5,17 +5,6 @@
 
 #include "quiz/quiz_content.h"
 
-void resultsFileNameFrom(const char* modulePath, char* out) {
-  const char* slash = std::strrchr(modulePath, '\\');
-  copyText(out, slash != nullptr ? slash + 1 : modulePath);
-  size_t length = std::strlen(out);
-  if (length >= 3) {
-    std::memcpy(out + length - 3, "txt", 3);
-  } else {
-    std::memcpy(out + length, ".txt", 5);
-  }
-}
-
 void appendResultsLine(std::string& bytes, const char* fieldText) {
   bytes += fieldText;
   bytes += resultsLineEnd;

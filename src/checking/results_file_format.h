@@ -7,10 +7,24 @@
 #include <cstdint>
 #include <string>
 
+#include "quiz/quiz_content.h"
+
 // Builds the results file name from the program's own file path: the part after
 // the last backslash with its last three characters replaced by "txt". A name of
-// fewer than three characters gets ".txt" appended instead. out holds 260 bytes.
-void resultsFileNameFrom(const char* modulePath, char* out);
+// fewer than three characters gets ".txt" appended instead. out holds 260
+// characters: code page 1252 bytes, or the UTF-16 of a name of any characters.
+template <typename Char>
+void resultsFileNameFrom(const Char* modulePath, Char* out) {
+  const Char* name = modulePath;
+  for (const Char* c = modulePath; *c != 0; ++c)
+    if (*c == '\\') name = c + 1;
+  size_t length = 0;
+  for (; length < textSize - 1 && name[length] != 0; ++length) out[length] = name[length];
+  const char* ending = length >= 3 ? "txt" : ".txt";
+  if (length >= 3) length -= 3;
+  for (; *ending != '\0'; ++ending) out[length++] = static_cast<Char>(*ending);
+  out[length] = 0;
+}
 
 // What ends every line.
 constexpr const char* resultsLineEnd = "\r\n";

@@ -1,33 +1,43 @@
 #include "checking/save_prompt.h"
 
-#include <cstdio>
+#include <cstring>
 
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
 #include "checking/results_file.h"
+#include "ui/window_text.h"
 
 namespace {
 
 constexpr int messageSize = 1024;
 
-void setItemText(HWND dialog, int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
-
 // The message, naming the file, in a fixed buffer: this runs inside a window
-// procedure.
-void formMessage(char (&message)[messageSize], bool closing) {
-  char path[MAX_PATH];
-  resultsFilePath(path);
-  int length = std::snprintf(message, sizeof message, saveFailedFormat, path);
-  if (closing && length > 0 && length < messageSize)
-    lstrcpynA(message + length, saveFailedOnCloseNote, messageSize - length);
+// procedure. The file's name, of any characters, goes in as it is; the texts
+// around it are widened from code page 1252.
+void formMessage(WCHAR (&message)[messageSize], bool closing) {
+  char text[messageSize];
+  std::strncpy(text, saveFailedFormat, messageSize - 1);
+  text[messageSize - 1] = '\0';
+  char* nameAt = std::strstr(text, "%s");
+  if (nameAt != nullptr) *nameAt = '\0';
+  message[0] = L'\0';
+  appendWidened(message, messageSize, text);
+  if (nameAt != nullptr) {
+    WCHAR path[MAX_PATH];
+    resultsFilePath(path);
+    const int used = lstrlenW(message);
+    lstrcpynW(message + used, path, messageSize - used);
+    appendWidened(message, messageSize, nameAt + 2);
+  }
+  if (closing) appendWidened(message, messageSize, saveFailedOnCloseNote);
 }
 
 INT_PTR onInitDialog(HWND dialog, SaveRequest request) {
   const bool closing = request == SaveRequest::closing;
-  char message[messageSize];
+  WCHAR message[messageSize];
   formMessage(message, closing);
-  setItemText(dialog, saveFailedTextId, message);
-  SendDlgItemMessageA(dialog, saveFailedIconId, STM_SETICON,
+  SetDlgItemTextW(dialog, saveFailedTextId, message);
+  SendDlgItemMessageW(dialog, saveFailedIconId, STM_SETICON,
                       reinterpret_cast<WPARAM>(LoadIconA(nullptr, IDI_WARNING)), 0);
   setItemText(dialog, retrySaveId, retrySaveText);
   setItemText(dialog, keepWindowOpenId, closing ? keepWindowOpenText : backToQuizText);
@@ -56,13 +66,15 @@ INT_PTR CALLBACK saveFailedProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 // The person's choice after a failed save. Should the dialog itself fail, a
 // plain message box still tells the person and offers to try again.
 int askAfterFailedSave(HWND owner, SaveRequest request) {
-  INT_PTR choice = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(saveFailedTemplate), owner,
+  INT_PTR choice = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(saveFailedTemplate), owner,
                                    saveFailedProc, static_cast<LPARAM>(request));
   if (choice > 0) return static_cast<int>(choice);
-  char message[messageSize];
+  WCHAR message[messageSize];
   formMessage(message, false);
-  return MessageBoxA(owner, message, fobbaCaption, MB_RETRYCANCEL | MB_ICONWARNING) == IDRETRY ? retrySaveId
-                                                                                               : keepWindowOpenId;
+  WCHAR caption[textSize];
+  widenText(fobbaCaption, caption);
+  return MessageBoxW(owner, message, caption, MB_RETRYCANCEL | MB_ICONWARNING) == IDRETRY ? retrySaveId
+                                                                                          : keepWindowOpenId;
 }
 
 }  // namespace

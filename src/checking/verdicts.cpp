@@ -8,6 +8,7 @@
 #include "checking/judgement.h"
 #include "quiz/quiz.h"
 #include "ui/questions/pictures.h"  // up a layer for one name: loadScaledPicture, for answer pictures
+#include "ui/window_text.h"
 
 // The rules live in checking/judgement: this file reads the panel's fields
 // and boxes for them and applies what they decide to the windows.
@@ -27,9 +28,10 @@ bool bravoBoxes[maxAnswerFieldCount] = {};
 // at the end.
 bool judgingEveryField = false;
 
+// A typed answer as judged: a character code page 1252 cannot hold matches
+// nothing in any answer.
 void controlText(HWND panel, int id, char (&text)[textSize]) {
-  text[0] = '\0';
-  GetWindowTextA(answerFieldWindow(panel, id - answerFieldBase), text, textSize);
+  readWindowText(answerFieldWindow(panel, id - answerFieldBase), text, unmatchableCharacter);
 }
 
 void readBravoBoxes() {
@@ -77,9 +79,7 @@ HWND feedbackBoxOf(HWND panel, int fieldId) {
 
 // Verdicts are Windows-1252 texts, whatever the PC's own code page.
 void writeVerdict(HWND panel, int fieldId, const char* verdict) {
-  WCHAR text[textSize] = {};
-  MultiByteToWideChar(1252, 0, verdict, -1, text, textSize - 1);
-  SetWindowTextW(feedbackBoxOf(panel, fieldId), text);
+  setWindowText(feedbackBoxOf(panel, fieldId), verdict);
 }
 
 void showHint(HWND panel, int question, int command) {
@@ -90,8 +90,8 @@ void showHint(HWND panel, int question, int command) {
 void writeScore(int score, const char* code) {
   char label[scoreLabelSize];
   formatScoreLabel(label, score, currentQuiz->questionCount);
-  SetDlgItemTextA(currentQuiz->headerPanelWindow, scoreLabelId, label);
-  SetDlgItemTextA(currentQuiz->headerPanelWindow, codeBoxId, code);
+  setItemText(currentQuiz->headerPanelWindow, scoreLabelId, label);
+  setItemText(currentQuiz->headerPanelWindow, codeBoxId, code);
 }
 
 }  // namespace
@@ -166,6 +166,6 @@ void forgetFeedbackBoxes() {
 bool feedbackReads(int fieldNumber, const char* verdict) {
   char text[textSize] = {};
   if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount && feedbackBoxes[fieldNumber - 1] != nullptr)
-    GetWindowTextA(feedbackBoxes[fieldNumber - 1], text, textSize);
+    readWindowText(feedbackBoxes[fieldNumber - 1], text, unmatchableCharacter);
   return std::strcmp(text, verdict) == 0;
 }

@@ -5,11 +5,11 @@ Quiz* currentQuiz = nullptr;
 namespace {
 
 HFONT createFont(LONG height, LONG weight, BYTE italic) {
-  LOGFONTA font = {};
+  LOGFONTW font = {};
   font.lfHeight = height;
   font.lfWeight = weight;
   font.lfItalic = italic;
-  return CreateFontIndirectA(&font);
+  return CreateFontIndirectW(&font);
 }
 
 }  // namespace
@@ -24,7 +24,8 @@ Quiz::Quiz()
       orangeBrush(CreateSolidBrush(RGB(255, 100, 0))),
       amberBrush(CreateSolidBrush(RGB(255, 203, 38))),
       paleYellowBrush(CreateSolidBrush(RGB(255, 255, 192))),
-      headerPanelWindow(nullptr) {}
+      headerPanelWindow(nullptr),
+      mediaDirectory() {}
 
 // The GDI objects go first; the base class then frees the items.
 Quiz::~Quiz() {

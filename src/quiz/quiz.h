@@ -20,6 +20,9 @@ struct Quiz : QuizContent {
   HBRUSH amberBrush;
   HBRUSH paleYellowBrush;
   HWND headerPanelWindow;
+  // This run's folder for the temporary media files, with its final
+  // backslash, of any characters; empty for the current folder.
+  WCHAR mediaDirectory[MAX_PATH];
 };
 
 // Reached by every window procedure.

@@ -26,7 +26,6 @@ QuizContent::QuizContent()
       backgroundBlue(150),
       backgroundGreen(95),
       accentedCapitals(false),
-      mediaDirectory(""),
       firstItem(nullptr),
       lastItem(nullptr) {}
 

@@ -41,7 +41,6 @@ struct QuizContent {
   uint8_t backgroundBlue;
   uint8_t backgroundGreen;
   bool accentedCapitals;  // the quiz folds accented letters too when judging (an option field of its text)
-  char mediaDirectory[512];
   QuizItem* firstItem;
   QuizItem* lastItem;
 };

@@ -5,10 +5,11 @@
 #include "codec/lzw.h"
 #include "quiz/quiz_resources.h"
 #include "quiz/quiz_text.h"
+#include "ui/window_text.h"  // up a layer for showMessage, the messages of a quiz that cannot be read
 
 namespace {
 
-void showMemoryError() { MessageBoxA(nullptr, memoryError, memoryErrorCaption, MB_OK); }
+void showMemoryError() { showMessage(nullptr, memoryError, memoryErrorCaption, MB_OK); }
 
 // Unpacks one PATCH resource. On success data holds the unpacked bytes, which
 // the caller releases with lzwRelease.
@@ -25,7 +26,7 @@ bool unpackResource(int id, uint8_t*& data, int32_t& length) {
   return false;
 }
 
-void showLoadError(const char* text) { MessageBoxA(nullptr, text, fobbaCaption, MB_OK); }
+void showLoadError(const char* text) { showMessage(nullptr, text, fobbaCaption, MB_OK); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "quiz/quiz_resources.h"
 
+#include "ui/window_text.h"  // up a layer for widenText, the resource type's name
+
 HMODULE resourceModule = nullptr;
 
 namespace {
@@ -55,7 +57,9 @@ bool liesInsideModule(HMODULE module, const uint8_t* bytes, DWORD size) {
 ResourceLookup lookUpQuizResource(const char* type, int id, const uint8_t*& bytes, DWORD& size) {
   bytes = nullptr;
   size = 0;
-  HRSRC found = FindResourceA(resourceModule, MAKEINTRESOURCEA(id), type);
+  WCHAR typeName[16];
+  widenText(type, typeName);
+  HRSRC found = FindResourceW(resourceModule, MAKEINTRESOURCEW(id), typeName);
   if (found == nullptr) return ResourceLookup::missing;
   HGLOBAL loaded = LoadResource(resourceModule, found);
   if (loaded == nullptr) return ResourceLookup::unloadable;

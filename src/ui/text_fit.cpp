@@ -1,17 +1,19 @@
 #include "ui/text_fit.h"
 
 
+#include "ui/window_text.h"
+
 namespace {
 
 // Stored texts are Windows-1252 whatever the PC's own code page is; they are
-// at most 259 characters.
+// at most 259 characters. A fixed buffer, not a std::wstring, which costs the
+// player tens of kilobytes.
 struct StoredText {
   explicit StoredText(const char* text) {
-    length = MultiByteToWideChar(1252, 0, text, -1, wide, 260) - 1;
-    if (length < 0) length = 0;
-    wide[length] = L'\0';
+    widenText(text, wide);
+    length = lstrlenW(wide);
   }
-  WCHAR wide[260] = {};
+  WCHAR wide[textSize] = {};
   int length = 0;
 };
 

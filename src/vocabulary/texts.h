@@ -25,7 +25,7 @@ constexpr const char* playerMissingText =
 constexpr const char* mediaCaption = "Information";
 constexpr const char* soundLoadError = "Impossible de charger le fichier audio.";
 constexpr const char* videoLoadError = "Impossible de charger le fichier vid\xE9o.";
-constexpr const char* leftoverSoundFile = "fobba.mp3";
+constexpr const wchar_t* leftoverSoundFile = L"fobba.mp3";
 
 // HeaderPanel.
 constexpr const char* byLabelText = "Par :";

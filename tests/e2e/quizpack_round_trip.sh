@@ -63,6 +63,29 @@ run build "$work/pays.quiz" -o "$work/pays.exe" --player "$player" >/dev/null 2>
 cmp -s "$work/grade.txt" "$root/tests/e2e/expected/grade-pays.txt" || fail "grade's report differs: $(diff "$work/grade.txt" "$root/tests/e2e/expected/grade-pays.txt")"
 cmp -s "$work/notes.csv" "$root/tests/e2e/expected/notes-pays.csv" || fail "grade's table differs"
 
+# Names of any characters: quizzes named in Greek and in Polish are dumped and
+# graded, the pupil's answers file, named in Greek, found by its pattern; a quiz
+# taken apart into a folder named in Greek builds again from there.
+names=$work/names
+rm -rf "$names" && mkdir -p "$names"
+for quiz in 'Révision-Ελλάδα' 'Pytania-łódź'; do
+  cp "$quizzes/fixtures/text.exe" "$names/$quiz.exe"
+  run dump "$names/$quiz.exe" >"$names/$quiz.dump" 2>&1 || fail "dump of $quiz.exe: $(cat "$names/$quiz.dump")"
+  cmp -s "$names/$quiz.dump" "$root/tests/fixtures/text.quiz" || fail "dump of $quiz.exe differs from its source"
+  printf 'PARIS\r\nATH\310NES\r\nROM?\r\n\r\n\r\n' >"$names/$quiz - Ελένη.txt"
+  (cd "$names" && run grade "$quiz.exe" "$quiz - *.txt") >"$names/$quiz.grade" 2>&1 ||
+    fail "grade of $quiz.exe: $(cat "$names/$quiz.grade")"
+  head -n 1 "$names/$quiz.grade" | grep -q "^$quiz - Ελένη.txt (Ελένη): 2 / 5" ||
+    fail "grade of $quiz.exe: $(cat "$names/$quiz.grade")"
+done
+greek=$names/Εικόνες
+run dump "$quizzes/fixtures/pictures.exe" --media "$greek" >"$names/media.txt" 2>&1 ||
+  fail "dump --media into a Greek folder: $(cat "$names/media.txt")"
+run build "$greek/pictures.quiz" -o "$names/pictures.exe" --player "$player" >"$names/media.txt" 2>&1 ||
+  fail "build from a Greek folder: $(cat "$names/media.txt")"
+run dump "$names/pictures.exe" --media "$greek-again" >/dev/null 2>&1
+diff -r "$greek" "$greek-again" >/dev/null || fail "the quiz built from a Greek folder differs"
+
 run check "$quizzes/examples/capitales.exe" >"$work/check-ok.txt" 2>&1 || fail "check refused capitales.exe"
 run check "$player" >"$work/check-bare.txt" 2>&1 && fail "check passed a player without a quiz"
 grep -q . "$work/check-bare.txt" || fail "check said nothing about a player without a quiz"

@@ -19,7 +19,6 @@ TEST(QuizContent, DefaultsBeforeAnyLoad) {
   EXPECT_EQ(quiz.backgroundRed, 90);
   EXPECT_EQ(quiz.backgroundGreen, 95);
   EXPECT_EQ(quiz.backgroundBlue, 150);
-  EXPECT_STREQ(quiz.mediaDirectory, "");
   EXPECT_STREQ(quiz.codes[0], "");
   EXPECT_FALSE(quiz.codesLoaded);
   EXPECT_EQ(quiz.firstItem, nullptr);

@@ -36,6 +36,26 @@ TEST(ResultsFileName, LongestPathFitsTheBuffer) {
   EXPECT_EQ(std::string(out), std::string(253, 'q') + "txt");
 }
 
+// A program named in any script keeps its own name: the rule works on UTF-16
+// characters as it does on bytes.
+TEST(ResultsFileName, NameOfAnyCharacters) {
+  const struct {
+    const char16_t* path;
+    const char16_t* name;
+  } cases[] = {
+      {u"C:\\Users\\\u0395\u03BB\u03AD\u03BD\u03B7\\R\u00E9vision-\u0395\u03BB\u03BB\u03AC\u03B4\u03B1.exe",
+       u"R\u00E9vision-\u0395\u03BB\u03BB\u03AC\u03B4\u03B1.txt"},
+      {u"D:\\Pytania-\u0142\u00F3d\u017A.exe", u"Pytania-\u0142\u00F3d\u017A.txt"},
+      {u"\u65E5\u672C.exe", u"\u65E5\u672C.txt"},
+      {u"C:\\x\\\u03B1", u"\u03B1.txt"},
+  };
+  for (const auto& c : cases) {
+    char16_t out[260];
+    resultsFileNameFrom(c.path, out);
+    EXPECT_EQ(std::u16string(out), std::u16string(c.name));
+  }
+}
+
 TEST(ResultsLines, EachFieldIsItsTextThenCrLf) {
   std::string bytes;
   for (const char* field : {"Paris", "", "Rome "}) appendResultsLine(bytes, field);

@@ -72,6 +72,17 @@ TEST(WebPlayer, JudgesScoresAndUncoversAsThePlayer) {
   EXPECT_EQ(player.judge(0).verdict, nullptr);
 }
 
+TEST(WebPlayer, AQuizsAccentedCapitalsAreHonoured) {
+  const std::string text = std::string("\x00\x01\x01\x01", 4) + "T|A|H|||CAF\xC9|q|" + std::string("\x00\x5A\x5F\x96", 4);
+  Loaded plain(text, "C1\r\n");
+  plain.player->setTyped(1, "caf\xE9");
+  EXPECT_STREQ(plain.player->judge(1).verdict, verdictQuasiment);
+  Loaded accents(text + accentedCapitalsOption + "|", "C1\r\n");
+  ASSERT_TRUE(accents.player->quiz().accentedCapitals);
+  accents.player->setTyped(1, "caf\xE9");
+  EXPECT_STREQ(accents.player->judge(1).verdict, verdictBravo);
+}
+
 TEST(WebPlayer, AnswersFileIsThePlayersByteForByte) {
   Loaded loaded(quizText, codesText);
   WebPlayer& player = *loaded.player;

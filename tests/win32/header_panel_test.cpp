@@ -308,9 +308,8 @@ TEST(HeaderPanel, HandCursorOverTheLinkOnly) {
 }
 
 TEST(HeaderPanel, SauverWritesTheTypedAnswersAsF2Does) {
-  char name[260];
-  resultsFileName(name);
-  DeleteFileA(name);
+  const std::string name = resultsName();
+  DeleteFileA(name.c_str());
   PlayerSession session;
   // Two answer fields in the question panel, as a two-question quiz has them.
   currentQuiz->questionCount = 2;
@@ -323,7 +322,7 @@ TEST(HeaderPanel, SauverWritesTheTypedAnswersAsF2Does) {
   SendDlgItemMessageA(headerPanel, saveButtonId, BM_CLICK, 0, 0);
   currentQuiz->questionCount = 0;
   EXPECT_EQ(readFileBytes(name), "Paris\r\nRome\r\n");
-  DeleteFileA(name);
+  DeleteFileA(name.c_str());
 }
 
 TEST(HeaderPanel, DestroyingReleasesTheBrushAndLinkFontOnly) {

@@ -14,9 +14,12 @@ namespace {
 
 TEST(MainWindow, ClassIsRegisteredAsDescribed) {
   PlayerSession session;
-  WNDCLASSEXA windowClass = {};
+  // A Unicode class: what the keyboard types reaches the player as typed, on
+  // any code page. Read through the A form, its procedure would be a thunk.
+  WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
-  ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), mainWindowClass, &windowClass));
+  ASSERT_TRUE(GetClassInfoExW(GetModuleHandleW(nullptr), L"WindowsApp", &windowClass));
+  EXPECT_TRUE(IsWindowUnicode(session.mainWindow()));
   EXPECT_EQ(windowClass.style, static_cast<UINT>(CS_DBLCLKS));
   EXPECT_EQ(windowClass.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1));
   EXPECT_EQ(windowClass.lpfnWndProc, mainWindowProc);
@@ -178,10 +181,9 @@ TEST(MainWindow, BigIconIsTheQuestionIcon) {
 }
 
 TEST(MainWindow, CloseWritesTheResultsFileRemovesFobbaMp3AndPostsQuit) {
-  char name[260];
-  resultsFileName(name);
-  EXPECT_STREQ(name, "win32_tests.txt");
-  DeleteFileA(name);
+  const std::string name = resultsName();
+  EXPECT_EQ(name, "win32_tests.txt");
+  DeleteFileA(name.c_str());
   writeFileBytes("fobba.mp3", "ID3");
   PlayerSession session;
   session.close();
@@ -194,7 +196,7 @@ TEST(MainWindow, CloseWritesTheResultsFileRemovesFobbaMp3AndPostsQuit) {
   EXPECT_FALSE(fileExists("fobba.mp3"));
   session.close();  // a second close, with no fobba.mp3 left, is no error
   EXPECT_TRUE(fileExists(name));
-  DeleteFileA(name);
+  DeleteFileA(name.c_str());
 }
 
 // A module without the panel templates: the header panel cannot be made, and

@@ -51,7 +51,12 @@ class QuizOfKind {
 
 // The folder of the current quiz's temporary media files: this run's own
 // folder once the media runtime has made it, otherwise "" (the current folder).
-inline std::string mediaFolder() { return currentQuiz != nullptr ? currentQuiz->mediaDirectory : ""; }
+inline std::string mediaFolder() {
+  char folder[MAX_PATH * 2] = {};
+  if (currentQuiz != nullptr)
+    WideCharToMultiByte(CP_ACP, 0, currentQuiz->mediaDirectory, -1, folder, sizeof folder, nullptr, nullptr);
+  return folder;
+}
 
 // "fobba<n>.<extension>" in folder, by default the current quiz's media folder.
 inline std::string mediaFile(int number, const char* extension, const std::string& folder = mediaFolder()) {

@@ -60,15 +60,21 @@ QuizSession::~QuizSession() {
 }
 
 std::string resultsName() {
-  char name[260];
+  WCHAR name[MAX_PATH];
   resultsFileName(name);
-  return name;
+  return ansiText(name);
 }
 
 std::string resultsPath() {
-  char path[MAX_PATH];
+  WCHAR path[MAX_PATH];
   resultsFilePath(path);
-  return path;
+  return ansiText(path);
+}
+
+std::string ansiText(const WCHAR* text) {
+  char bytes[MAX_PATH * 2] = {};
+  WideCharToMultiByte(CP_ACP, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
+  return bytes;
 }
 
 std::string textOf(HWND parent, int id) {

@@ -49,6 +49,8 @@ class QuizSession {
 // This program's results file name, in the current folder, and its full path.
 std::string resultsName();
 std::string resultsPath();
+// A UTF-16 text in the PC's code page, for the tests' own calls (their names are ASCII).
+std::string ansiText(const WCHAR* text);
 
 // The text of a child control.
 std::string textOf(HWND parent, int id);

@@ -17,8 +17,8 @@
 namespace {
 
 TEST(ResultsFile, AFailedWriteKeepsThePreviousAnswers) {
-  char name[260];
-  resultsFileName(name);
+  const std::string nameText = resultsName();
+  const char* name = nameText.c_str();
   writeFileBytes(name, "Paris\r\n");
   PlayerSession session;
   // Another program holds the file open without sharing: the new answers

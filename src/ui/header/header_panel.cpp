@@ -13,6 +13,7 @@
 #include "ui/header/save_status.h"
 #include "ui/text_fit.h"
 #include "quiz/quiz.h"
+#include "ui/window_text.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 // brush in DWLP_USER, from WM_INITDIALOG to WM_NCDESTROY, and the link's font
 // in a window property. A message that comes before the controls exist, or
 // after they are gone, finds no brush and does nothing.
-constexpr const char* linkFontProperty = "FobbaLinkFont";
+constexpr const WCHAR* linkFontProperty = L"FobbaLinkFont";
 // The title's font when the quiz's own is too large for the room the title
 // has; replaced at each re-layout, released with the panel.
 constexpr const wchar_t* fittedTitleFontProperty = L"FobbaFittedTitleFont";
@@ -62,11 +63,11 @@ constexpr DWORD shown = WS_CHILD | WS_VISIBLE;
 HFONT createLinkFont(HWND link) {
   RECT client = {};
   GetClientRect(link, &client);
-  LOGFONTA font = {};
+  LOGFONTW font = {};
   font.lfHeight = -(client.bottom * 3 / 4);
   font.lfWeight = FW_NORMAL;
   font.lfUnderline = TRUE;
-  return CreateFontIndirectA(&font);
+  return CreateFontIndirectW(&font);
 }
 
 // " Code :" is as wide as its text (wider in a larger system font), the code
@@ -104,7 +105,7 @@ INT_PTR onInitDialog(HWND panel) {
 
   HWND link = makeControl(panel, "Static", websiteAddress, shown | SS_NOTIFY, Box{736, 5, 115, 18}, linkId);
   HFONT linkFont = createLinkFont(link);
-  SetPropA(panel, linkFontProperty, linkFont);
+  SetPropW(panel, linkFontProperty, linkFont);
   setFont(link, linkFont, FALSE);
 
   setFont(makeControl(panel, "Static", byLabelText, shown, Box{736, 25, 27, 18}, byLabelId), guiFont(), TRUE);
@@ -203,7 +204,9 @@ INT_PTR onSize(HWND panel) {
 }
 
 void openWebsite() {
-  ShellExecuteA(nullptr, "open", websiteAddress, nullptr, nullptr, SW_SHOWNORMAL);
+  WCHAR address[textSize];
+  widenText(websiteAddress, address);
+  ShellExecuteW(nullptr, L"open", address, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 // Only a plain click on the link opens the site: STN_DBLCLK carries another
@@ -260,7 +263,7 @@ INT_PTR onDestroy(HWND panel) {
 // By WM_NCDESTROY the controls are gone, so nothing uses the link font any more.
 INT_PTR onNcDestroy(HWND panel) {
   deleteHeaderBrush(panel);
-  HFONT linkFont = static_cast<HFONT>(RemovePropA(panel, linkFontProperty));
+  HFONT linkFont = static_cast<HFONT>(RemovePropW(panel, linkFontProperty));
   if (linkFont != nullptr) DeleteObject(linkFont);
   for (const wchar_t* property : {fittedTitleFontProperty, fittedHeadlineFontProperty}) {
     HFONT font = static_cast<HFONT>(RemovePropW(panel, property));

@@ -6,7 +6,6 @@
 #include <wmp.h>
 #include <wmpids.h>
 
-#include <cstdio>
 
 #include "vocabulary/ids.h"
 #include "app/media_runtime.h"  // up a layer for attachControl, taken from atl.dll at start-up, and
@@ -16,6 +15,7 @@
 #include "quiz/quiz.h"
 #include "quiz/quiz_resources.h"
 #include "ui/questions/panel_layout.h"
+#include "ui/window_text.h"
 
 HWND playerHost = nullptr;
 IWMPPlayer* mediaPlayer = nullptr;
@@ -29,9 +29,6 @@ namespace {
 // file, still held by the control or another program when it is to be
 // written again, is played as it is.
 bool writtenWhole[maxAuthoredQuestions + 1] = {};
-
-// The media player's own limit for a file name handed to put_URL.
-constexpr int urlCharacters = 512;
 constexpr DWORD playerContexts = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER;
 
 MediaKind currentKind() { return mediaKindOf(currentQuiz->mediaKind); }
@@ -41,7 +38,7 @@ bool hasControl() { return !playerMissing && mediaPlayer != nullptr; }
 // The temporary file of question number, in the quiz's media directory: the
 // run's own folder (a full path), or the current folder when it has none;
 // named by the form of the question's medium.
-bool mediaFileOf(int number, char (&name)[MAX_PATH]) {
+bool mediaFileOf(int number, WCHAR (&name)[MAX_PATH]) {
   const uint8_t* bytes = nullptr;
   DWORD size = 0;
   if (lookUpQuizResource("img", mediaResourceBase + number, bytes, size) != ResourceLookup::found) bytes = nullptr;
@@ -51,22 +48,15 @@ bool mediaFileOf(int number, char (&name)[MAX_PATH]) {
 
 void deleteMediaFile(int number) {
   if (number == 0) return;
-  char name[MAX_PATH];
-  if (mediaFileOf(number, name) && DeleteFileA(name) && number <= maxAuthoredQuestions) writtenWhole[number] = false;
+  WCHAR name[MAX_PATH];
+  if (mediaFileOf(number, name) && DeleteFileW(name) && number <= maxAuthoredQuestions) writtenWhole[number] = false;
 }
 
 // The size of a file, or -1 when it cannot be read.
-long long fileSizeOf(const char* name) {
+long long fileSizeOf(const WCHAR* name) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(name, GetFileExInfoStandard, &data)) return -1;
+  if (!GetFileAttributesExW(name, GetFileExInfoStandard, &data)) return -1;
   return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
-// An ANSI text as a BSTR for the control; the caller frees it.
-BSTR toBstr(const char* text) {
-  WCHAR wide[urlCharacters] = {};
-  MultiByteToWideChar(CP_ACP, 0, text, -1, wide, urlCharacters - 1);
-  return SysAllocString(wide);
 }
 
 // The control starts a file by itself when its URL is set; playback is started
@@ -108,18 +98,18 @@ void stretchToFit() {
 }
 
 void reportUnloadable(MediaKind kind) {
-  MessageBoxA(nullptr, kind == MediaKind::video ? videoLoadError : soundLoadError, mediaCaption, MB_OK);
+  showMessage(nullptr, kind == MediaKind::video ? videoLoadError : soundLoadError, mediaCaption, MB_OK);
 }
 
 // Only a file written whole is ever played: a file that could not be made or
 // filled is removed again, never left for the player to find.
-bool writeWholeMediaFile(const char* name, const void* bytes, DWORD size) {
-  HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+bool writeWholeMediaFile(const WCHAR* name, const void* bytes, DWORD size) {
+  HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   bool whole = WriteFile(file, bytes, size, &written, nullptr) && written == size;
   whole = CloseHandle(file) && whole;
-  if (!whole) DeleteFileA(name);
+  if (!whole) DeleteFileW(name);
   return whole;
 }
 
@@ -133,7 +123,7 @@ bool writeMediaFile(int resourceId, MediaKind kind) {
   if (lookup == ResourceLookup::unloadable) reportUnloadable(kind);
   if (lookup != ResourceLookup::found) return false;
   const int number = resourceId - mediaResourceBase;
-  char name[MAX_PATH];
+  WCHAR name[MAX_PATH];
   if (!mediaFileOf(number, name)) {
     reportUnloadable(kind);
     return false;
@@ -148,14 +138,6 @@ bool writeMediaFile(int resourceId, MediaKind kind) {
   if (known) writtenWhole[number] = false;
   reportUnloadable(kind);
   return false;
-}
-
-// The player's texts are Windows-1252, whatever the PC's own code page.
-void showMessage(HWND owner, const char* text, const char* caption, UINT style) {
-  WCHAR wideText[2048] = {}, wideCaption[128] = {};
-  MultiByteToWideChar(1252, 0, text, -1, wideText, 2047);
-  MultiByteToWideChar(1252, 0, caption, -1, wideCaption, 127);
-  MessageBoxW(owner, wideText, wideCaption, style);
 }
 
 // Told when the control reaches the end of a file by itself: the panel then
@@ -235,16 +217,16 @@ void playMedia(HWND panel, int number) {
   deleteMediaFile(currentMediaNumber);
   currentMediaNumber = number;
   const MediaKind kind = currentKind();
-  char name[MAX_PATH];
+  WCHAR name[MAX_PATH];
   if (!writeMediaFile(mediaResourceBase + number, kind) || !mediaFileOf(number, name)) {
     hideVideo();
     return;
   }
   if (!hasControl()) {
-    ShellExecuteA(panel, "open", name, nullptr, nullptr, SW_HIDE);
+    ShellExecuteW(panel, L"open", name, nullptr, nullptr, SW_HIDE);
     return;
   }
-  BSTR url = toBstr(name);
+  BSTR url = SysAllocString(name);  // the path as it is, of any characters
   mediaPlayer->put_URL(url);
   SysFreeString(url);
   showVideoOf(panel, number);
@@ -262,8 +244,8 @@ void stopMedia() {
 }  // namespace
 
 void setUpMediaPlayer(HWND panel) {
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(panel, GWLP_HINSTANCE));
-  playerHost = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, panel,
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(panel, GWLP_HINSTANCE));
+  playerHost = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, panel,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(playerHostId)), instance, nullptr);
   HRESULT created = CoCreateInstance(CLSID_WindowsMediaPlayer, nullptr, playerContexts, IID_IWMPPlayer,
                                      reinterpret_cast<void**>(&mediaPlayer));
@@ -283,7 +265,7 @@ void setUpMediaPlayer(HWND panel) {
   playerMissing = false;
   attachControl(mediaPlayer, playerHost, nullptr);
   mediaPlayer->get_controls(&mediaControls);
-  BSTR mode = toBstr("none");
+  BSTR mode = SysAllocString(L"none");
   mediaPlayer->put_uiMode(mode);  // not implemented by every version of the control
   SysFreeString(mode);
   turnOffAutoStart();

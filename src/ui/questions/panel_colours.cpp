@@ -1,9 +1,12 @@
 #include "ui/questions/panel_colours.h"
 
+#include <cstring>
+
 #include "vocabulary/ids.h"
 #include "checking/answer_comparison.h"
 #include "checking/verdicts.h"
 #include "quiz/quiz.h"
+#include "ui/window_text.h"
 
 namespace {
 
@@ -35,8 +38,8 @@ INT_PTR onPanelCtlColorStatic(HDC context, HWND control) {
     return brushResult(currentQuiz->backgroundBrush);
   }
   if (inRange(id, feedbackBoxBase + 1, feedbackBoxBase + fields)) {
-    GetWindowTextA(control, boxText, textSize);
-    if (lstrcmpA(boxText, verdictUnanswered) == 0) return FALSE;
+    readWindowText(control, boxText, unmatchableCharacter);
+    if (std::strcmp(boxText, verdictUnanswered) == 0) return FALSE;
     // The text is drawn on the colour of the box's own brush, so that the
     // verdict's colour fills the whole box.
     HBRUSH brush = feedbackBrushFor(boxText);

@@ -16,6 +16,7 @@
 #include "ui/questions/scrolling.h"
 #include "ui/controls.h"
 #include "ui/text_fit.h"
+#include "ui/window_text.h"
 
 int32_t contentWidth = 0;
 int32_t contentHeight = 0;
@@ -77,13 +78,6 @@ struct PanelBuild {
   HFONT feedbackFont = nullptr;  // found at the first feedback box in the GUI font's size
 };
 
-// Saved answers are Windows-1252 bytes, whatever the PC's own code page.
-void setFieldText(HWND field, const char* text) {
-  WCHAR wide[textSize] = {};
-  MultiByteToWideChar(1252, 0, text, -1, wide, textSize - 1);
-  SetWindowTextW(field, wide);
-}
-
 // Makes an answer field with the next saved answer, then its feedback box.
 void makeAnswer(PanelBuild& build, const Box& field, const Box& feedback, bool guiFontOnBox) {
   char answer[textSize];
@@ -95,7 +89,7 @@ void makeAnswer(PanelBuild& build, const Box& field, const Box& feedback, bool g
   // measure of every line each time.
   HWND edit = makeControl(build.panel, "Edit", "", style, field, id);
   setFont(edit, currentQuiz->questionFont, FALSE);
-  if (answer[0] != '\0') setFieldText(edit, answer);
+  if (answer[0] != '\0') setWindowText(edit, answer);
   subclassAnswerField(edit);
   SetFocus(edit);
   HWND box = makeControl(build.panel, "Static", "?", boxStyle, feedback, id + feedbackOffset);
@@ -207,7 +201,7 @@ void makeQuestion(PanelBuild& build, int question) {
     makeAnswer(build, boxes.answerField[j], boxes.feedbackBox[j], boxes.answerCount == 2);
   if (boxes.hasHint) {
     HWND hint = makeControl(build.panel, "Static", "", hintStyle, boxes.hint, hintTextBase + question);
-    SetWindowTextA(hint, item->hint);
+    setWindowText(hint, item->hint);
     setFont(hint, guiFont(), TRUE);
     ShowWindow(hint, SW_HIDE);
   }
@@ -215,10 +209,10 @@ void makeQuestion(PanelBuild& build, int question) {
 }
 
 void createQuestionFont() {
-  LOGFONTA font = {};
+  LOGFONTW font = {};
   font.lfHeight = 15;
   font.lfWeight = FW_THIN;
-  currentQuiz->questionFont = CreateFontIndirectA(&font);
+  currentQuiz->questionFont = CreateFontIndirectW(&font);
 }
 
 INT_PTR onInitDialog(HWND panel) {

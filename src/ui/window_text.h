@@ -1,0 +1,43 @@
+// Every text between the player and its windows. The quiz, the player's own
+// texts and the results file are code page 1252 bytes; windows, file names and
+// the keyboard are UTF-16. They meet here, converted with code page 1252 itself
+// (present on every Windows), never with the PC's own code page, so that a
+// Polish, Russian, Japanese or UTF-8 Windows shows and reads French as a French
+// one does.
+#pragma once
+
+#include <windows.h>
+
+#include "quiz/quiz_content.h"
+
+constexpr UINT storedCodePage = 1252;
+
+// What a typed character that code page 1252 cannot hold becomes. Judged, it
+// is a byte the code page leaves undefined, which no quiz holds, so it matches
+// no letter of any answer; saved, it is '?'.
+constexpr char unmatchableCharacter = '\x81';
+constexpr char savedReplacement = '?';
+
+// Stored bytes as UTF-16 in out (capacity characters, always terminated).
+void widenText(const char* text, WCHAR* out, int capacity);
+template <int capacity>
+void widenText(const char* text, WCHAR (&out)[capacity]) {
+  widenText(text, out, capacity);
+}
+
+// UTF-16 as stored bytes in out (capacity bytes, always terminated); a
+// character the code page cannot hold becomes replacement, never a look-alike.
+void narrowText(const WCHAR* text, char* out, int capacity, char replacement);
+
+// Appends stored bytes, widened, to the UTF-16 text in out.
+void appendWidened(WCHAR* out, int capacity, const char* text);
+
+void setWindowText(HWND window, const char* text);
+void setItemText(HWND dialog, int id, const char* text);
+
+// A window's text as stored bytes (at most 259), with replacement for what
+// code page 1252 cannot hold.
+void readWindowText(HWND window, char (&out)[textSize], char replacement);
+void readItemText(HWND dialog, int id, char (&out)[textSize], char replacement);
+
+int showMessage(HWND owner, const char* text, const char* caption, UINT style);

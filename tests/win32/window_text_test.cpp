@@ -1,0 +1,70 @@
+// The conversion at the window boundary: Windows' own code page 1252 agrees
+// with the portable table byte for byte, typed characters outside the code page
+// never turn into letters, and the texts keep their bytes through a window.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "codec/cp1252.h"
+#include "ui/window_text.h"
+
+namespace {
+
+TEST(WindowText, WindowsCodePage1252AgreesWithTheTable) {
+  for (int byte = 1; byte < 256; ++byte) {
+    const char text[2] = {static_cast<char>(byte), '\0'};
+    WCHAR wide[4] = {};
+    widenText(text, wide);
+    EXPECT_EQ(static_cast<char16_t>(wide[0]), utf16FromCp1252(text)[0]) << byte;
+    char back[4] = {};
+    narrowText(wide, back, sizeof back, savedReplacement);
+    EXPECT_EQ(std::string(back), std::string(text)) << byte;
+  }
+  // Every character outside the surrogates: a letter the code page lacks is
+  // the replacement, never a look-alike, exactly as the table says.
+  for (unsigned unit = 1; unit <= 0xFFFF; ++unit) {
+    if (unit >= 0xD800 && unit <= 0xDFFF) continue;
+    const WCHAR wide[2] = {static_cast<WCHAR>(unit), L'\0'};
+    char bytes[4] = {};
+    narrowText(wide, bytes, sizeof bytes, unmatchableCharacter);
+    const std::string expected = cp1252FromUtf16(std::u16string(1, static_cast<char16_t>(unit)), unmatchableCharacter);
+    ASSERT_EQ(std::string(bytes), expected) << unit;
+  }
+}
+
+TEST(WindowText, TextsKeepTheirBytesThroughAWindow) {
+  HWND edit = CreateWindowExW(0, L"Edit", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(edit, nullptr);
+  const char* french = "Gr\xE8" "ce \x80 \x92 \x9C \xC9";
+  setWindowText(edit, french);
+  WCHAR wide[64] = {};
+  GetWindowTextW(edit, wide, 64);
+  EXPECT_EQ(std::wstring(wide), L"Gr\u00E8" L"ce \u20AC \u2019 \u0153 \u00C9");
+  char text[textSize];
+  readWindowText(edit, text, savedReplacement);
+  EXPECT_STREQ(text, french);
+
+  SetWindowTextW(edit, L"\u0141\u00F3d\u017A \u0395 \u65E5 \U0001F600");
+  readWindowText(edit, text, savedReplacement);
+  EXPECT_EQ(std::string(text).substr(0, 8), "?\xF3" "d? ? ?");
+  readWindowText(edit, text, unmatchableCharacter);
+  EXPECT_EQ(std::string(text).substr(0, 8), "\x81\xF3" "d\x81 \x81 \x81");
+  DestroyWindow(edit);
+}
+
+TEST(WindowText, ALongTextIsCutNotLost) {
+  const std::string longest(textSize - 1, '\xE9');
+  WCHAR wide[textSize];
+  widenText(longest.c_str(), wide);
+  EXPECT_EQ(lstrlenW(wide), textSize - 1);
+  char back[textSize];
+  narrowText(wide, back, textSize, savedReplacement);
+  EXPECT_EQ(std::string(back), longest);
+  char small[4];
+  narrowText(wide, small, sizeof small, savedReplacement);
+  EXPECT_STREQ(small, "\xE9\xE9\xE9");
+}
+
+}  // namespace
