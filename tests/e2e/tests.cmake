@@ -71,6 +71,10 @@ fobba_screenshot(pictures-scrolled ${FOBBA_QUIZZES}/fixtures/pictures.exe "recta
 fobba_screenshot(sound ${FOBBA_QUIZZES}/fixtures/sound.exe "" "" "790 590")
 fobba_screenshot(ampersand ${FOBBA_QUIZZES}/fixtures/ampersand.exe "" "" "")
 fobba_screenshot(save-failed ${FOBBA_QUIZZES}/fixtures/text.exe "" "" "" FOBBA_SHOT_UNSAVABLE=1)
+# The text sample on a Russian Windows (code page 1251): the accents, the
+# typographic apostrophe and the euro of a code show as on a French one.
+fobba_screenshot(text-russian-code-page ${FOBBA_QUIZZES}/fixtures/text.exe "PARIS\\r\\nATH\\0310NES\\r\\nROM?\\r\\n" ""
+                 "790 590" "LC_ALL=ru_RU.UTF-8")
 fobba_screenshot(not-saved ${FOBBA_QUIZZES}/fixtures/text.exe "" "" "" FOBBA_SHOT_NOT_SAVED=1
                  "FOBBA_SHOT_ACTION=type 4001 Paris,tab 4001 1")
 fobba_screenshot(video-playing ${FOBBA_QUIZZES}/fixtures/video.exe "" "" "790 590" "FOBBA_SHOT_ACTION=press 6002")

@@ -494,6 +494,28 @@ void assembleEighth(const Walker& w, Pixels& eighth) {
   }
 }
 
+bool readRestartInterval(Walker& w, const uint8_t* payload, size_t length) {
+  if (length < 2) return w.damaged("a restart interval cut short");
+  w.restart = bigEndian16(payload);
+  return true;
+}
+
+// Adobe's APP14 says whether three components are RGB (transform 0) or YCbCr.
+void readAdobe(Walker& w, const uint8_t* payload, size_t length) {
+  if (length >= 12 && std::memcmp(payload, "Adobe", 5) == 0) w.adobeTransform = payload[11];
+}
+
+// One segment with a length; segments the walk does not need are passed over.
+bool readSegment(Walker& w, uint8_t marker, const uint8_t* payload, size_t length) {
+  if (marker == huffmanTables) return readHuffmanTables(w, payload, length);
+  if (marker == quantisationTables) return readQuantisationTables(w, payload, length);
+  if (marker == restartInterval) return readRestartInterval(w, payload, length);
+  if (marker == adobe) readAdobe(w, payload, length);
+  if (isFrameMarker(marker)) return readFrame(w, marker, payload, length);
+  if (marker == startOfScan) return readScan(w, payload, length);
+  return true;
+}
+
 bool walkSegments(Walker& w) {
   if (w.size < 2 || w.bytes[0] != markerLead || w.bytes[1] != startOfImage) return w.damaged("no start of image");
   w.position = 2;
@@ -523,15 +545,7 @@ bool walkSegments(Walker& w) {
     const uint8_t* payload = w.bytes + w.position + 2;
     size_t payloadLength = length - 2;
     w.position += length;
-    bool ok = true;
-    if (marker == huffmanTables) ok = readHuffmanTables(w, payload, payloadLength);
-    else if (marker == quantisationTables) ok = readQuantisationTables(w, payload, payloadLength);
-    else if (marker == restartInterval) ok = payloadLength >= 2 ? (w.restart = bigEndian16(payload), true)
-                                                                : w.damaged("a restart interval cut short");
-    else if (marker == adobe && payloadLength >= 12 && std::memcmp(payload, "Adobe", 5) == 0) w.adobeTransform = payload[11];
-    else if (isFrameMarker(marker)) ok = readFrame(w, marker, payload, payloadLength);
-    else if (marker == startOfScan) ok = readScan(w, payload, payloadLength);
-    if (!ok) return false;
+    if (!readSegment(w, marker, payload, payloadLength)) return false;
   }
   // Without its end-of-image marker a file is cut short, as stb_image finds too.
   return w.truncated();
