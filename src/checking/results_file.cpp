@@ -5,6 +5,7 @@
 #include "vocabulary/ids.h"
 #include "checking/answers_place.h"
 #include "checking/results_file_format.h"
+#include "checking/verdicts.h"  // answerFieldWindow: the fields as the panel made them
 #include "quiz/quiz.h"
 #include "ui/window_text.h"
 
@@ -32,7 +33,7 @@ int fieldCount() {
 // What the results file holds: the typed text in code page 1252, with '?'
 // for a character the code page cannot hold.
 void readAnswer(HWND panel, int field, char (&text)[textSize]) {
-  readItemText(panel, answerFieldBase + field, text, savedReplacement);
+  readWindowText(answerFieldWindow(panel, field), text, savedReplacement);
 }
 
 bool writeBytes(HANDLE file, const char* bytes, DWORD size) {

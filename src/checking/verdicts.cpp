@@ -18,6 +18,7 @@ namespace {
 // The feedback box of field k at k - 1. Fixed, like every buffer here: these
 // run inside window procedures, where a failed allocation has nowhere to go.
 HWND feedbackBoxes[maxAnswerFieldCount] = {};
+HWND answerFields[maxAnswerFieldCount] = {};
 
 // Whether each feedback box reads "BRAVO", read from the boxes at each judgement.
 bool bravoBoxes[maxAnswerFieldCount] = {};
@@ -30,7 +31,7 @@ bool judgingEveryField = false;
 // A typed answer as judged: a character code page 1252 cannot hold matches
 // nothing in any answer.
 void controlText(HWND panel, int id, char (&text)[textSize]) {
-  readItemText(panel, id, text, unmatchableCharacter);
+  readWindowText(answerFieldWindow(panel, id - answerFieldBase), text, unmatchableCharacter);
 }
 
 void readBravoBoxes() {
@@ -70,7 +71,9 @@ void showAnswerPicture(HWND panel, int question) {
 // panel's controls (each lookup by id lists them all); by its id otherwise.
 HWND feedbackBoxOf(HWND panel, int fieldId) {
   const int field = fieldId - answerFieldBase;
-  if (field >= 1 && field <= maxAnswerFieldCount && feedbackBoxes[field - 1] != nullptr) return feedbackBoxes[field - 1];
+  if (field >= 1 && field <= maxAnswerFieldCount && feedbackBoxes[field - 1] != nullptr &&
+      GetParent(feedbackBoxes[field - 1]) == panel)
+    return feedbackBoxes[field - 1];
   return GetDlgItem(panel, fieldId + feedbackOffset);
 }
 
@@ -144,8 +147,20 @@ void rememberFeedbackBox(int fieldNumber, HWND box) {
   if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount) feedbackBoxes[fieldNumber - 1] = box;
 }
 
+void rememberAnswerField(int fieldNumber, HWND field) {
+  if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount) answerFields[fieldNumber - 1] = field;
+}
+
+HWND answerFieldWindow(HWND panel, int fieldNumber) {
+  if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount && answerFields[fieldNumber - 1] != nullptr &&
+      GetParent(answerFields[fieldNumber - 1]) == panel)
+    return answerFields[fieldNumber - 1];
+  return GetDlgItem(panel, answerFieldBase + fieldNumber);
+}
+
 void forgetFeedbackBoxes() {
   for (HWND& box : feedbackBoxes) box = nullptr;
+  for (HWND& field : answerFields) field = nullptr;
 }
 
 bool feedbackReads(int fieldNumber, const char* verdict) {

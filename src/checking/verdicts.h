@@ -21,7 +21,12 @@ HBRUSH feedbackBrushFor(const char* text);
 // score reads every box after every judgement, and looking each one up by its
 // id among all the panel's controls would make judging a long quiz slow.
 void rememberFeedbackBox(int fieldNumber, HWND box);
-void forgetFeedbackBoxes();
+void forgetFeedbackBoxes();  // and the answer fields
+
+// The answer fields likewise: answerFieldWindow gives field number's window
+// (from 1), remembered when it is one of panel's, else looked up by its id.
+void rememberAnswerField(int fieldNumber, HWND field);
+HWND answerFieldWindow(HWND panel, int fieldNumber);
 
 // Whether the feedback box of field number (from 1) shows exactly verdict; a
 // field without a box shows an empty text.

@@ -1,17 +1,21 @@
 #include "ui/text_fit.h"
 
-#include <string>
 
 #include "ui/window_text.h"
 
 namespace {
 
-// Stored texts are Windows-1252 whatever the PC's own code page is.
-std::wstring fromStored(const char* text) {
-  WCHAR wide[textSize];
-  widenText(text, wide);
-  return wide;
-}
+// Stored texts are Windows-1252 whatever the PC's own code page is; they are
+// at most 259 characters. A fixed buffer, not a std::wstring, which costs the
+// player tens of kilobytes.
+struct StoredText {
+  explicit StoredText(const char* text) {
+    widenText(text, wide);
+    length = lstrlenW(wide);
+  }
+  WCHAR wide[textSize] = {};
+  int length = 0;
+};
 
 // The smallest character height tried, in pixels.
 constexpr int smallestHeight = 9;
@@ -47,25 +51,25 @@ TextMeasure::~TextMeasure() {
 }
 
 SIZE TextMeasure::line(const char* text) const {
-  const std::wstring wide = fromStored(text);
+  const StoredText wide(text);
   SIZE size = {};
-  GetTextExtentPoint32W(context_, wide.c_str(), static_cast<int>(wide.size()), &size);
+  GetTextExtentPoint32W(context_, wide.wide, wide.length, &size);
   return size;
 }
 
 SIZE lineExtent(HFONT font, const char* text) {
-  const std::wstring wide = fromStored(text);
+  const StoredText wide(text);
   MeasuringContext context(font);
   SIZE size = {};
-  GetTextExtentPoint32W(context.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
+  GetTextExtentPoint32W(context.get(), wide.wide, wide.length, &size);
   return size;
 }
 
 int wrappedHeight(HFONT font, const char* text, int width) {
-  const std::wstring wide = fromStored(text);
+  const StoredText wide(text);
   MeasuringContext context(font);
   RECT rect = {0, 0, width, 0};
-  DrawTextW(context.get(), wide.c_str(), static_cast<int>(wide.size()), &rect,
+  DrawTextW(context.get(), wide.wide, wide.length, &rect,
             DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   return rect.bottom;
 }

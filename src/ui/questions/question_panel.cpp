@@ -94,6 +94,7 @@ void makeAnswer(PanelBuild& build, const Box& field, const Box& feedback, bool g
   SetFocus(edit);
   HWND box = makeControl(build.panel, "Static", "?", boxStyle, feedback, id + feedbackOffset);
   rememberFeedbackBox(build.fieldsMade, box);
+  rememberAnswerField(build.fieldsMade, edit);
   if (!guiFontOnBox && build.feedbackFont == nullptr)
     build.feedbackFont = fontFitting(build.panel, feedbackFontProperty, widestVerdict, feedback.width - boxTextMargin);
   setFont(box, guiFontOnBox ? guiFont() : build.feedbackFont, TRUE);
