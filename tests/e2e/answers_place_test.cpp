@@ -187,7 +187,9 @@ TEST(AnswersPlace, EarlierAnswersThatCannotBeReadAreNeverWrittenOver) {
     EXPECT_EQ(waitForBytes(written, want), want);
     EXPECT_EQ(process.closeAndWait(mainWindow), 0u);
     backup.release();
-    if (goOn) EXPECT_EQ(readFileBytes(earlier), "Rome\r\n") << "the file that could not be read is untouched";
+    if (goOn) {
+      EXPECT_EQ(readFileBytes(earlier), "Rome\r\n") << "the file that could not be read is untouched";
+    }
   }
 }
 
