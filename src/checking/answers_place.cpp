@@ -229,7 +229,7 @@ INT_PTR onUnreadableInit(HWND dialog, LPARAM message) {
 }
 
 // The question asked when the earlier answers cannot be read: the template of
-// the save question, with "Réessayer" and "Continuer"; Escape goes on.
+// the save question, with "R\xE9essayer" and "Continuer"; Escape goes on.
 INT_PTR CALLBACK unreadableProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: return onUnreadableInit(dialog, lParam);
