@@ -3,6 +3,8 @@
 # FOBBA_WINEDLLOVERRIDES adds load-order overrides of a test's own.
 FOBBA_ROOT=${FOBBA_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 export WINEPREFIX=${WINEPREFIX:-$FOBBA_ROOT/build/wineprefix}
+# The folder that drive N:, a network drive, stands for in this prefix.
+export FOBBA_CLASS_SHARE=${FOBBA_CLASS_SHARE:-$FOBBA_ROOT/build/class-share}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="${FOBBA_WINEDLLOVERRIDES:+$FOBBA_WINEDLLOVERRIDES;}mscoree,mshtml="
 export WINEARCH=win64

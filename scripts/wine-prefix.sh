@@ -14,7 +14,7 @@ timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_D
 cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 # N: stands for a class's shared folder: a network drive, as the drive table
 # says, on a folder of the build tree that other test users can write too.
-share="$FOBBA_ROOT/build/class-share"
+share="$FOBBA_CLASS_SHARE"
 mkdir -p "$share" && chmod 1777 "$share"
 ln -sfn "$share" "$WINEPREFIX/dosdevices/n:"
 timeout 60 wine reg add 'HKLM\Software\Wine\Drives' /v n: /t REG_SZ /d network /f /reg:64 >/dev/null 2>&1
