@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "byte_order.h"
+
 namespace {
 
 constexpr size_t fileHeaderSize = 14;
@@ -13,12 +15,6 @@ constexpr uint8_t escape = 0;
 constexpr uint8_t endOfLine = 0;
 constexpr uint8_t endOfBitmap = 1;
 constexpr uint8_t delta = 2;
-
-uint16_t littleEndian16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)); }
-
-uint32_t littleEndian32(const uint8_t* bytes) {
-  return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
 
 struct RunLengthHeader {
   uint32_t dataOffset = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "byte_order.h"
 #include "jpeg_markers.h"
 
 namespace {
@@ -23,10 +24,6 @@ constexpr uint64_t gifMostPixelsPerByte = 2800;
 constexpr uint64_t runLengthMostPixelsPerByte = 128;
 constexpr char truncatedReason[] = "the file ends before the picture does";
 
-uint16_t littleEndian16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)); }
-uint32_t littleEndian32(const uint8_t* bytes) {
-  return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
 uint32_t bigEndian32(const uint8_t* bytes) {
   return (static_cast<uint32_t>(bytes[0]) << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3];
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "byte_order.h"
 #include "quiz/quiz_rules.h"
 
 namespace {
@@ -20,8 +21,6 @@ constexpr size_t dataEntrySize = 16;
 constexpr uint32_t highBit = 0x80000000u;
 constexpr char damagedPrefix[] = "damaged or truncated program: ";
 
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
 
 struct Section {
   uint32_t virtualAddress;
@@ -72,25 +71,25 @@ bool readHeaders(Image& image) {
     image.error = "not a program";
     return false;
   }
-  uint64_t pe = le32(b + newHeaderPointer);
+  uint64_t pe = littleEndian32(b + newHeaderPointer);
   if (pe + 4 + fileHeaderSize > image.size) return image.fail("its headers lie past the end of the file");
   if (b[pe] != 'P' || b[pe + 1] != 'E' || b[pe + 2] != 0 || b[pe + 3] != 0) {
     image.error = "not a program";
     return false;
   }
   const uint8_t* file = b + pe + 4;
-  uint16_t sectionCount = le16(file + 2);
-  uint16_t optionalSize = le16(file + 16);
+  uint16_t sectionCount = littleEndian16(file + 2);
+  uint16_t optionalSize = littleEndian16(file + 16);
   uint64_t optional = pe + 4 + fileHeaderSize;
   if (optional + optionalSize > image.size || optionalSize < 2) return image.fail("its headers lie past the end of the file");
-  uint16_t magic = le16(b + optional);
+  uint16_t magic = littleEndian16(b + optional);
   uint64_t countField = magic == pe32Magic ? 92 : magic == pe32PlusMagic ? 108 : 0;
   if (countField == 0) return image.fail("an unknown optional header");
   if (countField + 4 > optionalSize) return image.fail("its optional header is cut short");
-  uint32_t directories = le32(b + optional + countField);
+  uint32_t directories = littleEndian32(b + optional + countField);
   uint64_t resourceEntry = countField + 4 + resourceDirectoryIndex * 8;
   if (directories > resourceDirectoryIndex && resourceEntry + 8 <= optionalSize) {
-    image.resourceRva = le32(b + optional + resourceEntry);
+    image.resourceRva = littleEndian32(b + optional + resourceEntry);
   }
   uint64_t sections = optional + optionalSize;
   if (sections + static_cast<uint64_t>(sectionCount) * sectionHeaderSize > image.size) {
@@ -98,7 +97,7 @@ bool readHeaders(Image& image) {
   }
   for (uint16_t i = 0; i < sectionCount; ++i) {
     const uint8_t* s = b + sections + static_cast<uint64_t>(i) * sectionHeaderSize;
-    image.sections.push_back({le32(s + 12), le32(s + 8), le32(s + 16), le32(s + 20)});
+    image.sections.push_back({littleEndian32(s + 12), littleEndian32(s + 8), littleEndian32(s + 16), littleEndian32(s + 20)});
   }
   return true;
 }
@@ -116,21 +115,21 @@ bool readDirectory(Image& image, uint32_t offset, const std::string& what, std::
   entries.clear();
   const uint8_t* directory = image.resourceBytes(offset, directorySize);
   if (directory == nullptr) return image.fail(what + " lies past the end of the file");
-  size_t count = static_cast<size_t>(le16(directory + 12)) + le16(directory + 14);
+  size_t count = static_cast<size_t>(littleEndian16(directory + 12)) + littleEndian16(directory + 14);
   const uint8_t* list = image.resourceBytes(offset + static_cast<uint32_t>(directorySize), count * entrySize);
   if (list == nullptr) return image.fail(what + " lies past the end of the file");
   for (size_t i = 0; i < count; ++i) {
     Entry entry;
-    uint32_t name = le32(list + i * entrySize);
-    entry.target = le32(list + i * entrySize + 4);
+    uint32_t name = littleEndian32(list + i * entrySize);
+    entry.target = littleEndian32(list + i * entrySize + 4);
     if (name & highBit) {
       entry.named = true;
       const uint8_t* length = image.resourceBytes(name & ~highBit, 2);
       if (length == nullptr) return image.fail(what + ": a name lies past the end of the file");
-      size_t characters = le16(length);
+      size_t characters = littleEndian16(length);
       const uint8_t* text = image.resourceBytes((name & ~highBit) + 2, characters * 2);
       if (text == nullptr) return image.fail(what + ": a name lies past the end of the file");
-      for (size_t c = 0; c < characters; ++c) entry.name.push_back(static_cast<char16_t>(le16(text + 2 * c)));
+      for (size_t c = 0; c < characters; ++c) entry.name.push_back(static_cast<char16_t>(littleEndian16(text + 2 * c)));
     } else {
       entry.id = name & 0xFFFF;
     }
@@ -166,8 +165,8 @@ bool readData(Image& image, const Entry& named, const std::string& what, Found& 
   if (language.target & highBit) return image.fail(what + ": a damaged resource directory");
   const uint8_t* data = image.resourceBytes(language.target, dataEntrySize);
   if (data == nullptr) return image.fail(what + " lies past the end of the file");
-  uint32_t rva = le32(data);
-  uint32_t size = le32(data + 4);
+  uint32_t rva = littleEndian32(data);
+  uint32_t size = littleEndian32(data + 4);
   size_t offset = 0;
   if (!image.locate(rva, size, offset)) {
     return image.fail(what + " (" + std::to_string(size) + " bytes) lies past the end of the file");
