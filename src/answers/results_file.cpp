@@ -4,6 +4,7 @@
 
 #include "answers/answers_place.h"
 #include "judging/results_lines.h"
+#include "judging/results_names.h"
 #include "quiz/quiz.h"
 #include "system/window_text.h"
 #include "ui/questions/judgement_view.h"  // answerFieldWindow: the fields as the panel made them
@@ -18,6 +19,9 @@ namespace {
 // file: a judgement that changes nothing writes nothing.
 char lastSaved[maxAnswerFieldCount][textSize];
 bool keepingAnswers = false;
+// The file written does not hold the answers the panel was built with (they
+// came from another place where this pupil's answers had gone).
+bool unsavedSinceStart = false;
 SaveProblem saveProblem = SaveProblem::none;
 
 // A file held briefly by another program (an antivirus, the search indexer, a
@@ -66,6 +70,7 @@ void rememberAnswers(HWND panel) {
 }
 
 bool answersChanged(HWND panel) {
+  if (unsavedSinceStart) return true;
   char text[textSize];
   for (int k = 1; k <= fieldCount(); ++k) {
     readAnswer(panel, k, text);
@@ -124,7 +129,10 @@ void resultsFileName(WCHAR (&out)[MAX_PATH]) {
 }
 
 // The name as it is, of any characters: the message that shows it is UTF-16.
-void resultsFilePath(WCHAR (&path)[MAX_PATH]) { lstrcpynW(path, answersFilePath(), MAX_PATH); }
+void resultsFilePath(WCHAR (&path)[MAX_PATH]) {
+  const std::u16string shown = shownPath(reinterpret_cast<const char16_t*>(answersFilePath()));
+  lstrcpynW(path, reinterpret_cast<const WCHAR*>(shown.c_str()), MAX_PATH);
+}
 
 // Writes beside the old file, then puts the new one in its place, so that a
 // failed write never loses the answers saved before.
@@ -141,7 +149,12 @@ bool saveResults(HWND panel, bool quick) {
   settleSaveProblem(problem);
   if (problem != SaveProblem::none) return false;
   rememberAnswers(panel);
+  unsavedSinceStart = false;
   return true;
+}
+
+bool answersNeedSaving(HWND panel) {
+  return answersChanged(panel) || GetFileAttributesW(answersFilePath()) == INVALID_FILE_ATTRIBUTES;
 }
 
 SaveProblem currentSaveProblem() { return saveProblem; }
@@ -149,6 +162,9 @@ SaveProblem currentSaveProblem() { return saveProblem; }
 void startKeepingAnswers(HWND panel) {
   rememberAnswers(panel);
   keepingAnswers = true;
+  // Answers found elsewhere than in the file written go there at once.
+  unsavedSinceStart = earlierAnswersCameFromElsewhere();
+  if (unsavedSinceStart) saveResults(panel, true);
 }
 
 void keepAnswers(HWND panel) {

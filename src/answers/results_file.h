@@ -27,6 +27,10 @@ enum class SaveProblem {
 // is told whenever the problem changes.
 bool saveResults(HWND panel, bool quick = false);
 SaveProblem currentSaveProblem();
+// Whether the panel holds answers the file does not: what was read at start,
+// or last written, differs from what the fields hold now, or there is no
+// file yet.
+bool answersNeedSaving(HWND panel);
 
 // Saving as the person answers, so that a crash loses at most the field being
 // typed. Once the panel is built, its answers count as saved; from then on

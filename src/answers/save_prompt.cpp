@@ -80,6 +80,9 @@ int askAfterFailedSave(HWND owner, SaveRequest request) {
 }  // namespace
 
 SaveOutcome saveAnswersOrAsk(HWND owner, HWND panel, SaveRequest request) {
+  // Closing with nothing new writes nothing: a file is only ever rewritten
+  // with answers that differ from what it holds.
+  if (request == SaveRequest::closing && !answersNeedSaving(panel)) return SaveOutcome::saved;
   while (!saveResults(panel)) {
     switch (askAfterFailedSave(owner, request)) {
       case retrySaveId: continue;

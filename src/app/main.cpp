@@ -19,8 +19,7 @@ void __verbose_terminate_handler() { std::abort(); }
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   restrictLibrarySearch();
   if (!claimResultsFile()) return 0;
-  settleAnswersPlace();
-  HWND mainWindow = startPlayer(instance);
+  HWND mainWindow = startPlayer(instance, true);
   if (mainWindow == nullptr) {
     shutDownPlayer(nullptr);
     releaseAnswersPlace();

@@ -27,7 +27,10 @@
 
 // Builds the Quiz, the main window and both panels and shows them. Returns the
 // main window, or null after telling the person that it could not be made.
-HWND startPlayer(HINSTANCE instance);
+// When settlingAnswers, where the answers go is settled once the quiz is
+// loaded, before any window (the program does; a test that only makes the
+// windows keeps the results file of the current folder).
+HWND startPlayer(HINSTANCE instance, bool settlingAnswers = false);
 
 // Runs the message loop until WM_QUIT and returns its wParam.
 int runMessageLoop();

@@ -38,19 +38,19 @@ void bringRunningPlayerForward() {
 // letter case) and the results name in capitals. Empty when the folder
 // cannot be opened: nothing can be checked then.
 bool claimName(WCHAR (&claimed)[MAX_PATH]) {
-  WCHAR folder[MAX_PATH], name[MAX_PATH];
+  std::u16string folder, name;
   if (!quizFolderAndName(folder, name)) return false;
-  HANDLE directory = CreateFileW(folder, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  const std::u16string opened = extendedLengthPath(folder);
+  HANDLE directory = CreateFileW(reinterpret_cast<const WCHAR*>(opened.c_str()), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (directory == INVALID_HANDLE_VALUE) return false;
   BY_HANDLE_FILE_INFORMATION identity = {};
   const bool known = GetFileInformationByHandle(directory, &identity) != FALSE;
   CloseHandle(directory);
   if (!known) return false;
-  CharUpperBuffW(name, lstrlenW(name));
+  if (!name.empty()) CharUpperBuffW(reinterpret_cast<WCHAR*>(&name[0]), static_cast<DWORD>(name.size()));
   const uint64_t index = (static_cast<uint64_t>(identity.nFileIndexHigh) << 32) | identity.nFileIndexLow;
-  const std::u16string claim = instanceNameForFolder(identity.dwVolumeSerialNumber, index,
-                                                     reinterpret_cast<const char16_t*>(name));
+  const std::u16string claim = instanceNameForFolder(identity.dwVolumeSerialNumber, index, name);
   lstrcpynW(claimed, reinterpret_cast<const WCHAR*>(claim.c_str()), MAX_PATH);
   return true;
 }

@@ -22,3 +22,17 @@ void readResultsLine(const uint8_t* data, size_t size, size_t& position, char* o
     if (position < size) ++position;
   }
 }
+
+bool couldBeAnswersFile(const uint8_t* data, size_t size, int fieldCount) {
+  int lines = 0;
+  for (size_t position = 0; position < size;) {
+    if (++lines > fieldCount) return false;
+    size_t length = 0;
+    for (; position < size && data[position] != '\r'; ++position, ++length)
+      if (data[position] == 0 || length >= textSize - 1) return false;
+    for (; position < size && data[position] != '\n'; ++position)
+      if (data[position] == 0) return false;
+    if (position < size) ++position;
+  }
+  return true;
+}

@@ -36,3 +36,9 @@ void appendResultsLine(std::string& bytes, const char* fieldText);
 // CR, then everything up to and over the next LF is skipped. A line longer than
 // 259 bytes keeps its first 259. Past the end every line is empty.
 void readResultsLine(const uint8_t* data, size_t size, size_t& position, char* out);
+
+// Whether bytes can be an answers file of a quiz of fieldCount fields: no more
+// lines than fields, no line over 259 bytes, no zero byte. The player never
+// writes over a file that cannot be one (a teacher's notes that happen to
+// share the quiz's name).
+bool couldBeAnswersFile(const uint8_t* data, size_t size, int fieldCount);

@@ -53,6 +53,14 @@ constexpr const char* answersInUseFormat =
 constexpr const char* answersElsewhereFormat =
     "Le dossier du quiz ne peut pas garder vos r\xE9ponses (dossier en lecture seule, cl\xE9 USB prot\xE9g\xE9" "e, "
     "CD, ou quiz ouvert depuis un fichier compress\xE9).\r\n\r\nVos r\xE9ponses seront enregistr\xE9" "es dans :\r\n%s";
+// A file of the answers' name that cannot be an answers file of this quiz.
+constexpr const char* answersNotAnswersFileFormat =
+    "Le fichier :\r\n%s\r\nporte le nom des r\xE9ponses de ce quiz mais n'en contient pas : il ne sera pas "
+    "modifi\xE9.\r\n\r\nVos r\xE9ponses seront enregistr\xE9" "es dans :\r\n%s";
+// The newest answers were found elsewhere than in the file this run writes.
+constexpr const char* answersTakenFromFormat =
+    "Vos r\xE9ponses les plus r\xE9" "centes \xE9taient dans le fichier :\r\n%s\r\n\r\n"
+    "Elles sont reprises, et seront d\xE9sormais enregistr\xE9" "es dans :\r\n%s";
 // The earlier answers exist but cannot be read: they are never written over.
 constexpr const char* answersUnreadableFormat =
     "Les r\xE9ponses enregistr\xE9" "es dans le fichier :\r\n%s\r\nne peuvent pas \xEAtre lues : le fichier est "

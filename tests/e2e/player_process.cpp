@@ -83,6 +83,15 @@ std::string makeWorkFolder(const std::string& name) {
   return folder;
 }
 
+std::string userName() {
+  char name[257] = {};
+  DWORD size = sizeof name;
+  GetUserNameA(name, &size);
+  return name;
+}
+
+std::string pupilAnswersName(const std::string& quizName) { return quizName + " - " + userName() + ".txt"; }
+
 HWND waitForSaveQuestion(DWORD processId, int timeoutMilliseconds) {
   DWORD end = GetTickCount() + timeoutMilliseconds;
   for (;;) {

@@ -101,4 +101,29 @@ TEST(ResultsLines, ALineOver259BytesIsCutAndTheNextLineStaysItsOwn) {
   EXPECT_EQ(lines[1], "next");
 }
 
+// What the player may write over: a file as it writes them, or shorter, but
+// not a teacher's notes that share the quiz's name.
+TEST(ResultsLines, OnlyAFileThatCanBeAnswersIsTakenForOne) {
+  const struct {
+    std::string bytes;
+    bool fit;
+  } cases[] = {
+      {"", true},
+      {"Paris\r\n\r\nRome \r\n", true},
+      {"Paris\r\n\r\nRome", true},
+      {"a\r\nb\r\nc\r\nd\r\n", true},
+      {"a\r\nb\r\nc\r\nd\r\ne", false},                    // more lines than fields
+      {"a\r\nb\r\nc\r\nd\r\ne\r\n", false},
+      {std::string(259, 'x') + "\r\n", true},
+      {std::string(260, 'x') + "\r\n", false},               // a line no field holds
+      {std::string("Par") + '\0' + "is\r\n", false},        // a zero byte
+      {"notes\nsur\nle\nquiz\n", true},                    // one line, as the player reads it
+      {std::string(300, 'n') + "\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.substr(0, 20));
+    EXPECT_EQ(couldBeAnswersFile(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), 4), c.fit);
+  }
+}
+
 }  // namespace
