@@ -375,8 +375,6 @@ void bringIntoView(HWND window, HWND child) {
   scrollTo(window, x, y);
 }
 
-POINT formScroll() { return scroll; }
-
 int formViewHeight(HWND) { return viewHeight; }
 
 std::vector<int> actionButtons() {

@@ -29,8 +29,6 @@ void scrollForm(HWND window, int bar, int code);
 void scrollFormByWheel(HWND window, int delta);
 // Scrolls the form so that the control shows whole, when it can.
 void bringIntoView(HWND window, HWND child);
-// How far the form is scrolled, in pixels.
-POINT formScroll();
 // The height of the form's view: the client area above the work area.
 int formViewHeight(HWND window);
 // The action buttons' ids, in the order they are laid out.
