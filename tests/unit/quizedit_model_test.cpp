@@ -14,6 +14,7 @@
 #include "edited_source.h"
 #include "media_paths.h"
 #include "problem_texts.h"
+#include "quiz_compiler.h"
 #include "quiz_problems.h"
 #include "picture_samples.h"
 
@@ -240,6 +241,45 @@ TEST(QuizProblems, AnEmptyQuizAndAQuestionWithoutItsFileAreProblems) {
   problems = findProblems(text, "", media);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problemInFrench(problems[0].message).rfind(u8"la disposition texte ne montre pas d'indice", 0), 0u);
+}
+
+// Essayer while problems remain: a refused picture is left out and a new,
+// empty question plays as an empty row; the quiz then builds. The stamp of
+// what was built changes with the source and with each media file.
+TEST(QuizProblems, AnUnfinishedQuizIsTriedAsFarAsItBuilds) {
+  const fs::path folder = fs::temp_directory_path() / "quizedit-trial";
+  fs::remove_all(folder);
+  EditedQuiz quiz = pictureQuiz();
+  picturesEverywhere(quiz, folder);
+  std::ofstream((folder / "lettre.jpg").string(), std::ios::binary) << "PK\x03\x04 a document";
+  quiz.questions[0].media = "lettre.jpg";
+  addQuestion(quiz, -1);
+  MediaChecks media;
+  std::vector<Problem> problems = findProblems(quiz, folder.u8string(), media);
+  ASSERT_GE(problems.size(), 3u);  // the document, the new question's picture and both its answers
+  auto builds = [&](const EditedQuiz& q) {
+    fs::path source = folder / "essai.quiz";
+    std::ofstream(source.string(), std::ios::binary) << writeEditedSource(q);
+    CompiledQuiz compiled;
+    std::vector<std::string> errors, warnings;
+    return compileQuiz(source.u8string(), compiled, errors, warnings);
+  };
+  EXPECT_FALSE(builds(quiz));
+  EditedQuiz trial = quizForTrial(quiz, problems);
+  EXPECT_TRUE(builds(trial));
+  EXPECT_EQ(trial.questions[0].media, "");
+  EXPECT_EQ(trial.questions[0].answer, quiz.questions[0].answer);
+  EXPECT_EQ(trial.questions[3].answer, "?");
+  EXPECT_EQ(trial.questions[1], quiz.questions[1]);
+
+  const std::string stamp = buildStamp(quiz, folder.u8string());
+  EXPECT_EQ(buildStamp(quiz, folder.u8string()), stamp);
+  EditedQuiz typed = quiz;
+  typed.questions[1].hint = "rond";
+  EXPECT_NE(buildStamp(typed, folder.u8string()), stamp);
+  std::ofstream((folder / "ok.gif").string(), std::ios::binary | std::ios::app) << "more";
+  EXPECT_NE(buildStamp(quiz, folder.u8string()), stamp);
+  fs::remove_all(folder);
 }
 
 // A message not known to the editor is shown as quizpack wrote it, whole.

@@ -16,6 +16,7 @@
 #include "file_dialogs.h"
 #include "file_output.h"
 #include "media_paths.h"
+#include "media_worker.h"
 #include "problem_texts.h"
 #include "problems_pane.h"
 #include "program_resources.h"
@@ -72,6 +73,7 @@ BuildOutcome buildQuiz(EditedQuiz quiz, const std::string& folder, const std::ws
   CompiledQuiz compiled;
   std::vector<std::string> warnings;
   CompileOptions options;
+  options.prepared = &preparedMedia();
   options.progress = [window](int done, int total) { PostMessageW(window, buildProgressMessage, done, total); };
   if (!writeWholeFile(sourceName, writeEditedSource(quiz))) {
     outcome.messages.push_back(sourceName + ": cannot be written");
