@@ -9,7 +9,7 @@
 #include "../../tools/quizpack/web_page.h"
 #include "../../tools/quizpack/zip_writer.h"
 #include "quizpack_test_support.h"
-#include "web/web_player.h"
+#include "quiz/quiz_identity.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "codec/cp1252.h"
-#include "web/web_player.h"
+#include "played_quiz.h"
+#include "quiz/quiz_identity.h"
 #include "zip_writer.h"
 
 namespace {
@@ -93,8 +94,12 @@ std::string packagePageName(const std::string& packagePath) {
 
 bool makeScormPackage(const std::string& page, const CompiledQuiz& quiz, const std::string& pageName,
                       std::string& archive, std::string& error) {
-  auto player = std::make_unique<WebPlayer>();
-  player->load(quiz.quizText.data(), quiz.quizText.size(), quiz.codesText.data(), quiz.codesText.size());
-  const std::string manifest = scormManifest(utf8FromCp1252(player->quiz().title), player->identity(), pageName);
+  QuizResources resources;
+  unpackText(quiz.quizText.data(), quiz.quizText.size(), resources.quizText);
+  auto content = std::make_unique<QuizContent>();
+  loadPlayedQuiz(resources, *content);
+  const std::string identity =
+      quizIdentity(quiz.quizText.data(), quiz.quizText.size(), quiz.codesText.data(), quiz.codesText.size());
+  const std::string manifest = scormManifest(utf8FromCp1252(content->title), identity, pageName);
   return makeZip({{manifestName, manifest}, {pageName, page}}, archive, error);
 }

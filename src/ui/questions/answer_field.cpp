@@ -1,14 +1,14 @@
-#include "checking/answer_field.h"
+#include "ui/questions/answer_field.h"
 
-#include "vocabulary/ids.h"
-#include "checking/answer_comparison.h"
-#include "checking/results_file.h"
-#include "checking/save_prompt.h"
-#include "checking/verdicts.h"
+#include "answers/results_file.h"
+#include "answers/save_prompt.h"
+#include "judging/answer_verdict.h"
 #include "quiz/quiz.h"
-#include "ui/questions/panel_layout.h"  // up a layer for positionShowing, the bring-into-view arithmetic
-#include "ui/questions/scrolling.h"     // up a layer for curs and scrollHorizontallyTo
-#include "ui/window_text.h"
+#include "system/window_text.h"
+#include "ui/questions/judgement_view.h"
+#include "ui/questions/panel_layout.h"
+#include "ui/questions/scrolling.h"
+#include "vocabulary/ids.h"
 
 namespace {
 
@@ -25,6 +25,11 @@ bool fillingFields = false;
 // True while the question panel makes its fields.
 bool makingFields = false;
 
+// What typedAnswers reads into: too large for the stack of a window procedure,
+// and no allocation there. A read while a save waits on its dialog finds the
+// same texts, since the modal dialog keeps the fields as they are.
+TypedAnswers typed;
+
 int controlId(HWND window) { return GetDlgCtrlID(window); }
 
 // Every judgement after start-up saves the answers if one changed, so that a
@@ -32,12 +37,12 @@ int controlId(HWND window) { return GetDlgCtrlID(window); }
 void judgeAndKeep(HWND field) {
   HWND panel = GetParent(field);
   judgeAnswerField(panel, controlId(field));
-  if (!fillingFields) keepAnswers(panel);
+  if (!fillingFields) keepAnswers(typedAnswers(panel));
 }
 
 void saveOnDemand(HWND field) {
   HWND panel = GetParent(field);
-  saveAnswersOrAsk(GetParent(panel), panel, SaveRequest::onDemand);
+  saveAnswersOrAsk(GetParent(panel), typedAnswers(panel), SaveRequest::onDemand);
 }
 
 // The field and its feedback box together, in the panel's client coordinates.
@@ -130,5 +135,14 @@ void fillUnsolvedFields(HWND field) {
   }
   SetFocus(field);
   fillingFields = false;
-  keepAnswers(panel);
+  keepAnswers(typedAnswers(panel));
+}
+
+// What the results file holds: the typed text in code page 1252, with '?'
+// for a character the code page cannot hold.
+const TypedAnswers& typedAnswers(HWND panel) {
+  const int fields = answerFieldCount(*currentQuiz);
+  typed.count = fields < maxAnswerFieldCount ? fields : maxAnswerFieldCount;
+  for (int k = 1; k <= typed.count; ++k) readWindowText(answerFieldWindow(panel, k), typed.line[k - 1], savedReplacement);
+  return typed;
 }

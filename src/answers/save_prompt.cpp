@@ -1,11 +1,11 @@
-#include "checking/save_prompt.h"
+#include "answers/save_prompt.h"
 
 #include <cstring>
 
+#include "answers/results_file.h"
+#include "system/window_text.h"
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
-#include "checking/results_file.h"
-#include "ui/window_text.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ int askAfterFailedSave(HWND owner, SaveRequest request) {
 
 }  // namespace
 
-SaveOutcome saveAnswersOrAsk(HWND owner, HWND panel, SaveRequest request) {
-  while (!saveResults(panel)) {
+SaveOutcome saveAnswersOrAsk(HWND owner, const TypedAnswers& answers, SaveRequest request) {
+  while (!saveResults(answers)) {
     switch (askAfterFailedSave(owner, request)) {
       case retrySaveId: continue;
       case closeWithoutSavingId: return SaveOutcome::closeWithoutSaving;
