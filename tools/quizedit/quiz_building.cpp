@@ -22,6 +22,7 @@
 #include "problems_pane.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
+#include "scorm_package.h"
 #include "web_page.h"
 
 namespace fs = std::filesystem;
@@ -30,15 +31,21 @@ namespace {
 
 std::atomic<int> buildNumber{0};
 
-bool isWebPage(const std::wstring& output) {
+bool hasExtension(const std::wstring& output, const wchar_t* wanted) {
   std::wstring extension = fs::path(output).extension().wstring();
-  return CompareStringOrdinal(extension.c_str(), -1, L".html", -1, TRUE) == CSTR_EQUAL;
+  return CompareStringOrdinal(extension.c_str(), -1, wanted, -1, TRUE) == CSTR_EQUAL;
 }
+
+bool isPackage(const std::wstring& output) { return hasExtension(output, L".zip"); }
+
+// The package holds the web page: both are made from fobba-web.html.
+bool isWebPage(const std::wstring& output) { return hasExtension(output, L".html") || isPackage(output); }
 
 // The page without a quiz, beside the editor as fobba.exe is.
 std::string webPagePath() { return (fs::u8path(defaultPlayerPath()).parent_path() / L"fobba-web.html").u8string(); }
 
-bool writePage(const std::string& output, const CompiledQuiz& compiled, std::vector<std::string>& messages) {
+bool writePage(const std::string& output, bool package, const CompiledQuiz& compiled,
+               std::vector<std::string>& messages) {
   std::vector<uint8_t> bytes;
   std::string page, error;
   std::vector<std::string> warnings;
@@ -49,6 +56,14 @@ bool writePage(const std::string& output, const CompiledQuiz& compiled, std::vec
   if (!makeWebPage(std::string(bytes.begin(), bytes.end()), compiled, page, error, warnings)) {
     messages.push_back(webPagePath() + ": " + error);
     return false;
+  }
+  if (package) {
+    std::string archive;
+    if (!makeScormPackage(page, compiled, packagePageName(output), archive, error)) {
+      messages.push_back(output + ": " + error);
+      return false;
+    }
+    page.swap(archive);
   }
   if (writeWholeFile(output, page)) return true;
   messages.push_back(output + ": cannot be written");
@@ -81,7 +96,7 @@ BuildOutcome buildQuiz(EditedQuiz quiz, const std::string& folder, const std::ws
   } else if (compileQuiz(sourceName, compiled, outcome.messages, warnings, options)) {
     std::string error;
     if (isWebPage(output)) {
-      outcome.built = writePage(narrowText(output), compiled, outcome.messages);
+      outcome.built = writePage(narrowText(output), isPackage(output), compiled, outcome.messages);
     } else {
       outcome.built = writeQuizProgram(defaultPlayerPath(), narrowText(output), compiled, error);
       if (!outcome.built) outcome.messages.push_back(error);
@@ -105,6 +120,7 @@ void showBuilding(bool building) {
     enableControl(id, !building);
     EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
   }
+  EnableMenuItem(menu, CREATE_PACKAGE_COMMAND, building ? MF_GRAYED : MF_ENABLED);  // a menu item only
   SendMessageW(control(PROGRESS_ID), PBM_SETPOS, 0, 0);
   ShowWindow(control(PROGRESS_ID), building ? SW_SHOW : SW_HIDE);
 }
@@ -255,6 +271,13 @@ void createPageCommand() {
   std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".html")
                                                      : fs::path(editor.sourcePath).replace_extension(L".html").wstring();
   std::wstring output = askSaveFile(texts::pageFilter, L"html", suggested);
+  if (!output.empty()) startBuild(output, false);
+}
+
+void createPackageCommand() {
+  std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".zip")
+                                                     : fs::path(editor.sourcePath).replace_extension(L".zip").wstring();
+  std::wstring output = askSaveFile(texts::packageFilter, L"zip", suggested);
   if (!output.empty()) startBuild(output, false);
 }
 

@@ -219,6 +219,29 @@ TEST(QuizEditor, TheCreatedWebPageHoldsTheQuizAndItsPictures) {
   EXPECT_EQ(text.find("@FOBBA_MODULE@"), std::string::npos);
 }
 
+TEST(QuizEditor, TheCreatedPackageHoldsItsManifestAndThePage) {
+  std::wstring folder = workFolder(L"plateforme");
+  std::wstring package = folder + L"\\Les formes.zip";
+  EditorSession session;
+  makePictureQuiz(folder);
+  MessageBoxWatcher watcher;
+  ASSERT_TRUE(startBuild(package, false));
+  waitForBuild();
+  ASSERT_TRUE(editor.outcome.built) << (editor.outcome.messages.empty() ? "" : editor.outcome.messages[0]);
+  pumpMessages(200);
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("Les formes.zip"), std::string::npos) << watcher.seen()[0].text;
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(readFileBytes(narrowPath(package), bytes));
+  // Its entries are stored as they are: the manifest and the page read as text inside.
+  const std::string zip(bytes.begin(), bytes.end());
+  EXPECT_EQ(zip.compare(0, 4, "PK\x03\x04"), 0);
+  EXPECT_EQ(zip.compare(30, 15, "imsmanifest.xml"), 0);
+  EXPECT_NE(zip.find("<schemaversion>1.2</schemaversion>"), std::string::npos);
+  EXPECT_NE(zip.find("href=\"Les-formes.html\""), std::string::npos);
+  EXPECT_NE(zip.find("<script id=\"fobba-quiz\" type=\"application/json\">{\"quizText\":\""), std::string::npos);
+}
+
 TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
   std::wstring folder = workFolder(L"essai");
   EditorSession session;
