@@ -79,11 +79,11 @@ int askAfterFailedSave(HWND owner, SaveRequest request) {
 
 }  // namespace
 
-SaveOutcome saveAnswersOrAsk(HWND owner, HWND panel, SaveRequest request) {
+SaveOutcome saveAnswersOrAsk(HWND owner, const TypedAnswers& answers, SaveRequest request) {
   // Closing with nothing new writes nothing: a file is only ever rewritten
   // with answers that differ from what it holds.
-  if (request == SaveRequest::closing && !answersNeedSaving(panel)) return SaveOutcome::saved;
-  while (!saveResults(panel)) {
+  if (request == SaveRequest::closing && !answersNeedSaving(answers)) return SaveOutcome::saved;
+  while (!saveResults(answers)) {
     switch (askAfterFailedSave(owner, request)) {
       case retrySaveId: continue;
       case closeWithoutSavingId: return SaveOutcome::closeWithoutSaving;
