@@ -32,10 +32,6 @@ SaveProblem currentSaveProblem();
 // Whether the file lacks answers: they differ from what was read at start or
 // last written, or there is no file yet.
 bool answersNeedSaving(const TypedAnswers& answers);
-// Whether the panel holds answers the file does not: what was read at start,
-// or last written, differs from what the fields hold now, or there is no
-// file yet.
-bool answersNeedSaving(HWND panel);
 
 // Saving as the person answers, so that a crash loses at most the field being
 // typed. Once the panel is built, the answers it was built with count as
