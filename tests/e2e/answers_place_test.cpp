@@ -49,10 +49,11 @@ std::string documentsAnswers(const std::string& program = fixture("text.exe"));
 // there already.
 struct QuizIn {
   explicit QuizIn(const std::string& folderPath, bool copy = true) : folder(fullPath(folderPath)) {
-    if (!copy) return;
-    DeleteFileA(documentsAnswers().c_str());
-    CreateDirectoryA(folder.c_str(), nullptr);
-    CopyFileA(fixture("text.exe").c_str(), exe().c_str(), FALSE);
+    if (copy) {
+      CreateDirectoryA(folder.c_str(), nullptr);
+      CopyFileA(fixture("text.exe").c_str(), exe().c_str(), FALSE);
+    }
+    DeleteFileA(documentsAnswers(exe()).c_str());
   }
   std::string exe() const { return folder + "\\" + quizName + ".exe"; }
   std::string file(const std::string& name) const { return folder + "\\" + name; }
@@ -590,7 +591,7 @@ TEST(ClassShare, SecondPupilOpensWithTheirOwnAnswers) {
 TEST(ClassShare, AReadOnlyShareKeepsTheAnswersInThePupilsDocuments) {
   if (classRole() != "read-only") GTEST_SKIP() << "run by class_share.sh";
   const std::string folder = fullPath(classShare + "-lecture");
-  const std::string kept = documentsAnswers();
+  const std::string kept = documentsAnswers(folder + "\\" + quizName + ".exe");
   DeleteFileA(kept.c_str());
   for (int start = 1; start <= 2; ++start) {
     SCOPED_TRACE(start);
