@@ -31,18 +31,14 @@ int lineCount(const TypedAnswers& answers) {
   return answers.count < 0 ? 0 : answers.count < maxAnswerFieldCount ? answers.count : maxAnswerFieldCount;
 }
 
-bool writeBytes(HANDLE file, const char* bytes, DWORD size) {
-  DWORD written = 0;
-  return size == 0 || (WriteFile(file, bytes, size, &written, nullptr) && written == size);
-}
+// The file as one buffer, written at once: on a share without write caching
+// each write goes to the server and the window waits for it.
+char fileBytes[resultsFileCapacity];
 
 bool writeAnswers(HANDLE file, const TypedAnswers& answers) {
-  for (int k = 0; k < lineCount(answers); ++k) {
-    if (!writeBytes(file, answers.line[k], static_cast<DWORD>(std::strlen(answers.line[k]))) ||
-        !writeBytes(file, resultsLineEnd, static_cast<DWORD>(std::strlen(resultsLineEnd))))
-      return false;
-  }
-  return true;
+  const DWORD size = static_cast<DWORD>(formResultsFile(answers, fileBytes));
+  DWORD written = 0;
+  return size == 0 || (WriteFile(file, fileBytes, size, &written, nullptr) && written == size);
 }
 
 bool writeWholeFile(const WCHAR* name, const TypedAnswers& answers) {
@@ -75,9 +71,13 @@ bool worthTryingAgain(DWORD error) {
 // follows the step that failed: a file that cannot be made beside the answers
 // means the folder cannot be written; one made that cannot take their place
 // means the answers file is held (or write-protected) on its own.
+// The longest path the file functions take, and the name written before it
+// is put in place (a fixed buffer: this runs inside window procedures).
+constexpr int longPathLimit = 32768;
+WCHAR partName[longPathLimit + 5];
+
 SaveProblem trySave(const TypedAnswers& answers, const WCHAR* name, DWORD& error) {
-  WCHAR partName[MAX_PATH + 4];
-  lstrcpynW(partName, name, MAX_PATH);
+  lstrcpynW(partName, name, longPathLimit);
   lstrcatW(partName, L".new");
   if (!writeWholeFile(partName, answers)) {
     error = GetLastError();

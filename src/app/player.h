@@ -15,8 +15,8 @@
 //   contentWidth, contentHeight ui/questions/question_panel.cpp  the panel's content extents
 //   curs, wheelRemainder        ui/questions/scrolling.cpp       scroll target and wheel remainder
 //   boxText                     ui/questions/panel_colours.cpp   colour messages' text buffer
-//   savedEditProc, fillingFields, makingFields
-//                               ui/questions/answer_field.cpp  the edit control's procedure, F1 and the build in progress
+//   savedEditProc, makingFields
+//                               ui/questions/answer_field.cpp  the edit control's procedure and the build in progress
 //   feedbackBoxes, bravoBoxes, judgingEveryField
 //                               ui/questions/judgement_view.cpp      each field's feedback box, the start-up judging
 //   lastSaved, keepingAnswers   answers/results_file.cpp  the answers as last written

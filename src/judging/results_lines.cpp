@@ -10,6 +10,18 @@ void appendResultsLine(std::string& bytes, const char* fieldText) {
   bytes += resultsLineEnd;
 }
 
+size_t formResultsFile(const TypedAnswers& answers, char (&out)[resultsFileCapacity]) {
+  const int lines = answers.count < 0 ? 0 : answers.count < maxAnswerFieldCount ? answers.count : maxAnswerFieldCount;
+  size_t used = 0;
+  for (int k = 0; k < lines; ++k) {
+    // A line holds at most 259 bytes, whatever the buffer it came in.
+    for (size_t i = 0; i < textSize - 1 && answers.line[k][i] != '\0'; ++i) out[used++] = answers.line[k][i];
+    out[used++] = '\r';
+    out[used++] = '\n';
+  }
+  return used;
+}
+
 void readResultsLine(const uint8_t* data, size_t size, size_t& position, char* out) {
   size_t length = 0;
   while (position < size && data[position] != '\r') {

@@ -67,6 +67,27 @@ TEST(ResultsLines, EachFieldIsItsTextThenCrLf) {
   EXPECT_EQ(longLine.size(), 261u);
 }
 
+// The buffer a save writes at once: the same bytes as line by line, for the
+// largest quiz with every field at its longest too.
+TEST(ResultsLines, TheWholeFileIsFormedInOneBuffer) {
+  static TypedAnswers answers;
+  static char out[resultsFileCapacity];
+  answers.count = 3;
+  copyText(answers.line[0], "Paris");
+  copyText(answers.line[1], "");
+  copyText(answers.line[2], "Rome ");
+  EXPECT_EQ(std::string(out, formResultsFile(answers, out)), "Paris\r\n\r\nRome \r\n");
+  answers.count = maxAnswerFieldCount;
+  std::string expected;
+  for (int k = 0; k < maxAnswerFieldCount; ++k) {
+    copyText(answers.line[k], std::string(textSize - 1, static_cast<char>('a' + k % 26)).c_str());
+    appendResultsLine(expected, answers.line[k]);
+  }
+  EXPECT_EQ(std::string(out, formResultsFile(answers, out)), expected);
+  answers.count = 0;
+  EXPECT_EQ(formResultsFile(answers, out), 0u);
+}
+
 std::vector<std::string> readLines(const std::string& file, int count) {
   std::vector<std::string> lines;
   size_t position = 0;
