@@ -39,8 +39,18 @@ struct EditorState {
   bool building = false;
   bool tryOnly = false;      // the build is "Essayer": start it when done
   std::wstring buildOutput;
-  DWORD triedProcess = 0;  // the quiz Essayer started last
+  // The quiz Essayer started last, held open until the next trial: while its
+  // handle is open Windows gives its id to no other process.
+  HANDLE triedProcess = nullptr;
+  DWORD triedProcessId = 0;
   std::vector<std::wstring> triedFolders;  // Essayer's, removed when the editor closes
+  // The last trial built, and what it was made from (buildStamp): Essayer
+  // starts it again while nothing changed, and builds anew otherwise.
+  std::wstring triedProgram;
+  std::string triedStamp;
+  std::string buildingStamp;  // what the trial being built is made from
+  std::wstring trialNote;     // what will look wrong in the trial being built
+  std::wstring activity;      // what the editor is doing, in the work area's status line
   BuildOutcome outcome;      // written by the worker, read once its end is posted
 };
 
