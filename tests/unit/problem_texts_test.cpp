@@ -70,6 +70,10 @@ TEST(ProblemTexts, EveryMessageTheEditorShowsIsFrench) {
             u8"C:\\q\\x.exe : ce fichier ne peut pas \u00EAtre remplac\u00E9 (erreur 32) ; un autre programme (un "
             u8"antivirus, ou le quiz encore ouvert) l\u2019utilise peut-\u00EAtre : fermez-le ou r\u00E9essayez dans un "
             u8"instant");
+  EXPECT_EQ(problemInFrench("'chant.m4a' is an M4A sound (MPEG-4 audio), not an AVI or MP4 video"),
+            u8"\u00AB chant.m4a \u00BB est un son M4A (audio MPEG-4), pas une vid\u00E9o AVI ou MP4");
+  EXPECT_EQ(problemInFrench("'IMG_0042.HEIC' is an HEIC photo, not a BMP, GIF, JPEG or PNG picture"),
+            u8"\u00AB IMG_0042.HEIC \u00BB est une photo HEIC, pas une image BMP, GIF, JPEG ou PNG");
   EXPECT_EQ(messageInFrench("something new"), u8"quizpack signale : something new");
 }
 

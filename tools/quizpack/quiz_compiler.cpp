@@ -45,7 +45,7 @@ bool storeMedium(const std::string& name, int mediaKind, const PictureRequest& p
                  std::string& message) {
   MediaType type = sniffMediaType(bytes.data(), bytes.size());
   if (!mediaFitsLayout(type, mediaKind)) {
-    message = "'" + name + "' is not " + mediaNeededFor(mediaKind);
+    message = unsuitedMedia("'" + name + "'", bytes.data(), bytes.size(), mediaKind);
     return false;
   }
   if (!showsPictures(mediaKind)) return true;
