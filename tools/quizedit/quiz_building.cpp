@@ -10,6 +10,7 @@
 #include "controls.h"
 #include "edited_source.h"
 #include "editor_ids.h"
+#include "editor_layout.h"
 #include "editor_state.h"
 #include "editor_texts.h"
 #include "file_dialogs.h"
@@ -95,13 +96,12 @@ void build(EditedQuiz quiz, std::string folder, std::wstring output, HWND window
 
 void showBuilding(bool building) {
   editor.building = building;
-  enableControl(TRY_BUTTON_ID, !building);
-  enableControl(CREATE_BUTTON_ID, !building);
-  enableControl(CREATE_PAGE_BUTTON_ID, !building);
+  // Every action, and its menu item of the same id, waits for the build.
   HMENU menu = GetMenu(editor.window);
-  EnableMenuItem(menu, TRY_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
-  EnableMenuItem(menu, CREATE_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
-  EnableMenuItem(menu, CREATE_PAGE_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
+  for (int id : actionButtons()) {
+    enableControl(id, !building);
+    EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
+  }
   SendMessageW(control(PROGRESS_ID), PBM_SETPOS, 0, 0);
   ShowWindow(control(PROGRESS_ID), building ? SW_SHOW : SW_HIDE);
 }
