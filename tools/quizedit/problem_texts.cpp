@@ -68,6 +68,15 @@ const Translation translations[] = {
      u8"\u00AB $1 \u00BB est une vid\u00E9o QuickTime (MOV), pas un son MP3"},
     {"'(.*)' is a QuickTime video \\(MOV\\), not a BMP, GIF, JPEG or PNG picture",
      u8"\u00AB $1 \u00BB est une vid\u00E9o QuickTime (MOV), pas une image BMP, GIF, JPEG ou PNG"},
+    // Files larger than quizpack reads (bounded_read.cpp, csv_reader.cpp).
+    {"'(.*)' is (\\d+) bytes, more than a media file may be \\(at most (\\d+) bytes, (\\d+) MB\\)",
+     u8"\u00AB $1 \u00BB fait $2 octets, plus qu\u2019un fichier m\u00E9dia ne peut faire (au plus $3 octets, $4 Mo)"},
+    {"(.*): (\\d+) bytes, more than a quiz source may be \\(at most (\\d+) bytes, (\\d+) MB\\)",
+     u8"$1 : $2 octets, plus qu\u2019une source de quiz ne peut faire (au plus $3 octets, $4 Mo)"},
+    {"(.*): (\\d+) bytes, more than a table may be \\(at most (\\d+) bytes, (\\d+) MB\\)",
+     u8"$1 : $2 octets, plus qu\u2019un tableur ne peut faire (au plus $3 octets, $4 Mo)"},
+    {"more than (\\d+) rows, more than a table may hold",
+     u8"plus de $1 lignes : un tableur import\u00E9 en garde au plus $1"},
     {"'(.*)' cannot be decoded as a picture: (.*)",
      u8"\u00AB $1 \u00BB ne peut pas \u00EAtre lu comme une image (d\u00E9tail : $2)"},
     // The rest of the source's rules (quiz_source.cpp).
