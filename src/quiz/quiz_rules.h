@@ -61,3 +61,8 @@ constexpr int pictureBoxSize = 260;
 // known option is passed over.
 // With this one the quiz judges capitals with accents (\xC9 is \xE9's capital).
 inline constexpr char accentedCapitalsOption[] = "capitals=accents";
+
+// The labels on the quiz's background (question numbers, column captions,
+// hint texts) are black on a light background, white on a dark one. Blue plays
+// no part: a dark red counts as light once its red passes 69.
+constexpr bool labelsAreBlack(uint8_t red, uint8_t green) { return red > 69 || green > 69; }
