@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "checking/answer_rules.h"
-#include "checking/judgement.h"
+#include "judging/field_judgement.h"
+#include "judging/score_and_rewards.h"
 #include "quiz/quiz_content.h"
+#include "quiz/quiz_identity.h"
 
 // What loading found, as the player tells it.
 enum class WebLoad {
@@ -95,5 +96,3 @@ AnswersFileForm answersFileForm(const uint8_t* bytes, size_t size);
 // reads as the pupil's (what a file name cannot hold becomes '_').
 std::u16string webAnswersFileName(const std::u16string& pageName, const std::u16string& pupil);
 
-// 64-bit FNV-1a of the two packed texts, with their lengths, as 16 hex digits.
-std::string quizIdentity(const uint8_t* quizText, size_t quizLength, const uint8_t* codesText, size_t codesLength);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "checking/answer_comparison.h"
-#include "quiz_compiler.h"
 #include "codec/cp1252.h"
+#include "judging/answer_verdict.h"
+#include "quiz_compiler.h"
 #include "web/web_player.h"
 #include "sha256.h"
 #include "web_page.h"
@@ -118,16 +118,6 @@ TEST(WebPlayer, AnswersFileIsThePlayersByteForByte) {
   EXPECT_STREQ(other.player->verdict(2), verdictBravo);
   EXPECT_STREQ(other.player->verdict(3), verdictUnanswered);
   EXPECT_EQ(other.player->score(), 1);
-}
-
-TEST(WebPlayer, IdentityFollowsEveryPackedByte) {
-  const uint8_t a[] = {1, 2, 3}, b[] = {1, 2, 4};
-  const std::string base = quizIdentity(a, 3, b, 3);
-  EXPECT_EQ(base.size(), 16u);
-  EXPECT_EQ(base, quizIdentity(a, 3, b, 3));
-  EXPECT_NE(base, quizIdentity(b, 3, a, 3));
-  EXPECT_NE(base, quizIdentity(a, 2, b, 3));
-  EXPECT_NE(quizIdentity(a, 3, a, 0), quizIdentity(a, 2, a + 2, 1));  // where one ends counts
 }
 
 TEST(WebPage, Base64AsRfc4648) {

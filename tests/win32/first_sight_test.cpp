@@ -1,19 +1,19 @@
-// What a pupil sees: the window's first size with the focused field in view,
-// scrolling that survives maximizing, header texts whole, answer pictures
-// whole in their own shape.
+// A scenario of the whole player, not one source. What a pupil sees: the
+// window's first size with the focused field in view, scrolling that survives
+// maximizing, header texts whole, answer pictures whole in their own shape.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <string>
 
-#include "vocabulary/ids.h"
 #include "app/main_window.h"
-#include "checking/verdicts.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
 #include "ui/header/header_panel.h"
+#include "ui/questions/judgement_view.h"
 #include "ui/questions/question_panel.h"
+#include "vocabulary/ids.h"
 
 namespace {
 

@@ -220,5 +220,3 @@ void bringIntoView(HWND window, HWND child) {
   if (rect.left - (x - scroll.x) < 0) x = scroll.x + rect.left - viewMargin;
   scrollTo(window, x, y);
 }
-
-POINT formScroll() { return scroll; }

@@ -21,5 +21,3 @@ void scrollForm(HWND window, int bar, int code);
 void scrollFormByWheel(HWND window, int delta);
 // Scrolls the form so that the control shows whole, when it can.
 void bringIntoView(HWND window, HWND child);
-// How far the form is scrolled, in pixels.
-POINT formScroll();

@@ -1,7 +1,8 @@
-// The quiz editor under Wine, through its real windows: a picture quiz made
-// through the controls, saved and opened again; the quiz created and played;
-// a quiz program taken apart; problems that point at their field and block
-// creating; the list's buttons and keys; the question before losing changes.
+// A scenario of the whole editor program, not one source: the quiz editor under
+// Wine, through its real windows: a picture quiz made through the controls,
+// saved and opened again; the quiz created and played; a quiz program taken
+// apart; problems that point at their field and block creating; the list's
+// buttons and keys; the question before losing changes.
 #include <gtest/gtest.h>
 
 #include <windows.h>

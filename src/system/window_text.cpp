@@ -1,4 +1,4 @@
-#include "ui/window_text.h"
+#include "system/window_text.h"
 
 namespace {
 
@@ -48,12 +48,6 @@ void setItemText(HWND dialog, int id, const char* text) {
 void readWindowText(HWND window, char (&out)[textSize], char replacement) {
   WCHAR wide[textSize] = {};
   GetWindowTextW(window, wide, textSize);
-  narrowText(wide, out, textSize, replacement);
-}
-
-void readItemText(HWND dialog, int id, char (&out)[textSize], char replacement) {
-  WCHAR wide[textSize] = {};
-  GetDlgItemTextW(dialog, id, wide, textSize);
   narrowText(wide, out, textSize, replacement);
 }
 
