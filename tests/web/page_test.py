@@ -303,7 +303,7 @@ class Pages(unittest.TestCase):
     def test_a_field_never_left_is_kept_downloaded_and_forgotten_for_the_next_pupil(self):
         b = self.browser
         b.open(page_url("text"), fresh=True)
-        b.driver.find_element(By.ID, "pupil").send_keys("L\u00e9a")
+        b.driver.find_element(By.ID, "pupil-name").send_keys("L\u00e9a")
         fields = b.fields()
         fields[0].send_keys("paris", Keys.TAB)
         fields[1].send_keys("ath")                          # typed, never left
@@ -312,7 +312,7 @@ class Pages(unittest.TestCase):
         b.wait_ready()
         self.assertEqual(b.field_values(), ["paris", "ath", "", "", ""])
         self.assertEqual(b.verdicts(), ["BRAVO", "?", "?", "?", "?"])  # what was judged, as judged
-        self.assertEqual(b.driver.find_element(By.ID, "pupil").get_attribute("value"), "L\u00e9a")
+        self.assertEqual(b.driver.find_element(By.ID, "pupil-name").get_attribute("value"), "L\u00e9a")
         b.fields()[1].send_keys(Keys.END, "\u00e8nes", Keys.F2)  # F2 takes the field as it stands
         answers = os.path.join(self.downloads, "text - L\u00e9a.txt")
         wait_for_file(answers)
@@ -332,7 +332,7 @@ class Pages(unittest.TestCase):
             self.assertEqual(b.field_values(), [""] * 5)
             self.assertEqual(b.verdicts(), ["?"] * 5)
             self.assertEqual(b.score(), (" 0 / 5", "      "))
-            self.assertEqual(b.driver.find_element(By.ID, "pupil").get_attribute("value"), "")
+            self.assertEqual(b.driver.find_element(By.ID, "pupil-name").get_attribute("value"), "")
             b.driver.refresh()
             b.wait_ready()
         self.assertIsNone(b.asked())

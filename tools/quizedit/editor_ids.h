@@ -57,6 +57,7 @@
 #define PROGRESS_ID 1304
 #define CREATE_PAGE_BUTTON_ID 1305
 #define STATUS_LINE_ID 1306
+#define WORK_AREA_RULE_ID 1307
 
 // Menu and keyboard commands (the buttons send their own ids).
 #define NEW_COMMAND 40001
@@ -68,6 +69,7 @@
 #define MOVE_UP_COMMAND 40009
 #define MOVE_DOWN_COMMAND 40010
 #define UNDO_COMMAND 40011
+#define CREATE_PACKAGE_COMMAND 40012
 
 // Private messages: the build runs on a worker thread and posts how far it is
 // and that it is over back to the window, which alone touches the controls.

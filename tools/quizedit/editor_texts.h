@@ -56,6 +56,7 @@ constexpr const wchar_t* quizFilter = L"Quiz (*.quiz, *.exe)\0*.quiz;*.exe\0Sour
 constexpr const wchar_t* sourceFilter = L"Source de quiz (*.quiz)\0*.quiz\0";
 constexpr const wchar_t* programFilter = L"Quiz (*.exe)\0*.exe\0";
 constexpr const wchar_t* pageFilter = L"Page web (*.html)\0*.html\0";
+constexpr const wchar_t* packageFilter = L"Paquetage SCORM pour la plateforme (*.zip)\0*.zip\0";
 constexpr const wchar_t* tableFilter = L"Tableur enregistr\u00E9 en CSV (*.csv)\0*.csv\0Tous les fichiers\0*.*\0";
 constexpr const wchar_t* pictureFilter = L"Images (*.jpg, *.png, *.gif, *.bmp)\0*.jpg;*.jpeg;*.png;*.gif;*.bmp\0";
 constexpr const wchar_t* soundFilter = L"Sons (*.mp3)\0*.mp3\0";

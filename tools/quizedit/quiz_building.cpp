@@ -10,6 +10,7 @@
 #include "controls.h"
 #include "edited_source.h"
 #include "editor_ids.h"
+#include "editor_layout.h"
 #include "editor_state.h"
 #include "editor_texts.h"
 #include "file_dialogs.h"
@@ -19,6 +20,7 @@
 #include "problems_pane.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
+#include "scorm_package.h"
 #include "web_page.h"
 
 namespace fs = std::filesystem;
@@ -27,15 +29,21 @@ namespace {
 
 std::atomic<int> buildNumber{0};
 
-bool isWebPage(const std::wstring& output) {
+bool hasExtension(const std::wstring& output, const wchar_t* wanted) {
   std::wstring extension = fs::path(output).extension().wstring();
-  return CompareStringOrdinal(extension.c_str(), -1, L".html", -1, TRUE) == CSTR_EQUAL;
+  return CompareStringOrdinal(extension.c_str(), -1, wanted, -1, TRUE) == CSTR_EQUAL;
 }
+
+bool isPackage(const std::wstring& output) { return hasExtension(output, L".zip"); }
+
+// The package holds the web page: both are made from fobba-web.html.
+bool isWebPage(const std::wstring& output) { return hasExtension(output, L".html") || isPackage(output); }
 
 // The page without a quiz, beside the editor as fobba.exe is.
 std::string webPagePath() { return (fs::u8path(defaultPlayerPath()).parent_path() / L"fobba-web.html").u8string(); }
 
-bool writePage(const std::string& output, const CompiledQuiz& compiled, std::vector<std::string>& messages) {
+bool writePage(const std::string& output, bool package, const CompiledQuiz& compiled,
+               std::vector<std::string>& messages) {
   std::vector<uint8_t> bytes;
   std::string page, error;
   std::vector<std::string> warnings;
@@ -46,6 +54,14 @@ bool writePage(const std::string& output, const CompiledQuiz& compiled, std::vec
   if (!makeWebPage(std::string(bytes.begin(), bytes.end()), compiled, page, error, warnings)) {
     messages.push_back(webPagePath() + ": " + error);
     return false;
+  }
+  if (package) {
+    std::string archive;
+    if (!makeScormPackage(page, compiled, packagePageName(output), archive, error)) {
+      messages.push_back(output + ": " + error);
+      return false;
+    }
+    page.swap(archive);
   }
   if (writeWholeFile(output, page)) return true;
   messages.push_back(output + ": cannot be written");
@@ -77,7 +93,7 @@ BuildOutcome buildQuiz(EditedQuiz quiz, const std::string& folder, const std::ws
   } else if (compileQuiz(sourceName, compiled, outcome.messages, warnings, options)) {
     std::string error;
     if (isWebPage(output)) {
-      outcome.built = writePage(narrowText(output), compiled, outcome.messages);
+      outcome.built = writePage(narrowText(output), isPackage(output), compiled, outcome.messages);
     } else {
       outcome.built = writeQuizProgram(defaultPlayerPath(), narrowText(output), compiled, error);
       if (!outcome.built) outcome.messages.push_back(error);
@@ -95,13 +111,13 @@ void build(EditedQuiz quiz, std::string folder, std::wstring output, HWND window
 
 void showBuilding(bool building) {
   editor.building = building;
-  enableControl(TRY_BUTTON_ID, !building);
-  enableControl(CREATE_BUTTON_ID, !building);
-  enableControl(CREATE_PAGE_BUTTON_ID, !building);
+  // Every action, and its menu item of the same id, waits for the build.
   HMENU menu = GetMenu(editor.window);
-  EnableMenuItem(menu, TRY_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
-  EnableMenuItem(menu, CREATE_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
-  EnableMenuItem(menu, CREATE_PAGE_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
+  for (int id : actionButtons()) {
+    enableControl(id, !building);
+    EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
+  }
+  EnableMenuItem(menu, CREATE_PACKAGE_COMMAND, building ? MF_GRAYED : MF_ENABLED);  // a menu item only
   SendMessageW(control(PROGRESS_ID), PBM_SETPOS, 0, 0);
   ShowWindow(control(PROGRESS_ID), building ? SW_SHOW : SW_HIDE);
 }
@@ -115,12 +131,14 @@ BOOL CALLBACK closeWindowOfProcess(HWND window, LPARAM process) {
 
 // The trial started last is closed as the pupil would close it (it keeps its
 // answers file), and ended if it has not gone within two seconds: trials
-// never pile up on top of each other.
+// never pile up on top of each other. Only that very process is touched: its
+// handle, kept since it started, pins its id, and a trial that has already
+// ended is left at that.
 void closeTriedQuiz() {
-  const DWORD id = editor.triedProcess;
-  editor.triedProcess = 0;
-  if (id == 0) return;
-  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);
+  HANDLE process = editor.triedProcess;
+  const DWORD id = editor.triedProcessId;
+  editor.triedProcess = nullptr;
+  editor.triedProcessId = 0;
   if (process == nullptr) return;
   if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) {
     EnumWindows(closeWindowOfProcess, static_cast<LPARAM>(id));
@@ -141,9 +159,9 @@ void startTriedQuiz(const std::wstring& program) {
     tellUser(texts::cannotStart + program, MB_ICONWARNING);
     return;
   }
-  editor.triedProcess = process.dwProcessId;
+  editor.triedProcess = process.hProcess;
+  editor.triedProcessId = process.dwProcessId;
   CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
 }
 
 }  // namespace
@@ -195,6 +213,10 @@ void tryQuizCommand() {
 }
 
 void removeTriedQuizzes() {
+  // The last trial stays open for the teacher; only its handle goes.
+  if (editor.triedProcess != nullptr) CloseHandle(editor.triedProcess);
+  editor.triedProcess = nullptr;
+  editor.triedProcessId = 0;
   // A tried quiz still open keeps its folder: Windows will not remove a running program.
   for (const std::wstring& folder : editor.triedFolders) {
     std::error_code error;
@@ -214,6 +236,13 @@ void createPageCommand() {
   std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".html")
                                                      : fs::path(editor.sourcePath).replace_extension(L".html").wstring();
   std::wstring output = askSaveFile(texts::pageFilter, L"html", suggested);
+  if (!output.empty()) startBuild(output, false);
+}
+
+void createPackageCommand() {
+  std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".zip")
+                                                     : fs::path(editor.sourcePath).replace_extension(L".zip").wstring();
+  std::wstring output = askSaveFile(texts::packageFilter, L"zip", suggested);
   if (!output.empty()) startBuild(output, false);
 }
 

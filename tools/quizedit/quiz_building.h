@@ -14,7 +14,10 @@ void tryQuizCommand();
 void createQuizCommand();
 // The quiz's web page (quizpack build --html), from fobba-web.html beside the editor.
 void createPageCommand();
-// Starts building into output, a web page when its name ends in .html; false (and a message) when problems remain or
+// The web page in its package for learning platforms (quizpack build --scorm).
+void createPackageCommand();
+// Starts building into output: a web page when its name ends in .html, its package for learning platforms when it
+// ends in .zip, else the quiz program; false (and a message) when problems remain or
 // a build is already running. tryOnly: start the quiz once it is built.
 bool startBuild(const std::wstring& output, bool tryOnly);
 void onBuildProgress(WPARAM done, LPARAM total);
