@@ -438,7 +438,9 @@ class Pages(unittest.TestCase):
             b.open(page_url("markup"), fresh=True)
             policy = d.execute_script(
                 "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
-            self.assertRegex(policy, r"script-src 'wasm-unsafe-eval' 'sha256-[A-Za-z0-9+/=]{44}';")
+            self.assertRegex(policy, r"script-src 'wasm-unsafe-eval'( 'sha256-[A-Za-z0-9+/=]{44}')+;")
+            self.assertEqual(policy.count("'sha256-"), 1 + d.execute_script(  # every script that runs, and the style
+                "return document.querySelectorAll('script:not([type])').length"))
             self.assertRegex(policy, r"style-src 'sha256-[A-Za-z0-9+/=]{44}';")
             self.assertNotIn("unsafe-inline", policy)
             self.assertNotIn("'unsafe-eval'", policy)
