@@ -76,6 +76,7 @@ void onEdited(int id) {
   } else {
     return;
   }
+  editor.activity.clear();  // what was tried or created is no longer the quiz
   afterEdit();
 }
 

@@ -11,6 +11,7 @@
 #include "codec/lzw.h"
 #include "media_type.h"
 #include "picture_preparation.h"
+#include "prepared_media.h"
 #include "quiz/picture_fit.h"
 #include "quiz_program_contents.h"
 #include "quiz_source.h"
@@ -29,6 +30,7 @@ struct MediaContext {
   const std::string& sourcePath;
   fs::path folder;
   PictureRequest pictures;
+  PreparedMedia* prepared;
   // What each file became, by its path and the layout it is used in: a file
   // that several questions use is read and decoded once.
   struct Loaded {
@@ -69,8 +71,11 @@ void addMedium(MediaContext& context, const std::string& name, int line, int id,
   auto found = context.loaded.find(key);
   if (found == context.loaded.end()) {
     MediaContext::Loaded loaded;
-    loaded.stored = loadMedium(context.folder.u8string(), name, mediaKind, context.pictures, loaded.bytes,
-                               loaded.message);
+    loaded.stored = context.prepared != nullptr
+                        ? context.prepared->load(context.folder.u8string(), name, mediaKind, context.pictures,
+                                                 loaded.bytes, loaded.message)
+                        : loadMedium(context.folder.u8string(), name, mediaKind, context.pictures, loaded.bytes,
+                                     loaded.message);
     found = context.loaded.emplace(key, std::move(loaded)).first;
     quiz.mediaPaths.push_back(key.first);
   }
@@ -87,7 +92,7 @@ void addMedia(const std::string& sourcePath, const QuizSource& source, const Com
               CompiledQuiz& quiz, std::vector<std::string>& errors) {
   Colour background{source.backgroundRed, source.backgroundGreen, source.backgroundBlue};
   MediaContext context{sourcePath, fs::u8path(sourcePath).parent_path(),
-                       PictureRequest{background, pictureBoxSize, options.keepPictures}, {}};
+                       PictureRequest{background, pictureBoxSize, options.keepPictures}, options.prepared, {}};
   int count = static_cast<int>(source.questions.size());
   for (int i = 0; i < count; ++i) {
     if (options.progress) options.progress(i, count);

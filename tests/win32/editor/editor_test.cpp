@@ -356,6 +356,48 @@ TEST(QuizEditor, EssayerNeverClosesAProgramThatTookTheTrialsOldId) {
   CloseHandle(started.hProcess);
 }
 
+// Essayer again with nothing changed starts the same trial at once; an edit
+// builds anew. An unfinished question does not stop a trial: the work area
+// says what will look wrong, and Cr\u00E9er still waits for the problems.
+TEST(QuizEditor, EssayerReusesItsLastTrialAndTriesAnUnfinishedQuiz) {
+  std::wstring folder = workFolder(L"essai-vite");
+  EditorSession session;
+  makePictureQuiz(folder);
+  press(TRY_BUTTON_ID);
+  waitForBuild();
+  ASSERT_TRUE(editor.outcome.built);
+  const std::wstring program = editor.triedProgram;
+  EXPECT_EQ(textOf(STATUS_LINE_ID), L"Essai ouvert.");
+  const DWORD first = editor.triedProcessId;
+  press(TRY_BUTTON_ID);
+  EXPECT_FALSE(editor.building);  // no build: the same program starts again
+  EXPECT_EQ(editor.triedProgram, program);
+  EXPECT_NE(editor.triedProcessId, first);
+  EXPECT_NE(textOf(STATUS_LINE_ID).find(L"n\u2019a pas chang\u00E9"), std::wstring::npos);
+
+  press(ADD_BUTTON_ID);  // a new, empty question: no answer, no picture
+  ASSERT_GT(problemCount(), 0);
+  {
+    MessageBoxWatcher watcher;
+    press(TRY_BUTTON_ID);
+    waitForBuild();
+    for (const SeenMessageBox& box : watcher.seen()) ADD_FAILURE() << box.text;
+  }
+  ASSERT_TRUE(editor.outcome.built);
+  EXPECT_NE(editor.triedProgram, program);
+  EXPECT_EQ(textOf(STATUS_LINE_ID).rfind(L"Essai ouvert avec ", 0), 0u) << narrowPath(textOf(STATUS_LINE_ID));
+  EXPECT_NE(textOf(STATUS_LINE_ID).find(L"Question 4"), std::wstring::npos) << narrowPath(textOf(STATUS_LINE_ID));
+  HWND tried = waitForTopLevelWindow(editor.triedProcessId, mainWindowClass, 20000);
+  ASSERT_NE(tried, nullptr);
+  PostMessageA(tried, WM_CLOSE, 0, 0);
+  {
+    MessageBoxWatcher watcher;
+    EXPECT_FALSE(startBuild(folder + L"\\formes.exe", false));
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("corrigez-les"), std::string::npos);
+  }
+}
+
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   std::wstring folder = workFolder(L"drapeaux");
   EditorSession session;
