@@ -38,6 +38,10 @@ constexpr const wchar_t* buildingTrial = L"Pr\u00E9paration de l\u2019essai : %d
 constexpr const wchar_t* trialOpened = L"Essai ouvert.";
 constexpr const wchar_t* trialOpenedAgain = L"Essai ouvert (le quiz n\u2019a pas chang\u00E9 depuis le dernier essai).";
 constexpr const wchar_t* trialWithProblems = L"Essai ouvert avec %d probl\u00E8me(s), qui s\u2019y verront : ";
+// After a missing file was found in another folder.
+constexpr const wchar_t* otherMissing =
+    L"%d autre(s) fichier(s) du quiz sont introuvables. Les chercher dans le dossier \u00AB %ls \u00BB ?";
+constexpr const wchar_t* relinked = L"%d fichier(s) retrouv\u00E9(s) dans \u00AB %ls \u00BB.";
 constexpr const wchar_t* preparingMedia = L"Pr\u00E9paration des images, sons et vid\u00E9os : encore %d\u2026";
 
 constexpr const wchar_t* columnNumber = L"N\u00B0";
