@@ -123,9 +123,10 @@ void resultsFilePath(WCHAR (&path)[MAX_PATH]) {
 
 // Writes beside the old file, then puts the new one in its place, so that a
 // failed write never loses the answers saved before.
-bool saveResults(const TypedAnswers& answers, bool quick) {
+namespace {
+
+bool saveWithTries(const TypedAnswers& answers, int tries) {
   const WCHAR* name = answersFilePath();
-  const int tries = quick && saveProblem != SaveProblem::none ? 1 : saveTries;
   SaveProblem problem = SaveProblem::none;
   for (int attempt = 0; attempt < tries; ++attempt) {
     if (attempt > 0) Sleep(saveWait);
@@ -139,6 +140,14 @@ bool saveResults(const TypedAnswers& answers, bool quick) {
   unsavedSinceStart = false;
   return true;
 }
+
+}  // namespace
+
+bool saveResults(const TypedAnswers& answers, bool quick) {
+  return saveWithTries(answers, quick && saveProblem != SaveProblem::none ? 1 : saveTries);
+}
+
+bool saveResultsOnce(const TypedAnswers& answers) { return saveWithTries(answers, 1); }
 
 bool answersNeedSaving(const TypedAnswers& answers) {
   return answersChanged(answers) || GetFileAttributesW(answersFilePath()) == INVALID_FILE_ATTRIBUTES;

@@ -28,6 +28,8 @@ enum class SaveProblem {
 // False when the answers could not be written. The header panel of the quiz
 // is told whenever the problem changes.
 bool saveResults(const TypedAnswers& answers, bool quick = false);
+// One try, without waiting: for a question Windows wants answered at once.
+bool saveResultsOnce(const TypedAnswers& answers);
 SaveProblem currentSaveProblem();
 // Whether the file lacks answers: they differ from what was read at start or
 // last written, or there is no file yet.

@@ -85,7 +85,11 @@ LRESULT onClose(HWND window) {
 // word; when that fails, the reason Windows shows in its list of programs
 // says so and the ending is held back, unless the system must end anyway.
 LRESULT onQueryEndSession(HWND window, LPARAM reason) {
-  if (questionPanel == nullptr || saveResults(typedAnswers(questionPanel))) return TRUE;
+  if (questionPanel == nullptr) return TRUE;
+  // One try at once; a file held for a moment is tried again, fully, once the
+  // session really ends (WM_ENDSESSION).
+  const TypedAnswers& answers = typedAnswers(questionPanel);
+  if (!answersNeedSaving(answers) || saveResultsOnce(answers)) return TRUE;
   if ((reason & ENDSESSION_CRITICAL) != 0) return TRUE;
   const std::u16string text = utf16FromCp1252(endSessionBlockedText);
   ShutdownBlockReasonCreate(window, reinterpret_cast<const WCHAR*>(text.c_str()));

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "quiz/quiz_identity.h"
@@ -511,6 +512,30 @@ TEST(AnswersPlace, LoggingOffWhileTheAnswersCannotBeSavedHoldsTheEndingBackWitho
                       &mayEnd);
   EXPECT_EQ(mayEnd, static_cast<DWORD_PTR>(TRUE)) << "a critical ending is not held back";
   backup.release();
+  SendMessageTimeoutA(sitting.mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, nullptr);
+  EXPECT_EQ(readFileBytes(results), "Rome\r\nMadrid" + noAnswers);
+  sitting.process.kill();
+}
+
+// A file held for a moment when Windows asks: the answer comes at once (one
+// try, the ending held back), not after waiting for the file; the session's
+// real end then saves, trying as long as a save does.
+TEST(AnswersPlace, TheEndOfTheSessionIsAnsweredAtOnce) {
+  QuizIn quiz(makeWorkFolder("log-off-at-once"));
+  const std::string results = quiz.own();
+  writeFileBytes(results, "Rome\r\n");
+  Sitting sitting(quiz);
+  ASSERT_NE(sitting.panel, nullptr);
+  typeAnswer(sitting.panel, 4002, "Madrid");
+  HeldFile backup(results);
+  std::thread letGo([&backup] {
+    Sleep(400);
+    backup.release();
+  });
+  DWORD_PTR mayEnd = TRUE;
+  SendMessageTimeoutA(sitting.mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, &mayEnd);
+  EXPECT_EQ(mayEnd, static_cast<DWORD_PTR>(FALSE)) << "answered only once the file was free";
+  letGo.join();
   SendMessageTimeoutA(sitting.mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, nullptr);
   EXPECT_EQ(readFileBytes(results), "Rome\r\nMadrid" + noAnswers);
   sitting.process.kill();
