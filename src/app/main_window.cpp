@@ -4,6 +4,7 @@
 
 #include "answers/results_file.h"
 #include "answers/save_prompt.h"
+#include "app/single_instance.h"
 #include "codec/cp1252.h"
 #include "quiz/quiz_content.h"
 #include "system/window_text.h"
@@ -73,7 +74,13 @@ bool saveBeforeEnding(HWND window) {
 }
 
 LRESULT onClose(HWND window) {
-  if (!saveBeforeEnding(window)) return 0;
+  // From here a second start waits for this one to end, and starts in its
+  // place, unless the person keeps the window.
+  announceEnding();
+  if (!saveBeforeEnding(window)) {
+    announceMainWindow(window);
+    return 0;
+  }
   pauseKeepingAnswers();
   DeleteFileW(leftoverSoundFile);
   PostQuitMessage(0);

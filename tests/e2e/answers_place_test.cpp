@@ -559,6 +559,31 @@ TEST(AnswersPlace, ASecondStartByAnotherSpellingOfTheFolderBringsTheFirstForward
   EXPECT_EQ(first.process.closeAndWait(first.mainWindow), 0u);
 }
 
+// A second start while the first is closing (here saving, its file held for
+// a moment by a backup): it waits for the first to end and shows a window of
+// its own, rather than bring forward a window that then goes.
+TEST(AnswersPlace, AStartWhileTheFirstClosesShowsAWindow) {
+  QuizIn quiz(makeWorkFolder("closing"));
+  DeleteFileA(quiz.own().c_str());
+  Sitting first(quiz);
+  ASSERT_NE(first.mainWindow, nullptr);
+  typeAnswer(first.panel, 4001, "Paris");
+  HeldFile backup(quiz.own());
+  PostMessageA(first.mainWindow, WM_CLOSE, 0, 0);
+  std::thread letGo([&backup] {
+    Sleep(600);
+    backup.release();
+  });
+  PlayerProcess second(quiz.exe(), quiz.folder);
+  ASSERT_TRUE(second.started());
+  HWND window = second.waitForMainWindow();
+  letGo.join();
+  EXPECT_EQ(first.process.waitForExit(), 0u);
+  ASSERT_NE(window, nullptr) << "no window at all";
+  EXPECT_EQ(fieldText(questionPanelOf(window), 4001), "Paris") << "the first one's answers, saved as it closed";
+  EXPECT_EQ(second.closeAndWait(window), 0u);
+}
+
 // Two PCs, two pupils, one class share: tests/e2e/class_share.sh runs these
 // parts in two Wine prefixes as two users, each on the share as its drive N:
 // (a network drive by its drive table). Without FOBBA_CLASS_ROLE they skip.
