@@ -30,6 +30,7 @@
 #define REMOVE_BUTTON_ID 1103
 #define UP_BUTTON_ID 1104
 #define DOWN_BUTTON_ID 1105
+#define ADD_PHOTOS_BUTTON_ID 1106
 
 // The selected question's fields.
 #define FIELDS_GROUP_ID 1200

@@ -33,6 +33,15 @@ constexpr const wchar_t* codeLabelMany = L"C&ode \u00E0 %d bonnes r\u00E9ponses 
 constexpr const wchar_t* previewLabel = L"Aper\u00E7u, \u00E0 la taille du quiz :";
 constexpr const wchar_t* previewAnswerLabel = L"Aper\u00E7u de l\u2019image-r\u00E9ponse :";
 // The line beside "Probl\u00E8mes" while the media worker reads files.
+constexpr const wchar_t* building = L"Cr\u00E9ation du quiz : %d / %d questions\u2026";
+constexpr const wchar_t* buildingTrial = L"Pr\u00E9paration de l\u2019essai : %d / %d questions\u2026";
+constexpr const wchar_t* trialOpened = L"Essai ouvert.";
+constexpr const wchar_t* trialOpenedAgain = L"Essai ouvert (le quiz n\u2019a pas chang\u00E9 depuis le dernier essai).";
+constexpr const wchar_t* trialWithProblems = L"Essai ouvert avec %d probl\u00E8me(s), qui s\u2019y verront : ";
+// After a missing file was found in another folder.
+constexpr const wchar_t* otherMissing =
+    L"%d autre(s) fichier(s) du quiz sont introuvables. Les chercher dans le dossier \u00AB %ls \u00BB ?";
+constexpr const wchar_t* relinked = L"%d fichier(s) retrouv\u00E9(s) dans \u00AB %ls \u00BB.";
 constexpr const wchar_t* preparingMedia = L"Pr\u00E9paration des images, sons et vid\u00E9os : encore %d\u2026";
 
 constexpr const wchar_t* columnNumber = L"N\u00B0";

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <cwchar>
 #include <exception>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "file_dialogs.h"
 #include "file_output.h"
 #include "media_paths.h"
+#include "media_worker.h"
 #include "problem_texts.h"
 #include "problems_pane.h"
 #include "program_resources.h"
@@ -87,6 +89,7 @@ BuildOutcome buildQuiz(EditedQuiz quiz, const std::string& folder, const std::ws
   CompiledQuiz compiled;
   std::vector<std::string> warnings;
   CompileOptions options;
+  options.prepared = &preparedMedia();
   options.progress = [window](int done, int total) { PostMessageW(window, buildProgressMessage, done, total); };
   if (!writeWholeFile(sourceName, writeEditedSource(quiz))) {
     outcome.messages.push_back(sourceName + ": cannot be written");
@@ -147,8 +150,12 @@ void closeTriedQuiz() {
   CloseHandle(process);
 }
 
-void startTriedQuiz(const std::wstring& program) {
+// A trial starts with no answers: those of an earlier start of the same
+// program are removed (the player keeps them beside it, under its own name).
+bool startTriedQuiz(const std::wstring& program) {
   closeTriedQuiz();
+  std::error_code ignored;
+  fs::remove(fs::path(program).replace_extension(L".txt"), ignored);
   std::wstring commandLine = L"\"" + program + L"\"";
   std::wstring folder = fs::path(program).parent_path().wstring();
   STARTUPINFOW startup = {};
@@ -157,11 +164,28 @@ void startTriedQuiz(const std::wstring& program) {
   if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
                       &process)) {
     tellUser(texts::cannotStart + program, MB_ICONWARNING);
-    return;
+    return false;
   }
   editor.triedProcess = process.hProcess;
   editor.triedProcessId = process.dwProcessId;
   CloseHandle(process.hThread);
+  return true;
+}
+
+// Starts the worker on quiz, whatever its problems.
+bool launchBuild(const EditedQuiz& quiz, const std::wstring& output, bool tryOnly) {
+  std::error_code missing;
+  std::string player = isWebPage(output) ? webPagePath() : defaultPlayerPath();
+  if (!fs::is_regular_file(fs::u8path(player), missing)) {
+    tellUser((isWebPage(output) ? texts::pageMissing : texts::playerMissing) + widenText(player), MB_ICONWARNING);
+    return false;
+  }
+  editor.tryOnly = tryOnly;
+  editor.buildOutput = output;
+  // Its end is posted, so it is handled only after the controls say a build runs.
+  editor.worker = std::thread(build, quiz, editor.folder, output, editor.window);
+  showBuilding(true);
+  return true;
 }
 
 }  // namespace
@@ -190,26 +214,37 @@ bool startBuild(const std::wstring& output, bool tryOnly) {
     goToSelectedProblem();
     return false;
   }
-  std::error_code missing;
-  std::string player = isWebPage(output) ? webPagePath() : defaultPlayerPath();
-  if (!fs::is_regular_file(fs::u8path(player), missing)) {
-    tellUser((isWebPage(output) ? texts::pageMissing : texts::playerMissing) + widenText(player), MB_ICONWARNING);
-    return false;
-  }
-  editor.tryOnly = tryOnly;
-  editor.buildOutput = output;
-  // Its end is posted, so it is handled only after the controls say a build runs.
-  editor.worker = std::thread(build, editor.quiz, editor.folder, output, editor.window);
-  showBuilding(true);
-  return true;
+  return launchBuild(editor.quiz, output, tryOnly);
 }
 
+// Essayer takes the quiz as it is: while nothing changed since the last trial
+// (its source, its media files), that trial starts again at once; otherwise
+// the quiz is built anew, from the pictures prepared when they were chosen.
+// Problems do not stop it where the quiz can still be built: what will look
+// wrong is said in the work area.
 void tryQuizCommand() {
-  fs::path folder = temporaryPath(L"fobba-essai");
+  if (editor.building) return;
+  refreshProblems();
+  EditedQuiz trial = editor.problems.empty() ? editor.quiz : quizForTrial(editor.quiz, editor.problems);
+  editor.trialNote.clear();
+  if (!editor.problems.empty()) {
+    wchar_t count[160] = L"";
+    swprintf(count, 160, texts::trialWithProblems, static_cast<int>(editor.problems.size()));
+    editor.trialNote = count + describeProblem(editor.problems[0]) + (editor.problems.size() > 1 ? L"\u2026" : L"");
+  }
+  const std::string stamp = buildStamp(trial, editor.folder);
   std::error_code error;
+  if (!editor.triedProgram.empty() && stamp == editor.triedStamp && fs::is_regular_file(editor.triedProgram, error)) {
+    if (startTriedQuiz(editor.triedProgram)) {
+      showActivity(editor.trialNote.empty() ? std::wstring(texts::trialOpenedAgain) : editor.trialNote);
+    }
+    return;
+  }
+  fs::path folder = temporaryPath(L"fobba-essai");
   fs::create_directories(folder, error);
   editor.triedFolders.push_back(folder.wstring());
-  startBuild((folder / L"essai.exe").wstring(), true);
+  editor.buildingStamp = stamp;
+  launchBuild(trial, (folder / L"essai.exe").wstring(), true);
 }
 
 void removeTriedQuizzes() {
@@ -247,6 +282,10 @@ void createPackageCommand() {
 }
 
 void onBuildProgress(WPARAM done, LPARAM total) {
+  wchar_t line[120] = L"";
+  swprintf(line, 120, editor.tryOnly ? texts::buildingTrial : texts::building, static_cast<int>(done),
+           static_cast<int>(total));
+  showActivity(line);
   HWND progress = control(PROGRESS_ID);
   SendMessageW(progress, PBM_SETRANGE32, 0, total > 0 ? total : 1);
   SendMessageW(progress, PBM_SETPOS, done, 0);
@@ -256,12 +295,17 @@ void onBuildDone() {
   finishBuild();
   showBuilding(false);
   const BuildOutcome& outcome = editor.outcome;
+  showActivity(L"");
   if (!outcome.unexpected.empty()) {
     tellUser(texts::buildStopped + widenText(outcome.unexpected), MB_ICONWARNING);
   } else if (!outcome.built) {
     tellUser(texts::buildFailed + listedMessages(messagesInFrench(outcome.messages)), MB_ICONWARNING);
   } else if (editor.tryOnly) {
-    startTriedQuiz(editor.buildOutput);
+    editor.triedProgram = editor.buildOutput;
+    editor.triedStamp = editor.buildingStamp;
+    if (startTriedQuiz(editor.buildOutput)) {
+      showActivity(editor.trialNote.empty() ? std::wstring(texts::trialOpened) : editor.trialNote);
+    }
   } else {
     tellUser(texts::created + editor.buildOutput);
   }
