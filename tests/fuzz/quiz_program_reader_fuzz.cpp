@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes to the quiz program reader as a program file: every
 // read stays within the bytes (the sanitizers see any other), and a refusal
-// always says why.
+// always says why. Inputs run to 300 KB (-max_len, in native.cmake), enough
+// for directories of thousands of entries (the seed name-bomb.bin: 4,097
+// entries naming one long name); each must be read at once and without a
+// large allocation (-timeout, -malloc_limit_mb).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

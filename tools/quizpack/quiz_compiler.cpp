@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "bounded_read.h"
 #include "codec/lzw.h"
 #include "media_type.h"
 #include "picture_preparation.h"
@@ -47,7 +48,7 @@ bool storeMedium(const std::string& name, int mediaKind, const PictureRequest& p
                  std::string& message) {
   MediaType type = sniffMediaType(bytes.data(), bytes.size());
   if (!mediaFitsLayout(type, mediaKind)) {
-    message = "'" + name + "' is not " + mediaNeededFor(mediaKind);
+    message = unsuitedMedia("'" + name + "'", bytes.data(), bytes.size(), mediaKind);
     return false;
   }
   if (!showsPictures(mediaKind)) return true;
@@ -119,9 +120,13 @@ bool loadMedium(const std::string& folder, const std::string& name, int mediaKin
     message = "media file '" + name + "' not found";
     return false;
   }
-  if (!readFileBytes(path.u8string(), bytes)) {
-    message = "media file '" + name + "' cannot be read";
-    return false;
+  uint64_t size = 0;
+  switch (readFileWithin(path.u8string(), largestMediaFile, bytes, size)) {
+    case BoundedRead::read: break;
+    case BoundedRead::cannotRead: message = "media file '" + name + "' cannot be read"; return false;
+    case BoundedRead::tooLarge:
+      message = "'" + name + "' is " + tooLargeText(size, largestMediaFile, "a media file");
+      return false;
   }
   return storeMedium(name, mediaKind, pictures, bytes, message);
 }
@@ -154,8 +159,9 @@ bool compileQuiz(const std::string& sourcePath, CompiledQuiz& quiz, std::vector<
   quiz = CompiledQuiz();
   size_t errorsBefore = errors.size();
   std::vector<uint8_t> sourceBytes;
-  if (!readFileBytes(sourcePath, sourceBytes)) {
-    errors.push_back(sourcePath + ": cannot be read");
+  std::string readError;
+  if (!readQuizSourceFile(sourcePath, sourceBytes, readError)) {
+    errors.push_back(readError);
     return false;
   }
   QuizSource source;
