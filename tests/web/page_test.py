@@ -234,6 +234,34 @@ class Pages(unittest.TestCase):
         self.assertEqual(b.fields()[1].get_attribute("value"), "ATH\u00c8NES")
         self.assertEqual(b.score(), (" 5 / 5", "BRAVO-\u0152UVRE"))
 
+    def test_answers_as_pupils_type_them(self):
+        """A tablet's apostrophe, an accent typed apart from its letter, a
+        ligature typed as two letters and another spelling, judged and saved
+        as the Windows player judges and saves them."""
+        b = self.browser
+        cases = [
+            ("typed-exact", ["l\u2019\u00e9cole", "e\u0301cole", "oeil", "la loire"],
+             ["Quasiment", "BRAVO", "Presque", "Trop long"], b"l\x92\xe9cole\r\n\xe9cole\r\noeil\r\nla loire\r\n"),
+            ("typed-alike", ["l\u2019\u00e9cole", "E\u0301COLE", "oeil", "la loire"],
+             ["BRAVO"] * 4, b"l\x92\xe9cole\r\n\xc9COLE\r\noeil\r\nla loire\r\n"),
+        ]
+        for name, typed, expected, saved in cases:
+            with self.subTest(name):
+                b.open(page_url(name))
+                b.driver.execute_script("localStorage.clear()")
+                b.driver.refresh()
+                b.wait_ready()
+                for field, text in zip(b.fields(), typed):
+                    field.send_keys(text, Keys.TAB)
+                self.assertEqual(b.verdicts(), expected)
+                answers = os.path.join(self.downloads, name + ".txt")
+                if os.path.exists(answers):
+                    os.remove(answers)
+                b.driver.find_element(By.ID, "download").click()
+                wait_for_file(answers)
+                with open(answers, "rb") as f:
+                    self.assertEqual(f.read(), saved)
+
     def test_picture_quiz_uncovers_hints_and_answer_pictures(self):
         b = self.browser
         b.open(page_url("pictures"), fresh=True)
