@@ -269,6 +269,9 @@ class Sittings(unittest.TestCase):
         self.assertEqual(interactions(stored)[4]["student_response"], "osl")
         calls = p.on_platform("return calls")
         self.assertEqual(calls[-1]["call"], "LMSFinish")
+        times = [c["args"][1] for c in calls if c["call"] == "LMSSetValue" and c["args"][0] == "cmi.core.session_time"]
+        self.assertEqual(len(times), 1)
+        self.assertRegex(times[0], r"^\d\d:\d\d:\d\d$")
         self.assertEqual(refused([c for c in calls if c["call"] != "LMSGetValue"]), [])
         self.assertLessEqual(len(stored["suspend_data"]), SUSPEND_LIMIT)
 
