@@ -6,6 +6,7 @@
 #include "judging/results_lines.h"
 #include "judging/results_names.h"
 #include "quiz/quiz.h"
+#include "system/held_files.h"
 #include "vocabulary/ids.h"
 
 namespace {
@@ -60,11 +61,6 @@ bool answersChanged(const TypedAnswers& answers) {
   for (int k = 0; k < lastSaved.count; ++k)
     if (std::strcmp(answers.line[k], lastSaved.line[k]) != 0) return true;
   return false;
-}
-
-bool worthTryingAgain(DWORD error) {
-  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
-         error == ERROR_USER_MAPPED_FILE;
 }
 
 // One try: the new file beside the old one, then in its place. The problem
@@ -128,12 +124,11 @@ namespace {
 bool saveWithTries(const TypedAnswers& answers, int tries) {
   const WCHAR* name = answersFilePath();
   SaveProblem problem = SaveProblem::none;
-  for (int attempt = 0; attempt < tries; ++attempt) {
-    if (attempt > 0) Sleep(saveWait);
-    DWORD error = ERROR_SUCCESS;
-    problem = trySave(answers, name, error);
-    if (problem == SaveProblem::none || !worthTryingAgain(error)) break;
-  }
+  DWORD error = ERROR_SUCCESS;
+  retryWhileHeld(tries, saveWait, error, [&](DWORD& failure) {
+    problem = trySave(answers, name, failure);
+    return problem == SaveProblem::none;
+  });
   settleSaveProblem(problem);
   if (problem != SaveProblem::none) return false;
   rememberAnswers(answers);
