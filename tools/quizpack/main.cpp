@@ -27,6 +27,7 @@
 #include "quiz_check.h"
 #include "quiz_compiler.h"
 #include "quiz_export.h"
+#include "quiz_file_writer.h"
 #include "quiz_printer.h"
 #include "table_import.h"
 #include "web_page.h"
@@ -106,6 +107,13 @@ int runBuild(const Command& command) {
   }
   if (command.html) return writeWebPage(command, quiz);
   std::string error;
+  if (namesQuizFile(command.output)) {
+    if (!writeQuizFileTo(command.output, quiz, error)) {
+      writeLine(stderr, error);
+      return exitProblems;
+    }
+    return exitSuccess;
+  }
   if (!writeQuizProgram(player, command.output, quiz, error)) {
     writeLine(stderr, error);
     return exitProblems;
