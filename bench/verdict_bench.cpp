@@ -9,7 +9,7 @@
 #include <new>
 #include <string>
 
-#include "checking/answer_comparison.h"
+#include "judging/answer_verdict.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -42,20 +42,20 @@ set_source_files_properties(${FOBBA_RC} PROPERTIES OBJECT_DEPENDS
 # Everything of the player except WinMain, so the Win32 tests can drive it.
 add_library(fobba_win32 STATIC
   src/app/main_window.cpp
-  src/app/media_runtime.cpp
-  src/app/system_libraries.cpp
+  src/ui/questions/media_runtime.cpp
+  src/system/system_libraries.cpp
   src/app/player.cpp
   src/app/single_instance.cpp
-  src/checking/answer_field.cpp
-  src/checking/answers_place.cpp
-  src/checking/results_file.cpp
-  src/checking/save_prompt.cpp
-  src/checking/verdicts.cpp
+  src/ui/questions/answer_field.cpp
+  src/answers/answers_place.cpp
+  src/answers/results_file.cpp
+  src/answers/save_prompt.cpp
+  src/ui/questions/judgement_view.cpp
   src/quiz/quiz.cpp
   src/quiz/quiz_loader.cpp
   src/quiz/quiz_resources.cpp
   src/ui/controls.cpp
-  src/ui/window_text.cpp
+  src/system/window_text.cpp
   src/ui/text_fit.cpp
   src/ui/header/header_panel.cpp
   src/ui/header/save_status.cpp
@@ -67,7 +67,7 @@ add_library(fobba_win32 STATIC
 )
 target_link_libraries(fobba_win32 PUBLIC fobba_portable user32 gdi32 shell32 ole32 oleaut32 uuid)
 # Where the answers go is settled once at start: that code is built for size.
-set_source_files_properties(src/checking/answers_place.cpp src/checking/results_names.cpp
+set_source_files_properties(src/answers/answers_place.cpp src/judging/results_names.cpp
   PROPERTIES COMPILE_OPTIONS -Os)
 
 # fobba_resources(<target>) puts the player's resources into an executable.

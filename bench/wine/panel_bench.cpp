@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/ids.h"
-#include "bench_timing.h"
 #include "app/main_window.h"
-#include "checking/answer_comparison.h"
-#include "checking/answer_field.h"
-#include "checking/verdicts.h"
+#include "bench_timing.h"
+#include "judging/answer_verdict.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
+#include "ui/questions/answer_field.h"
+#include "ui/questions/judgement_view.h"
 #include "ui/questions/pictures.h"
+#include "vocabulary/ids.h"
 
 namespace {
 

@@ -23,15 +23,15 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/ids.h"
 #include "app/main_window.h"
-#include "checking/verdicts.h"
-#include "quiz/quiz_loader.h"
-#include "ui/header/header_panel.h"
-#include "ui/questions/question_panel.h"
 #include "bench_timing.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
+#include "quiz/quiz_loader.h"
+#include "ui/header/header_panel.h"
+#include "ui/questions/judgement_view.h"
+#include "ui/questions/question_panel.h"
+#include "vocabulary/ids.h"
 
 namespace {
 

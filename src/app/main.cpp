@@ -1,9 +1,9 @@
 #include <windows.h>
 
+#include "answers/answers_place.h"
 #include "app/player.h"
 #include "app/single_instance.h"
-#include "app/system_libraries.h"
-#include "checking/answers_place.h"
+#include "system/system_libraries.h"
 
 #include <cstdlib>
 

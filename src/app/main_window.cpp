@@ -2,20 +2,18 @@
 
 #include <string>
 
-#include "vocabulary/ids.h"
-#include "vocabulary/texts.h"
-#include "app/media_runtime.h"
+#include "answers/results_file.h"
+#include "answers/save_prompt.h"
 #include "codec/cp1252.h"
-#include "checking/results_file.h"
-#include "checking/save_prompt.h"
 #include "quiz/quiz_content.h"
+#include "system/window_text.h"
 #include "ui/controls.h"
 #include "ui/questions/media_playback.h"
+#include "ui/questions/media_runtime.h"
 #include "ui/questions/scrolling.h"
-#include "ui/window_text.h"
+#include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 
-HWND headerPanel = nullptr;
-HWND questionPanel = nullptr;
 HBRUSH labelBrush = nullptr;
 
 namespace {

@@ -4,9 +4,11 @@
 
 #include <windows.h>
 
-// The panels and the label brush, set once during start-up.
-extern HWND headerPanel;
-extern HWND questionPanel;
+#include "ui/header/header_panel.h"
+#include "ui/questions/question_panel.h"
+
+// The panels, declared by each panel (header_panel.h, question_panel.h), and
+// the label brush, set once during start-up.
 extern HBRUSH labelBrush;
 
 // What the main window's client area keeps beside the question panel: 5

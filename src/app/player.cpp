@@ -1,18 +1,18 @@
 #include "app/player.h"
 
-#include "vocabulary/ids.h"
 #include "app/first_window_size.h"
 #include "app/main_window.h"
-#include "app/media_runtime.h"
-#include "vocabulary/texts.h"
-#include "checking/answer_field.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_loader.h"
 #include "quiz/quiz_rules.h"
+#include "system/window_text.h"
 #include "ui/header/header_panel.h"
+#include "ui/questions/answer_field.h"
 #include "ui/questions/media_playback.h"
+#include "ui/questions/media_runtime.h"
 #include "ui/questions/question_panel.h"
-#include "ui/window_text.h"
+#include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 //   headerPanel, questionPanel, labelBrush
 //                               app/main_window.cpp      the panels and the version label's brush
 //   atlModule, attachControl, comStarted
-//                               app/media_runtime.cpp    atl.dll, its hosting function, COM
+//                               ui/questions/media_runtime.cpp    atl.dll, its hosting function, COM
 //   claim, announcedWindow      app/single_instance.cpp  one player per results file
 //   playerHost, mediaPlayer, mediaControls, playerMissing, currentMediaNumber, writtenWhole,
 //   playStateSink, playStateConnection, playStateCookie
@@ -16,11 +16,11 @@
 //   curs, wheelRemainder        ui/questions/scrolling.cpp       scroll target and wheel remainder
 //   boxText                     ui/questions/panel_colours.cpp   colour messages' text buffer
 //   savedEditProc, fillingFields, makingFields
-//                               checking/answer_field.cpp  the edit control's procedure, F1 and the build in progress
+//                               ui/questions/answer_field.cpp  the edit control's procedure, F1 and the build in progress
 //   feedbackBoxes, bravoBoxes, judgingEveryField
-//                               checking/verdicts.cpp      each field's feedback box, the start-up judging
-//   lastSaved, keepingAnswers   checking/results_file.cpp  the answers as last written
-//   distanceTable               checking/answer_comparison.cpp  the edit distance's work table
+//                               ui/questions/judgement_view.cpp      each field's feedback box, the start-up judging
+//   lastSaved, keepingAnswers   answers/results_file.cpp  the answers as last written
+//   distanceTable               judging/answer_verdict.cpp  the edit distance's work table
 #pragma once
 
 #include <windows.h>

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "checking/answers_place.h"
-#include "checking/results_names.h"
+#include "answers/answers_place.h"
+#include "judging/results_names.h"
 
 namespace {
 

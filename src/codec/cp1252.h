@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+// Every text of a quiz, its codes and its answers is a zero-terminated
+// single-byte code page 1252 string of at most 259 bytes.
+constexpr int textSize = 260;
+
 // The code page 1252 byte of a Unicode code point, or -1 when the code page has
 // none. The five bytes that code page 1252 leaves undefined (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) are never produced.

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
+#include "codec/cp1252.h"
 #include "quiz/quiz_rules.h"
 
-// Every text is a zero-terminated single-byte CP1252 string of at most 259 bytes.
-constexpr int textSize = 260;
 
 struct QuizItem {
   char answer1[textSize];

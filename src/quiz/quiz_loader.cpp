@@ -1,11 +1,11 @@
 #include "quiz/quiz_loader.h"
 
-#include "vocabulary/ids.h"
-#include "vocabulary/texts.h"
 #include "codec/lzw.h"
 #include "quiz/quiz_resources.h"
 #include "quiz/quiz_text.h"
-#include "ui/window_text.h"  // up a layer for showMessage, the messages of a quiz that cannot be read
+#include "system/window_text.h"
+#include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "quiz/quiz_resources.h"
 
-#include "ui/window_text.h"  // up a layer for widenText, the resource type's name
+#include "system/window_text.h"
 
 HMODULE resourceModule = nullptr;
 

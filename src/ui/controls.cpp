@@ -1,6 +1,6 @@
 #include "ui/controls.h"
 
-#include "ui/window_text.h"
+#include "system/window_text.h"
 
 HWND makeControl(HWND parent, const char* className, const char* text, DWORD style, const Box& box, int id) {
   WCHAR wideClass[textSize];

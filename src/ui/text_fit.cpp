@@ -1,7 +1,6 @@
 #include "ui/text_fit.h"
 
-
-#include "ui/window_text.h"
+#include "system/window_text.h"
 
 namespace {
 

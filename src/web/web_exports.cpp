@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "checking/answer_comparison.h"
 #include "codec/cp1252.h"
+#include "judging/answer_verdict.h"
 #include "vocabulary/ids.h"
 #include "web/web_player.h"
 

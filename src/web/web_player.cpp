@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "checking/answer_comparison.h"
-#include "checking/answer_rules.h"
-#include "checking/results_file_format.h"
 #include "codec/lzw.h"
+#include "judging/answer_verdict.h"
+#include "judging/results_lines.h"
+#include "judging/score_and_rewards.h"
 #include "quiz/quiz_text.h"
 #include "vocabulary/ids.h"
 

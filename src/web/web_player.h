@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "checking/answer_rules.h"
-#include "checking/judgement.h"
+#include "judging/field_judgement.h"
+#include "judging/score_and_rewards.h"
 #include "quiz/quiz_content.h"
 
 // What loading found, as the player tells it.

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "checking/answer_comparison.h"
+#include "judging/answer_verdict.h"
 
 namespace {
 

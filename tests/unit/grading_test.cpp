@@ -9,7 +9,7 @@
 #include "../../tools/quizpack/grade_report.h"
 #include "../../tools/quizpack/grading.h"
 #include "../../tools/quizpack/pupil_names.h"
-#include "checking/answer_comparison.h"
+#include "judging/answer_verdict.h"
 #include "quiz/quiz_text.h"
 
 namespace {

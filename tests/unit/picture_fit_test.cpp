@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/questions/picture_fit.h"
+#include "quiz/picture_fit.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "../../tools/quizpack/quiz_check.h"
 #include "../../tools/quizpack/quiz_program_contents.h"
 #include "picture_samples.h"
-#include "ui/questions/picture_fit.h"
+#include "quiz/picture_fit.h"
 
 namespace {
 

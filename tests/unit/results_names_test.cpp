@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "checking/results_names.h"
+#include "judging/results_names.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "checking/answer_comparison.h"
-#include "quiz_compiler.h"
 #include "codec/cp1252.h"
+#include "judging/answer_verdict.h"
+#include "quiz_compiler.h"
 #include "web/web_player.h"
 #include "web_page.h"
 

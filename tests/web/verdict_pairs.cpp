@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "checking/answer_comparison.h"
+#include "judging/answer_verdict.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "vocabulary/ids.h"
 #include "app/main_window.h"
-#include "checking/verdicts.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
 #include "ui/header/header_panel.h"
+#include "ui/questions/judgement_view.h"
 #include "ui/questions/question_panel.h"
+#include "vocabulary/ids.h"
 
 namespace {
 

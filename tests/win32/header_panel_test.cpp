@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/ids.h"
+#include "answers/results_file.h"
 #include "app/main_window.h"
-#include "checking/results_file.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
 #include "ui/header/header_panel.h"
+#include "vocabulary/ids.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <windows.h>
 
-#include "vocabulary/ids.h"
+#include "answers/results_file.h"
 #include "app/main_window.h"
 #include "app/player.h"
-#include "vocabulary/texts.h"
-#include "checking/results_file.h"
 #include "player_session.h"
+#include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/ids.h"
 #include "app/main_window.h"
-#include "app/media_runtime.h"
-#include "vocabulary/texts.h"
 #include "media_test_support.h"
 #include "player_session.h"
 #include "quiz/quiz_resources.h"
 #include "ui/questions/media_playback.h"
+#include "ui/questions/media_runtime.h"
+#include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 #include "windows_test_support.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/media_runtime.h"
 #include "media_test_support.h"
+#include "ui/questions/media_runtime.h"
 #include "windows_test_support.h"
 
 namespace {

@@ -6,15 +6,15 @@
 #include <cctype>
 #include <string>
 
-#include "vocabulary/ids.h"
 #include "app/main_window.h"
-#include "checking/answer_comparison.h"
-#include "checking/verdicts.h"
+#include "judging/answer_verdict.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
+#include "ui/questions/judgement_view.h"
 #include "ui/questions/media_playback.h"
 #include "ui/questions/question_panel.h"
 #include "ui/questions/scrolling.h"
+#include "vocabulary/ids.h"
 
 namespace {
 

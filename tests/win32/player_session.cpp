@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "answers/results_file.h"
 #include "app/main_window.h"
 #include "app/player.h"
-#include "vocabulary/texts.h"
-#include "checking/results_file.h"
 #include "quiz/quiz_resources.h"
+#include "vocabulary/texts.h"
 
 PlayerSession::PlayerSession(const std::string& quizFile, bool firstSize) {
   if (!quizFile.empty()) {

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "vocabulary/ids.h"
+#include "answers/results_file.h"
 #include "app/main_window.h"
-#include "checking/results_file.h"
 #include "player_session.h"
+#include "vocabulary/ids.h"
 
 namespace {
 

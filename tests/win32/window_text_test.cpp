@@ -8,7 +8,7 @@
 #include <string>
 
 #include "codec/cp1252.h"
-#include "ui/window_text.h"
+#include "system/window_text.h"
 
 namespace {
 

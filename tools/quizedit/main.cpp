@@ -5,9 +5,9 @@
 #include <objbase.h>
 #include <shellapi.h>
 
-#include "app/system_libraries.h"
 #include "editor_files.h"
 #include "editor_window.h"
+#include "system/system_libraries.h"
 
 namespace {
 

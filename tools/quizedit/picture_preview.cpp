@@ -10,10 +10,10 @@
 #include "media_paths.h"
 #include "media_worker.h"
 #include "picture_preparation.h"
+#include "quiz/picture_fit.h"
+#include "quiz/quiz_rules.h"
 #include "quiz_compiler.h"
 #include "quiz_problems.h"
-#include "quiz/quiz_rules.h"
-#include "ui/questions/picture_fit.h"
 
 namespace {
 

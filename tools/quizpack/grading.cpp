@@ -1,9 +1,8 @@
 #include "grading.h"
 
-#include "checking/answer_comparison.h"
-#include "checking/answer_rules.h"
-#include "checking/results_file_format.h"
-#include "ui/questions/panel_layout.h"
+#include "judging/answer_verdict.h"
+#include "judging/results_lines.h"
+#include "judging/score_and_rewards.h"
 
 std::string fieldTextOfLine(const char* line) { return line; }
 

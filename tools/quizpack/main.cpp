@@ -15,20 +15,20 @@
 #include <string>
 #include <vector>
 
-#include "app/system_libraries.h"
 #include "command_line.h"
 #include "file_identity.h"
 #include "file_output.h"
 #include "full_paths.h"
 #include "grade_report.h"
 #include "played_quiz.h"
-#include "pupil_names.h"
 #include "program_resources.h"
+#include "pupil_names.h"
 #include "quiz_check.h"
 #include "quiz_compiler.h"
 #include "quiz_export.h"
 #include "quiz_file_writer.h"
 #include "quiz_printer.h"
+#include "system/system_libraries.h"
 #include "table_import.h"
 #include "web_page.h"
 

@@ -10,10 +10,10 @@
 #include "picture_structure.h"
 #include "quiz/quiz_rules.h"
 
+#include "quiz/picture_fit.h"
 #include "stb/stb_image.h"
 #include "stb/stb_image_resize.h"
 #include "stb/stb_image_write.h"
-#include "ui/questions/picture_fit.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "oriented_pixels.h"
 #include "picture_form.h"
 #include "picture_preparation.h"
+#include "quiz/picture_fit.h"
 #include "quiz_scan.h"
 #include "quiz_source.h"
-#include "ui/questions/picture_fit.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "codec/lzw.h"
 #include "media_type.h"
 #include "picture_preparation.h"
+#include "quiz/picture_fit.h"
 #include "quiz_program_contents.h"
 #include "quiz_source.h"
 #include "quiz_writer.h"
-#include "ui/questions/picture_fit.h"
 
 namespace fs = std::filesystem;
 

@@ -5,15 +5,17 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "vocabulary/ids.h"
-#include "app/main_window.h"  // up a layer for one name: questionPanel, whose answers "Sauver" saves
-#include "vocabulary/texts.h"
-#include "checking/save_prompt.h"
+#include "answers/save_prompt.h"
+#include "quiz/quiz.h"
+#include "system/window_text.h"
 #include "ui/controls.h"
 #include "ui/header/save_status.h"
+#include "ui/questions/question_panel.h"  // questionPanel, whose answers "Sauver" saves
 #include "ui/text_fit.h"
-#include "quiz/quiz.h"
-#include "ui/window_text.h"
+#include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
+
+HWND headerPanel = nullptr;
 
 namespace {
 

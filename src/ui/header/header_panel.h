@@ -8,4 +8,7 @@
 // the link shows it and a click opens it.
 constexpr const char* websiteAddress = FOBBA_WEBSITE;
 
+// The header panel of this run, set once during start-up.
+extern HWND headerPanel;
+
 INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);

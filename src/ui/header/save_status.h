@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "checking/results_file.h"
+#include "answers/results_file.h"
 
 // Made hidden, after the headline.
 void createSaveStatus(HWND panel);

@@ -6,16 +6,14 @@
 #include <wmp.h>
 #include <wmpids.h>
 
-
-#include "vocabulary/ids.h"
-#include "app/media_runtime.h"  // up a layer for attachControl, taken from atl.dll at start-up, and
-                                // formMediaFileName, the run's temporary files
-#include "vocabulary/texts.h"
 #include "quiz/played_file_type.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_resources.h"
+#include "system/window_text.h"
+#include "ui/questions/media_runtime.h"
 #include "ui/questions/panel_layout.h"
-#include "ui/window_text.h"
+#include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 
 HWND playerHost = nullptr;
 IWMPPlayer* mediaPlayer = nullptr;

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "vocabulary/ids.h"
-#include "checking/answer_comparison.h"
-#include "checking/verdicts.h"
+#include "judging/answer_verdict.h"
 #include "quiz/quiz.h"
-#include "ui/window_text.h"
+#include "system/window_text.h"
+#include "ui/questions/judgement_view.h"
+#include "vocabulary/ids.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "codec/cp1252.h"
+#include "quiz/picture_fit.h"
 #include "quiz/quiz_resources.h"
-#include "ui/questions/picture_fit.h"
 #include "vocabulary/texts.h"
 
 namespace {

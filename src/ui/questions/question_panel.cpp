@@ -3,21 +3,22 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "vocabulary/ids.h"
-#include "checking/answer_comparison.h"
-#include "checking/answer_field.h"
-#include "checking/results_file.h"
-#include "checking/verdicts.h"
+#include "answers/results_file.h"
+#include "judging/answer_verdict.h"
 #include "quiz/quiz.h"
+#include "system/window_text.h"
+#include "ui/controls.h"
+#include "ui/questions/answer_field.h"
+#include "ui/questions/judgement_view.h"
 #include "ui/questions/media_playback.h"
 #include "ui/questions/panel_colours.h"
 #include "ui/questions/panel_layout.h"
 #include "ui/questions/pictures.h"
 #include "ui/questions/scrolling.h"
-#include "ui/controls.h"
 #include "ui/text_fit.h"
-#include "ui/window_text.h"
+#include "vocabulary/ids.h"
 
+HWND questionPanel = nullptr;
 int32_t contentWidth = 0;
 int32_t contentHeight = 0;
 

@@ -10,4 +10,7 @@
 extern int32_t contentWidth;
 extern int32_t contentHeight;
 
+// The question panel of this run, set once during start-up.
+extern HWND questionPanel;
+
 INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);

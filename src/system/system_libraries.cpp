@@ -1,4 +1,4 @@
-#include "app/system_libraries.h"
+#include "system/system_libraries.h"
 
 #include <cwchar>
 

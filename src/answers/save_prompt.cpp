@@ -1,11 +1,11 @@
-#include "checking/save_prompt.h"
+#include "answers/save_prompt.h"
 
 #include <cstring>
 
+#include "answers/results_file.h"
+#include "system/window_text.h"
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
-#include "checking/results_file.h"
-#include "ui/window_text.h"
 
 namespace {
 

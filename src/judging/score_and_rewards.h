@@ -3,7 +3,7 @@
 // uncovers in each hint mode, and the code shown for a score.
 #pragma once
 
-#include "checking/answer_comparison.h"
+#include "judging/answer_verdict.h"
 #include "quiz/quiz_content.h"
 
 struct FieldOwner {

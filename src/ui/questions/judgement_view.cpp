@@ -1,16 +1,16 @@
-#include "checking/verdicts.h"
+#include "ui/questions/judgement_view.h"
 
 #include <cstring>
 
-#include "vocabulary/ids.h"
-#include "checking/answer_comparison.h"
-#include "checking/answer_rules.h"
-#include "checking/judgement.h"
+#include "judging/answer_verdict.h"
+#include "judging/field_judgement.h"
+#include "judging/score_and_rewards.h"
 #include "quiz/quiz.h"
-#include "ui/questions/pictures.h"  // up a layer for one name: loadScaledPicture, for answer pictures
-#include "ui/window_text.h"
+#include "system/window_text.h"
+#include "ui/questions/pictures.h"
+#include "vocabulary/ids.h"
 
-// The rules live in checking/judgement: this file reads the panel's fields
+// The rules live in judging/field_judgement: this file reads the panel's fields
 // and boxes for them and applies what they decide to the windows.
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/window_text.h"
+#include "system/window_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "checking/answer_rules.h"
+#include "judging/score_and_rewards.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "checking/results_file_format.h"
+#include "judging/results_lines.h"
 
 #include <cstdio>
 #include <cstring>

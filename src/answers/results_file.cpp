@@ -1,13 +1,13 @@
-#include "checking/results_file.h"
+#include "answers/results_file.h"
 
 #include <cstring>
 
-#include "vocabulary/ids.h"
-#include "checking/answers_place.h"
-#include "checking/results_file_format.h"
-#include "checking/verdicts.h"  // answerFieldWindow: the fields as the panel made them
+#include "answers/answers_place.h"
+#include "judging/results_lines.h"
 #include "quiz/quiz.h"
-#include "ui/window_text.h"
+#include "system/window_text.h"
+#include "ui/questions/judgement_view.h"  // answerFieldWindow: the fields as the panel made them
+#include "vocabulary/ids.h"
 
 namespace {
 

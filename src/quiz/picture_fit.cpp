@@ -1,4 +1,4 @@
-#include "ui/questions/picture_fit.h"
+#include "quiz/picture_fit.h"
 
 void fittedSize(int width, int height, int boxWidth, int boxHeight, int& fittedWidth, int& fittedHeight) {
   fittedWidth = 0;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "checking/results_file_format.h"
+#include "judging/results_lines.h"
 
 namespace {
 

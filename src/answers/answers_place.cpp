@@ -1,14 +1,14 @@
-#include "checking/answers_place.h"
+#include "answers/answers_place.h"
 
 #include <shlobj.h>
 
 #include <string>
 
+#include "codec/cp1252.h"
+#include "judging/results_lines.h"
+#include "judging/results_names.h"
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
-#include "checking/results_file_format.h"
-#include "checking/results_names.h"
-#include "codec/cp1252.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "checking/answer_comparison.h"
+#include "judging/answer_verdict.h"
 
 #include <cstdint>
 #include <cstring>

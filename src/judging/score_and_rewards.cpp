@@ -1,8 +1,8 @@
-#include "checking/answer_rules.h"
+#include "judging/score_and_rewards.h"
 
 #include <cstring>
 
-#include "checking/answer_comparison.h"
+#include "judging/answer_verdict.h"
 #include "vocabulary/ids.h"
 
 // Field f is answerFieldBase + f; with two answers, question n has fields

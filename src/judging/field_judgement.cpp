@@ -1,10 +1,10 @@
-#include "checking/judgement.h"
+#include "judging/field_judgement.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "checking/answer_comparison.h"
-#include "checking/answer_rules.h"
+#include "judging/answer_verdict.h"
+#include "judging/score_and_rewards.h"
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "checking/answer_comparison.h"
-#include "checking/judgement.h"
+#include "judging/answer_verdict.h"
+#include "judging/field_judgement.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "checking/answer_field.h"
+#include "ui/questions/answer_field.h"
 
-#include "vocabulary/ids.h"
-#include "checking/answer_comparison.h"
-#include "checking/results_file.h"
-#include "checking/save_prompt.h"
-#include "checking/verdicts.h"
+#include "answers/results_file.h"
+#include "answers/save_prompt.h"
+#include "judging/answer_verdict.h"
 #include "quiz/quiz.h"
-#include "ui/questions/panel_layout.h"  // up a layer for positionShowing, the bring-into-view arithmetic
-#include "ui/questions/scrolling.h"     // up a layer for curs and scrollHorizontallyTo
-#include "ui/window_text.h"
+#include "system/window_text.h"
+#include "ui/questions/judgement_view.h"
+#include "ui/questions/panel_layout.h"
+#include "ui/questions/scrolling.h"
+#include "vocabulary/ids.h"
 
 namespace {
 

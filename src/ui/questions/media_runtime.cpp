@@ -1,8 +1,8 @@
-#include "app/media_runtime.h"
+#include "ui/questions/media_runtime.h"
 
-#include "app/system_libraries.h"
 #include "quiz/played_file_type.h"
 #include "quiz/quiz.h"
+#include "system/system_libraries.h"
 
 HMODULE atlModule = nullptr;
 AttachControlFunction attachControl = nullptr;

@@ -9,7 +9,6 @@
 #include <windows.h>
 
 #include "codec/cp1252.h"
-#include "quiz/quiz_content.h"
 
 constexpr UINT storedCodePage = 1252;
 

@@ -1,4 +1,4 @@
-#include "checking/results_names.h"
+#include "judging/results_names.h"
 
 #include <cstdio>
 
