@@ -44,6 +44,7 @@ add_library(fobba_win32 STATIC
   src/app/main_window.cpp
   src/ui/questions/media_runtime.cpp
   src/system/system_libraries.cpp
+  src/app/given_quiz.cpp
   src/app/player.cpp
   src/app/single_instance.cpp
   src/ui/questions/answer_field.cpp

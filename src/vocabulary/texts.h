@@ -27,6 +27,22 @@ constexpr const char* soundLoadError = "Impossible de charger le fichier audio."
 constexpr const char* videoLoadError = "Impossible de charger le fichier vid\xE9o.";
 constexpr const wchar_t* leftoverSoundFile = L"fobba.mp3";
 
+// A quiz given to the player (fobba.exe PATH) that cannot be played. %s is the
+// file's full path.
+constexpr const char* quizFileUnreadableFormat =
+    "Le fichier de quiz :\r\n%s\r\nne peut pas \xEAtre ouvert : il n'existe pas ou plus, il est ouvert dans un "
+    "autre programme, ou vous n'avez pas le droit de le lire.";
+constexpr const char* quizFileUnknownFormat =
+    "Ce fichier n'est pas un quiz Fobba :\r\n%s\r\n\r\nFobba ouvre les fichiers de quiz (.fobba) et les quiz "
+    "(.exe) faits avec Fobba.";
+constexpr const char* quizFileDamagedFormat =
+    "Le fichier de quiz :\r\n%s\r\nest ab\xEEm\xE9 ou incomplet (un t\xE9l\xE9" "chargement ou une copie "
+    "interrompus ?) et ne peut pas \xEAtre jou\xE9.\r\n\r\nCopiez-le ou t\xE9l\xE9" "chargez-le \xE0 nouveau.";
+constexpr const char* quizFileNewerFormat =
+    "Le fichier de quiz :\r\n%s\r\na \xE9t\xE9 fait par une version plus r\xE9" "cente de Fobba et ne peut pas "
+    "\xEAtre jou\xE9 par celle-ci.\r\n\r\nDemandez que la derni\xE8re version de Fobba soit install\xE9" "e sur cet "
+    "ordinateur.";
+
 // HeaderPanel.
 constexpr const char* byLabelText = "Par :";
 constexpr const char* saveButtonText = "Sauver";

@@ -87,6 +87,8 @@ fobba_screenshot(photos ${FOBBA_QUIZZES}/fixtures/photos.exe "" "" "790 590")
 foreach(sample capitales drapeaux dictee balles formes)
   fobba_screenshot(first-${sample} ${FOBBA_QUIZZES}/examples/${sample}.exe "" "" "")
 endforeach()
+# The installed player opening the picture sample's quiz file.
+fobba_screenshot(quiz-file $<TARGET_FILE:fobba> "" "" "" "FOBBA_SHOT_QUIZ_FILE=${FOBBA_QUIZZES}/examples/drapeaux.fobba")
 fobba_screenshot(drapeaux-tab-maximized ${FOBBA_QUIZZES}/examples/drapeaux.exe "" "" "544 375"
                  "FOBBA_SHOT_ACTION=tab 4001 2,show 3")
 
