@@ -59,11 +59,17 @@ if(NOT FOBBA_SANITIZE)
 endif()
 
 # The WebAssembly module judges as this code does: the same pairs, native
-# verdicts on one side, the module's (build/wasm, made first by make) in
+# verdicts on one side, the module's (FOBBA_WASM_DIR, made first by make) in
 # headless Chromium on the other.
 add_executable(verdict_pairs ${CMAKE_SOURCE_DIR}/tests/web/verdict_pairs.cpp)
 target_link_libraries(verdict_pairs PRIVATE fobba_portable)
 add_test(NAME web.same_verdicts
   COMMAND sh -c "\"$0\" 4000 | /usr/bin/python3 \"$1\" \"$2\"" $<TARGET_FILE:verdict_pairs>
-          ${CMAKE_SOURCE_DIR}/tests/web/same_verdicts.py ${CMAKE_SOURCE_DIR}/build/wasm/fobba.wasm)
+          ${CMAKE_SOURCE_DIR}/tests/web/same_verdicts.py ${FOBBA_WASM_DIR}/fobba.wasm)
 set_tests_properties(web.same_verdicts PROPERTIES LABELS native)
+
+# Every include runs downward: a source that includes a folder above its own
+# in the layers of scripts/check_includes.py fails this test, naming the line.
+add_test(NAME includes.run_downward
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/scripts/check_includes.py ${CMAKE_SOURCE_DIR})
+set_tests_properties(includes.run_downward PROPERTIES LABELS native)

@@ -40,34 +40,11 @@ set_source_files_properties(${FOBBA_RC} PROPERTIES OBJECT_DEPENDS
   "${FOBBA_ICONS};${CMAKE_SOURCE_DIR}/src/resources/fobba.manifest;${CMAKE_SOURCE_DIR}/src/resources/version.h")
 
 # Everything of the player except WinMain, so the Win32 tests can drive it.
-add_library(fobba_win32 STATIC
-  src/app/main_window.cpp
-  src/ui/questions/media_runtime.cpp
-  src/system/system_libraries.cpp
-  src/app/given_quiz.cpp
-  src/app/player.cpp
-  src/app/single_instance.cpp
-  src/ui/questions/answer_field.cpp
-  src/answers/answers_place.cpp
-  src/answers/results_file.cpp
-  src/answers/save_prompt.cpp
-  src/ui/questions/judgement_view.cpp
-  src/quiz/quiz.cpp
-  src/quiz/quiz_loader.cpp
-  src/quiz/quiz_resources.cpp
-  src/ui/controls.cpp
-  src/system/window_text.cpp
-  src/ui/text_fit.cpp
-  src/ui/header/header_panel.cpp
-  src/ui/header/save_status.cpp
-  src/ui/questions/panel_colours.cpp
-  src/ui/questions/question_panel.cpp
-  src/ui/questions/media_playback.cpp
-  src/ui/questions/pictures.cpp
-  src/ui/questions/scrolling.cpp
-)
+add_library(fobba_win32 STATIC ${FOBBA_WIN32_SOURCES})
 target_link_libraries(fobba_win32 PUBLIC fobba_portable user32 gdi32 shell32 ole32 oleaut32 uuid)
-# Where the answers go is settled once at start: that code is built for size.
+# The player is one file that pupils copy and mail, so its size counts. Where
+# the answers go is settled once, at start, before any window: those two files
+# gain nothing from -O2's speed and take fewer bytes built for size (-Os).
 set_source_files_properties(src/answers/answers_place.cpp src/judging/results_names.cpp
   PROPERTIES COMPILE_OPTIONS -Os)
 
@@ -84,9 +61,9 @@ target_link_libraries(fobba PRIVATE fobba_win32)
 target_link_options(fobba PRIVATE -s)
 fobba_resources(fobba)
 
-# The player without a quiz for browsers, fobba-web.html, as build/wasm makes it
+# The player without a quiz for browsers, fobba-web.html, as the wasm tree makes it
 # (make builds that tree first); quizpack build --html takes it from beside itself.
-set(FOBBA_WASM_PAGE ${CMAKE_SOURCE_DIR}/build/wasm/fobba-web.html CACHE FILEPATH "The page that build/wasm makes")
+set(FOBBA_WASM_PAGE ${FOBBA_WASM_DIR}/fobba-web.html)
 set(FOBBA_WEB_PAGE ${CMAKE_BINARY_DIR}/fobba-web.html)
 add_custom_command(OUTPUT ${FOBBA_WEB_PAGE}
   COMMAND ${CMAKE_COMMAND} -E copy ${FOBBA_WASM_PAGE} ${FOBBA_WEB_PAGE}

@@ -5,8 +5,6 @@
 #include "answers/answers_place.h"
 #include "judging/results_lines.h"
 #include "quiz/quiz.h"
-#include "system/window_text.h"
-#include "ui/questions/judgement_view.h"  // answerFieldWindow: the fields as the panel made them
 #include "vocabulary/ids.h"
 
 namespace {
@@ -16,7 +14,7 @@ namespace {
 
 // The answers as they were last written, or as the panel was built from the
 // file: a judgement that changes nothing writes nothing.
-char lastSaved[maxAnswerFieldCount][textSize];
+TypedAnswers lastSaved;
 bool keepingAnswers = false;
 SaveProblem saveProblem = SaveProblem::none;
 
@@ -25,15 +23,8 @@ SaveProblem saveProblem = SaveProblem::none;
 constexpr int saveTries = 8;
 constexpr DWORD saveWait = 125;
 
-int fieldCount() {
-  const int fields = answerFieldCount(*currentQuiz);
-  return fields < maxAnswerFieldCount ? fields : maxAnswerFieldCount;
-}
-
-// What the results file holds: the typed text in code page 1252, with '?'
-// for a character the code page cannot hold.
-void readAnswer(HWND panel, int field, char (&text)[textSize]) {
-  readWindowText(answerFieldWindow(panel, field), text, savedReplacement);
+int lineCount(const TypedAnswers& answers) {
+  return answers.count < 0 ? 0 : answers.count < maxAnswerFieldCount ? answers.count : maxAnswerFieldCount;
 }
 
 bool writeBytes(HANDLE file, const char* bytes, DWORD size) {
@@ -41,36 +32,32 @@ bool writeBytes(HANDLE file, const char* bytes, DWORD size) {
   return size == 0 || (WriteFile(file, bytes, size, &written, nullptr) && written == size);
 }
 
-// One line per field, written as it is read.
-bool writeAnswers(HANDLE file, HWND panel) {
-  char text[textSize];
-  for (int k = 1; k <= fieldCount(); ++k) {
-    readAnswer(panel, k, text);
-    if (!writeBytes(file, text, static_cast<DWORD>(std::strlen(text))) ||
+bool writeAnswers(HANDLE file, const TypedAnswers& answers) {
+  for (int k = 0; k < lineCount(answers); ++k) {
+    if (!writeBytes(file, answers.line[k], static_cast<DWORD>(std::strlen(answers.line[k]))) ||
         !writeBytes(file, resultsLineEnd, static_cast<DWORD>(std::strlen(resultsLineEnd))))
       return false;
   }
   return true;
 }
 
-bool writeWholeFile(const WCHAR* name, HWND panel) {
+bool writeWholeFile(const WCHAR* name, const TypedAnswers& answers) {
   HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  bool ok = writeAnswers(file, panel);
+  bool ok = writeAnswers(file, answers);
   ok = FlushFileBuffers(file) && ok;
   return CloseHandle(file) && ok;
 }
 
-void rememberAnswers(HWND panel) {
-  for (int k = 1; k <= fieldCount(); ++k) readAnswer(panel, k, lastSaved[k - 1]);
+void rememberAnswers(const TypedAnswers& answers) {
+  lastSaved.count = lineCount(answers);
+  for (int k = 0; k < lastSaved.count; ++k) copyText(lastSaved.line[k], answers.line[k]);
 }
 
-bool answersChanged(HWND panel) {
-  char text[textSize];
-  for (int k = 1; k <= fieldCount(); ++k) {
-    readAnswer(panel, k, text);
-    if (std::strcmp(text, lastSaved[k - 1]) != 0) return true;
-  }
+bool answersChanged(const TypedAnswers& answers) {
+  if (lineCount(answers) != lastSaved.count) return true;
+  for (int k = 0; k < lastSaved.count; ++k)
+    if (std::strcmp(answers.line[k], lastSaved.line[k]) != 0) return true;
   return false;
 }
 
@@ -83,11 +70,11 @@ bool worthTryingAgain(DWORD error) {
 // follows the step that failed: a file that cannot be made beside the answers
 // means the folder cannot be written; one made that cannot take their place
 // means the answers file is held (or write-protected) on its own.
-SaveProblem trySave(HWND panel, const WCHAR* name, DWORD& error) {
+SaveProblem trySave(const TypedAnswers& answers, const WCHAR* name, DWORD& error) {
   WCHAR partName[MAX_PATH + 4];
   lstrcpynW(partName, name, MAX_PATH);
   lstrcatW(partName, L".new");
-  if (!writeWholeFile(partName, panel)) {
+  if (!writeWholeFile(partName, answers)) {
     error = GetLastError();
     DeleteFileW(partName);
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? SaveProblem::fileInUse
@@ -128,31 +115,31 @@ void resultsFilePath(WCHAR (&path)[MAX_PATH]) { lstrcpynW(path, answersFilePath(
 
 // Writes beside the old file, then puts the new one in its place, so that a
 // failed write never loses the answers saved before.
-bool saveResults(HWND panel, bool quick) {
+bool saveResults(const TypedAnswers& answers, bool quick) {
   const WCHAR* name = answersFilePath();
   const int tries = quick && saveProblem != SaveProblem::none ? 1 : saveTries;
   SaveProblem problem = SaveProblem::none;
   for (int attempt = 0; attempt < tries; ++attempt) {
     if (attempt > 0) Sleep(saveWait);
     DWORD error = ERROR_SUCCESS;
-    problem = trySave(panel, name, error);
+    problem = trySave(answers, name, error);
     if (problem == SaveProblem::none || !worthTryingAgain(error)) break;
   }
   settleSaveProblem(problem);
   if (problem != SaveProblem::none) return false;
-  rememberAnswers(panel);
+  rememberAnswers(answers);
   return true;
 }
 
 SaveProblem currentSaveProblem() { return saveProblem; }
 
-void startKeepingAnswers(HWND panel) {
-  rememberAnswers(panel);
+void startKeepingAnswers(const TypedAnswers& answers) {
+  rememberAnswers(answers);
   keepingAnswers = true;
 }
 
-void keepAnswers(HWND panel) {
-  if (keepingAnswers && answersChanged(panel)) saveResults(panel, true);
+void keepAnswers(const TypedAnswers& answers) {
+  if (keepingAnswers && answersChanged(answers)) saveResults(answers, true);
 }
 
 void pauseKeepingAnswers() { keepingAnswers = false; }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "judging/results_lines.h"
+
 // The results file name for this program (no directory), of any characters.
 void resultsFileName(WCHAR (&out)[MAX_PATH]);
 
@@ -19,22 +21,23 @@ enum class SaveProblem {
   fileInUse,          // another program holds the answers file
 };
 
-// Writes one line per answer field of panel. The file is written beside the old
+// Writes answers, one line each. The file is written beside the old
 // one and then put in its place, so a failed write never loses saved answers.
 // A sharing, lock or access error is tried again over about a second, unless
 // quick is set and the last save failed already (the header says so).
 // False when the answers could not be written. The header panel of the quiz
 // is told whenever the problem changes.
-bool saveResults(HWND panel, bool quick = false);
+bool saveResults(const TypedAnswers& answers, bool quick = false);
 SaveProblem currentSaveProblem();
 
 // Saving as the person answers, so that a crash loses at most the field being
-// typed. Once the panel is built, its answers count as saved; from then on
-// keepAnswers, called after each judgement, writes the file whenever an
-// answer changed since the last write. A failure says nothing here: the next
+// typed. Once the panel is built, the answers it was built with count as
+// saved; from then on keepAnswers, called after each judgement with the
+// answers as they stand, writes the file whenever one changed since the last
+// write. A failure says nothing here: the next
 // judgement tries again, and closing reports it.
-void startKeepingAnswers(HWND panel);
-void keepAnswers(HWND panel);
+void startKeepingAnswers(const TypedAnswers& answers);
+void keepAnswers(const TypedAnswers& answers);
 // While paused (several judgements in a row, or after the person chose to
 // close without saving), keepAnswers writes nothing.
 void pauseKeepingAnswers();

@@ -79,8 +79,8 @@ int askAfterFailedSave(HWND owner, SaveRequest request) {
 
 }  // namespace
 
-SaveOutcome saveAnswersOrAsk(HWND owner, HWND panel, SaveRequest request) {
-  while (!saveResults(panel)) {
+SaveOutcome saveAnswersOrAsk(HWND owner, const TypedAnswers& answers, SaveRequest request) {
+  while (!saveResults(answers)) {
     switch (askAfterFailedSave(owner, request)) {
       case retrySaveId: continue;
       case closeWithoutSavingId: return SaveOutcome::closeWithoutSaving;

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "judging/results_lines.h"
+
 enum class SaveRequest {
   closing,   // the window is about to close: the person may also close without saving
   onDemand,  // F2 or "Sauver": the person goes back to the quiz
@@ -15,6 +17,7 @@ enum class SaveOutcome {
   keepOpen,            // the person chose to keep the window (and the answers) open
 };
 
-// Saves the answers of panel; after a failure, asks the person in a dialog
-// owned by owner until the answers are saved or the person decides otherwise.
-SaveOutcome saveAnswersOrAsk(HWND owner, HWND panel, SaveRequest request);
+// Saves answers; after a failure, asks the person in a dialog owned by owner
+// until they are saved or the person decides otherwise. The dialog is modal,
+// so the fields they were read from stay as they are meanwhile.
+SaveOutcome saveAnswersOrAsk(HWND owner, const TypedAnswers& answers, SaveRequest request);

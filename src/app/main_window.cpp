@@ -9,6 +9,7 @@
 #include "quiz/quiz_resources.h"
 #include "system/window_text.h"
 #include "ui/controls.h"
+#include "ui/questions/answer_field.h"
 #include "ui/questions/media_playback.h"
 #include "ui/questions/media_runtime.h"
 #include "ui/questions/scrolling.h"
@@ -65,7 +66,7 @@ LRESULT onSize(HWND window, WPARAM kind) {
 // person. False when the window stays open.
 bool saveBeforeEnding(HWND window) {
   if (questionPanel == nullptr) return true;
-  switch (saveAnswersOrAsk(window, questionPanel, SaveRequest::closing)) {
+  switch (saveAnswersOrAsk(window, typedAnswers(questionPanel), SaveRequest::closing)) {
     case SaveOutcome::keepOpen: return false;
     case SaveOutcome::closeWithoutSaving: pauseKeepingAnswers(); return true;
     default: return true;
@@ -87,7 +88,7 @@ LRESULT onClose(HWND window) {
 // word; when that fails, the reason Windows shows in its list of programs
 // says so and the ending is held back, unless the system must end anyway.
 LRESULT onQueryEndSession(HWND window, LPARAM reason) {
-  if (questionPanel == nullptr || saveResults(questionPanel)) return TRUE;
+  if (questionPanel == nullptr || saveResults(typedAnswers(questionPanel))) return TRUE;
   if ((reason & ENDSESSION_CRITICAL) != 0) return TRUE;
   const std::u16string text = utf16FromCp1252(endSessionBlockedText);
   ShutdownBlockReasonCreate(window, reinterpret_cast<const WCHAR*>(text.c_str()));
@@ -103,7 +104,7 @@ LRESULT onEndSession(HWND window, bool ending) {
     resumeKeepingAnswers();
     return 0;
   }
-  if (questionPanel != nullptr) saveResults(questionPanel);
+  if (questionPanel != nullptr) saveResults(typedAnswers(questionPanel));
   pauseKeepingAnswers();
   releaseMediaPlayer();
   removeMediaFilesNow();

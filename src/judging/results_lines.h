@@ -26,6 +26,16 @@ void resultsFileNameFrom(const Char* modulePath, Char* out) {
   out[length] = 0;
 }
 
+// The typed answers as the results file holds them: one line per answer field,
+// in field order, each the field's text in code page 1252 with '?' for a
+// character the code page cannot hold. The panel that shows the fields fills
+// it and the answers place writes it; fixed in size, since both run inside
+// window procedures.
+struct TypedAnswers {
+  int count = 0;  // the lines in use, at most maxAnswerFieldCount
+  char line[maxAnswerFieldCount][textSize];
+};
+
 // What ends every line.
 constexpr const char* resultsLineEnd = "\r\n";
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "codec/fnv1a.h"
+
 namespace {
 
 constexpr size_t namePartLimit = 64;
@@ -84,11 +86,11 @@ bool isArchiveExtractionFolder(const std::u16string& folderName) {
 }
 
 std::u16string instanceNameForFolder(uint32_t volumeSerial, uint64_t folderIndex, const std::u16string& upperName) {
-  // 64-bit FNV-1a over the name's UTF-16 units.
-  uint64_t hash = 14695981039346656037ull;
+  // The hash of the name's UTF-16 units, each low byte first.
+  uint64_t hash = fnv1aStart;
   for (char16_t c : upperName) {
-    hash = (hash ^ (c & 0xFFu)) * 1099511628211ull;
-    hash = (hash ^ (c >> 8)) * 1099511628211ull;
+    const uint8_t unit[2] = {static_cast<uint8_t>(c & 0xFFu), static_cast<uint8_t>(c >> 8)};
+    fnv1a(hash, unit, sizeof unit);
   }
   char name[80];
   std::snprintf(name, sizeof name, "Local\\fobba-%08lx-%016llx-%016llx", static_cast<unsigned long>(volumeSerial),

@@ -51,12 +51,6 @@ void readWindowText(HWND window, char (&out)[textSize], char replacement) {
   narrowText(wide, out, textSize, replacement);
 }
 
-void readItemText(HWND dialog, int id, char (&out)[textSize], char replacement) {
-  WCHAR wide[textSize] = {};
-  GetDlgItemTextW(dialog, id, wide, textSize);
-  narrowText(wide, out, textSize, replacement);
-}
-
 int showMessage(HWND owner, const char* text, const char* caption, UINT style) {
   constexpr int messageSize = 2048;
   WCHAR wideText[messageSize];

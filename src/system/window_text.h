@@ -32,6 +32,5 @@ void setItemText(HWND dialog, int id, const char* text);
 // A window's text as stored bytes (at most 259), with replacement for what
 // code page 1252 cannot hold.
 void readWindowText(HWND window, char (&out)[textSize], char replacement);
-void readItemText(HWND dialog, int id, char (&out)[textSize], char replacement);
 
 int showMessage(HWND owner, const char* text, const char* caption, UINT style);

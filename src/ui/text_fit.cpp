@@ -19,25 +19,6 @@ struct StoredText {
 // The smallest character height tried, in pixels.
 constexpr int smallestHeight = 9;
 
-// A screen context with font selected, released when it goes.
-class MeasuringContext {
- public:
-  explicit MeasuringContext(HFONT font) : context_(GetDC(nullptr)) {
-    old_ = SelectObject(context_, font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
-  }
-  ~MeasuringContext() {
-    SelectObject(context_, old_);
-    ReleaseDC(nullptr, context_);
-  }
-  MeasuringContext(const MeasuringContext&) = delete;
-  MeasuringContext& operator=(const MeasuringContext&) = delete;
-  HDC get() const { return context_; }
-
- private:
-  HDC context_;
-  HGDIOBJ old_;
-};
-
 }  // namespace
 
 TextMeasure::TextMeasure(HFONT font) : context_(GetDC(nullptr)) {
@@ -56,22 +37,16 @@ SIZE TextMeasure::line(const char* text) const {
   return size;
 }
 
-SIZE lineExtent(HFONT font, const char* text) {
+int TextMeasure::wrappedHeight(const char* text, int width) const {
   const StoredText wide(text);
-  MeasuringContext context(font);
-  SIZE size = {};
-  GetTextExtentPoint32W(context.get(), wide.wide, wide.length, &size);
-  return size;
-}
-
-int wrappedHeight(HFONT font, const char* text, int width) {
-  const StoredText wide(text);
-  MeasuringContext context(font);
   RECT rect = {0, 0, width, 0};
-  DrawTextW(context.get(), wide.wide, wide.length, &rect,
-            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  DrawTextW(context_, wide.wide, wide.length, &rect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   return rect.bottom;
 }
+
+SIZE lineExtent(HFONT font, const char* text) { return TextMeasure(font).line(text); }
+
+int wrappedHeight(HFONT font, const char* text, int width) { return TextMeasure(font).wrappedHeight(text, width); }
 
 namespace {
 

@@ -7,7 +7,8 @@
 // Width and height in pixels of text drawn on one line in font.
 SIZE lineExtent(HFONT font, const char* text);
 
-// Measures many texts in one font with one screen context.
+// Measures texts in one font with one screen context, which it selects the
+// font into and releases when it goes; many texts in a row share it.
 class TextMeasure {
  public:
   explicit TextMeasure(HFONT font);
@@ -15,6 +16,7 @@ class TextMeasure {
   TextMeasure(const TextMeasure&) = delete;
   TextMeasure& operator=(const TextMeasure&) = delete;
   SIZE line(const char* text) const;
+  int wrappedHeight(const char* text, int width) const;
 
  private:
   HDC context_;

@@ -24,31 +24,7 @@ bool unpack(const uint8_t* packed, size_t length, uint8_t*& data, int32_t& unpac
   return false;
 }
 
-void fnv1a(uint64_t& hash, const uint8_t* bytes, size_t size) {
-  for (size_t i = 0; i < size; ++i) {
-    hash ^= bytes[i];
-    hash *= 0x100000001B3ull;
-  }
-}
-
-void fnv1aLength(uint64_t& hash, size_t size) {
-  uint8_t bytes[8];
-  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(size) >> (8 * i));
-  fnv1a(hash, bytes, sizeof bytes);
-}
-
 }  // namespace
-
-std::string quizIdentity(const uint8_t* quizText, size_t quizLength, const uint8_t* codesText, size_t codesLength) {
-  uint64_t hash = 0xCBF29CE484222325ull;
-  fnv1aLength(hash, quizLength);
-  fnv1a(hash, quizText, quizLength);
-  fnv1aLength(hash, codesLength);
-  fnv1a(hash, codesText, codesLength);
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return hex;
-}
 
 WebPlayer::WebPlayer() : typed_(), judged_(), bravo_() {
   for (const char*& v : verdicts_) v = verdictUnanswered;

@@ -11,6 +11,7 @@
 #include "judging/field_judgement.h"
 #include "judging/score_and_rewards.h"
 #include "quiz/quiz_content.h"
+#include "quiz/quiz_identity.h"
 
 // What loading found, as the player tells it.
 enum class WebLoad {
@@ -71,5 +72,3 @@ class WebPlayer {
   std::string identity_;
 };
 
-// 64-bit FNV-1a of the two packed texts, with their lengths, as 16 hex digits.
-std::string quizIdentity(const uint8_t* quizText, size_t quizLength, const uint8_t* codesText, size_t codesLength);

@@ -110,9 +110,12 @@ foreach(sample drapeaux formes)
             ${FOBBA_QUIZZES}/examples/${sample}/${sample}.quiz ${FOBBA_SCREENS}/${CMAKE_SYSTEM_PROCESSOR}-editor-${sample}.png)
   set_tests_properties(screenshot.editor-${sample} PROPERTIES LABELS screenshot)
 endforeach()
-# The school laptop: 1366 x 768 at 125 % leaves a work area of 1093 x 614; and a
-# 1024 x 600 screen at 100 %, 1024 x 560 without its taskbar.
-foreach(shot "laptop;1093x614;120" "small;1024x560;96")
+# The school laptop: 1366 x 768 at 125 % leaves a work area of 1093 x 614 as
+# Windows 10 scales the window; and a 1024 x 600 screen, 1024 x 560 without
+# its taskbar, at 100 % and at 125 %. (The laptop as Windows 7 scales its fonts,
+# 120 dpi in 1366 x 744, is wider than the tests' display: quizedit_scaled_screens
+# checks it.)
+foreach(shot "laptop;1093x614;120" "small;1024x560;96" "small-125;1024x560;120")
   list(GET shot 0 name)
   list(GET shot 1 size)
   list(GET shot 2 dpi)

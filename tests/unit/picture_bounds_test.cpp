@@ -1,7 +1,9 @@
-// Pictures from anywhere: decoded to their end or refused with the reason,
-// their declared size checked before anything is allocated, large JPEGs
-// decoded at an eighth, run-length BMPs decoded, thin pictures kept at one
-// pixel at least, and a picture that several questions use read once.
+// A scenario across quizpack's picture readers (bmp_rle, jpeg_walk,
+// picture_structure, picture_preparation), not one source: pictures from
+// anywhere, decoded to their end or refused with the reason, their declared
+// size checked before anything is allocated, large JPEGs decoded at an eighth,
+// run-length BMPs decoded, thin pictures kept at one pixel at least, and a
+// picture that several questions use read once.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,8 @@
-// The quiz editor's model: the source it writes and reads back, the problems
-// found by quizpack's own checks with the field each one points at, the list's
-// edits and the media names kept relative to the source.
+// A scenario of the quiz editor's whole model (edited_quiz, edited_source,
+// kept_source, quiz_problems, media_paths), not one source: the source it
+// writes and reads back, the problems found by quizpack's own checks with the
+// field each one points at, the list's edits and the media names kept relative
+// to the source.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,5 +1,6 @@
-// The authoring tool's source side: code page conversion, the source parser,
-// the writer of the two quiz texts, and the command line.
+// A scenario of the authoring tool's source side (command_line, quiz_source,
+// quiz_writer), not one source: code page conversion, the source parser, the
+// writer of the two quiz texts, and the command line.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -119,16 +119,6 @@ TEST(WebPlayer, AnswersFileIsThePlayersByteForByte) {
   EXPECT_EQ(other.player->score(), 1);
 }
 
-TEST(WebPlayer, IdentityFollowsEveryPackedByte) {
-  const uint8_t a[] = {1, 2, 3}, b[] = {1, 2, 4};
-  const std::string base = quizIdentity(a, 3, b, 3);
-  EXPECT_EQ(base.size(), 16u);
-  EXPECT_EQ(base, quizIdentity(a, 3, b, 3));
-  EXPECT_NE(base, quizIdentity(b, 3, a, 3));
-  EXPECT_NE(base, quizIdentity(a, 2, b, 3));
-  EXPECT_NE(quizIdentity(a, 3, a, 0), quizIdentity(a, 2, a + 2, 1));  // where one ends counts
-}
-
 TEST(WebPage, Base64AsRfc4648) {
   struct Case {
     const char* bytes;

@@ -1,6 +1,6 @@
-// What a pupil sees: the window's first size with the focused field in view,
-// scrolling that survives maximizing, header texts whole, answer pictures
-// whole in their own shape.
+// A scenario of the whole player, not one source. What a pupil sees: the
+// window's first size with the focused field in view, scrolling that survives
+// maximizing, header texts whole, answer pictures whole in their own shape.
 #include <gtest/gtest.h>
 
 #include <windows.h>

@@ -1,7 +1,8 @@
-// The photos fixture, whose pictures quizpack build had to turn, convert or
-// reduce (a phone photo on its side, a transparent PNG, a progressive JPEG, a
-// BMP with a version 5 header, a small GIF it keeps): the question panel shows
-// each one upright, at the size its fit gives, in the colours it had.
+// A scenario from quizpack build to the player's panel, not one source: the
+// photos fixture, whose pictures quizpack build had to turn, convert or reduce
+// (a phone photo on its side, a transparent PNG, a progressive JPEG, a BMP with
+// a version 5 header, a small GIF it keeps): the question panel shows each one
+// upright, at the size its fit gives, in the colours it had.
 #include <gtest/gtest.h>
 
 #include <windows.h>

@@ -11,6 +11,7 @@
 
 #include "answers/results_file.h"
 #include "app/main_window.h"
+#include "ui/questions/answer_field.h"
 #include "player_session.h"
 #include "vocabulary/ids.h"
 
@@ -25,7 +26,7 @@ TEST(ResultsFile, AFailedWriteKeepsThePreviousAnswers) {
   // cannot replace it, and the old ones must survive whole.
   HANDLE holder = CreateFileA(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-  saveResults(questionPanel);
+  saveResults(typedAnswers(questionPanel));
   CloseHandle(holder);
   EXPECT_EQ(readFileBytes(name), "Paris\r\n");
   EXPECT_FALSE(fileExists(std::string(name) + ".new"));

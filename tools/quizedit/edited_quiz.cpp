@@ -23,6 +23,16 @@ bool usesHints(const EditedQuiz& quiz) { return readsHintTexts(quiz.hintMode); }
 bool usesMedia(const EditedQuiz& quiz) { return mediaKindOf(quiz.mediaKind) != MediaKind::text; }
 bool usesAnswerPictures(const EditedQuiz& quiz) { return showsAnswerPictures(quiz.mediaKind, quiz.hintMode); }
 
+bool usesField(const EditedQuiz& quiz, Field field) {
+  switch (field) {
+    case Field::answer2: return usesAnswer2(quiz);
+    case Field::hint: return usesHints(quiz);
+    case Field::media: return usesMedia(quiz);
+    case Field::answerPicture: return usesAnswerPictures(quiz);
+    default: return true;
+  }
+}
+
 int addQuestion(EditedQuiz& quiz, int before) {
   int count = static_cast<int>(quiz.questions.size());
   int at = before < 0 || before >= count ? count : before;

@@ -54,6 +54,9 @@ bool usesColumns(const EditedQuiz& quiz);
 bool usesHints(const EditedQuiz& quiz);
 bool usesMedia(const EditedQuiz& quiz);
 bool usesAnswerPictures(const EditedQuiz& quiz);
+// The same for any field of a question: those four by the rules above, every
+// other one always.
+bool usesField(const EditedQuiz& quiz, Field field);
 
 // The list's edits. Each returns the index of the question selected after it
 // (-1 when none is left), and does nothing out of range.

@@ -57,6 +57,7 @@
 #define PROGRESS_ID 1304
 #define CREATE_PAGE_BUTTON_ID 1305
 #define STATUS_LINE_ID 1306
+#define WORK_AREA_RULE_ID 1307
 
 // Menu and keyboard commands (the buttons send their own ids).
 #define NEW_COMMAND 40001

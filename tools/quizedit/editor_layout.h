@@ -1,11 +1,19 @@
-// The window's layout follows its size: the list of questions takes the extra
-// height, the text fields and lists the extra width, and the preview and the
-// build buttons keep to the right edge. A window smaller than the template
-// (a laptop at 125 %, a small screen) keeps every control at its size and
-// scrolls the form instead, so that nothing is cut or out of reach.
+// The window's layout follows its size. At its foot, always in view, stands
+// the work area: what the editor is doing, the problems list and a row of
+// actions (Essayer and the buttons that create the quiz). Above it the form scrolls: the list of
+// questions takes the extra height, the text fields and lists the extra
+// width, and the preview keeps to the right edge. A window smaller than the
+// form (a laptop at 125 %, a small screen) keeps every control at its size and
+// scrolls the form, never the work area, so that nothing is cut or out of reach.
+//
+// Every control that the dialog template places below the problems label
+// belongs to the work area; its buttons are the actions, in template order,
+// laid out in rows that wrap. Adding an action is adding its button there.
 #pragma once
 
 #include <windows.h>
+
+#include <vector>
 
 // Notes where the template put every control, at the window's first size.
 void recordLayout(HWND window);
@@ -21,5 +29,7 @@ void scrollForm(HWND window, int bar, int code);
 void scrollFormByWheel(HWND window, int delta);
 // Scrolls the form so that the control shows whole, when it can.
 void bringIntoView(HWND window, HWND child);
-// How far the form is scrolled, in pixels.
-POINT formScroll();
+// The height of the form's view: the client area above the work area.
+int formViewHeight(HWND window);
+// The action buttons' ids, in the order they are laid out.
+std::vector<int> actionButtons();

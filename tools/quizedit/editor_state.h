@@ -39,7 +39,10 @@ struct EditorState {
   bool building = false;
   bool tryOnly = false;      // the build is "Essayer": start it when done
   std::wstring buildOutput;
-  DWORD triedProcess = 0;  // the quiz Essayer started last
+  // The quiz Essayer started last, held open until the next trial: while its
+  // handle is open Windows gives its id to no other process.
+  HANDLE triedProcess = nullptr;
+  DWORD triedProcessId = 0;
   std::vector<std::wstring> triedFolders;  // Essayer's, removed when the editor closes
   BuildOutcome outcome;      // written by the worker, read once its end is posted
 };

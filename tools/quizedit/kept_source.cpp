@@ -159,19 +159,6 @@ Field fieldOfKey(const std::string& key) {
   return Field::title;
 }
 
-// Whether a key that the fixed form leaves out (an empty value, a column
-// caption with one answer) may stay as the teacher wrote it: the quiz still
-// gives it a meaning, so the source still reads.
-bool stillAllowed(const EditedQuiz& quiz, Field field) {
-  switch (field) {
-    case Field::answer2: return usesAnswer2(quiz);
-    case Field::hint: return usesHints(quiz);
-    case Field::media: return usesMedia(quiz);
-    case Field::answerPicture: return usesAnswerPictures(quiz);
-    default: return true;
-  }
-}
-
 // One block written again: each original key kept byte for byte when its value
 // is the same, rewritten when it changed, left out (its comments kept) when the
 // quiz no longer has it; the new keys after the last key that comes before them
@@ -194,7 +181,10 @@ class BlockMerge {
       Field field = fieldOfKey(entry.key);
       int rank = rankOf(entry.key);
       Piece piece{entry.above, rank};
-      if (unchanged(field) && stillAllowed(quiz_, field)) {
+      // A key that the fixed form leaves out (an empty value, a column caption
+      // with one answer) stays as the teacher wrote it while the quiz still
+      // gives it a meaning, so the source still reads.
+      if (unchanged(field) && usesField(quiz_, field)) {
         piece.lines.push_back(entry.line);
       } else if (rank >= 0) {
         piece.lines.push_back(wanted_[rank].line + endOf(entry.line));

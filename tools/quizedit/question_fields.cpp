@@ -40,16 +40,7 @@ EditedQuestion* selectedQuestion() {
   return editor.selected >= 0 && editor.selected < count ? &editor.quiz.questions[editor.selected] : nullptr;
 }
 
-bool fieldUsed(Field field) {
-  const EditedQuiz& quiz = editor.quiz;
-  switch (field) {
-    case Field::answer2: return usesAnswer2(quiz);
-    case Field::hint: return usesHints(quiz);
-    case Field::media: return usesMedia(quiz);
-    case Field::answerPicture: return usesAnswerPictures(quiz);
-    default: return true;
-  }
-}
+bool fieldUsed(Field field) { return usesField(editor.quiz, field); }
 
 void enableFields(bool any) {
   for (const FieldControl& f : questionFields) enableControl(f.id, any && fieldUsed(f.field));

@@ -10,6 +10,7 @@
 #include "controls.h"
 #include "edited_source.h"
 #include "editor_ids.h"
+#include "editor_layout.h"
 #include "editor_state.h"
 #include "editor_texts.h"
 #include "file_dialogs.h"
@@ -95,13 +96,12 @@ void build(EditedQuiz quiz, std::string folder, std::wstring output, HWND window
 
 void showBuilding(bool building) {
   editor.building = building;
-  enableControl(TRY_BUTTON_ID, !building);
-  enableControl(CREATE_BUTTON_ID, !building);
-  enableControl(CREATE_PAGE_BUTTON_ID, !building);
+  // Every action, and its menu item of the same id, waits for the build.
   HMENU menu = GetMenu(editor.window);
-  EnableMenuItem(menu, TRY_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
-  EnableMenuItem(menu, CREATE_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
-  EnableMenuItem(menu, CREATE_PAGE_BUTTON_ID, building ? MF_GRAYED : MF_ENABLED);
+  for (int id : actionButtons()) {
+    enableControl(id, !building);
+    EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
+  }
   SendMessageW(control(PROGRESS_ID), PBM_SETPOS, 0, 0);
   ShowWindow(control(PROGRESS_ID), building ? SW_SHOW : SW_HIDE);
 }
@@ -115,12 +115,14 @@ BOOL CALLBACK closeWindowOfProcess(HWND window, LPARAM process) {
 
 // The trial started last is closed as the pupil would close it (it keeps its
 // answers file), and ended if it has not gone within two seconds: trials
-// never pile up on top of each other.
+// never pile up on top of each other. Only that very process is touched: its
+// handle, kept since it started, pins its id, and a trial that has already
+// ended is left at that.
 void closeTriedQuiz() {
-  const DWORD id = editor.triedProcess;
-  editor.triedProcess = 0;
-  if (id == 0) return;
-  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);
+  HANDLE process = editor.triedProcess;
+  const DWORD id = editor.triedProcessId;
+  editor.triedProcess = nullptr;
+  editor.triedProcessId = 0;
   if (process == nullptr) return;
   if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) {
     EnumWindows(closeWindowOfProcess, static_cast<LPARAM>(id));
@@ -141,9 +143,9 @@ void startTriedQuiz(const std::wstring& program) {
     tellUser(texts::cannotStart + program, MB_ICONWARNING);
     return;
   }
-  editor.triedProcess = process.dwProcessId;
+  editor.triedProcess = process.hProcess;
+  editor.triedProcessId = process.dwProcessId;
   CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
 }
 
 }  // namespace
@@ -195,6 +197,10 @@ void tryQuizCommand() {
 }
 
 void removeTriedQuizzes() {
+  // The last trial stays open for the teacher; only its handle goes.
+  if (editor.triedProcess != nullptr) CloseHandle(editor.triedProcess);
+  editor.triedProcess = nullptr;
+  editor.triedProcessId = 0;
   // A tried quiz still open keeps its folder: Windows will not remove a running program.
   for (const std::wstring& folder : editor.triedFolders) {
     std::error_code error;

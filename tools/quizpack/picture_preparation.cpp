@@ -8,6 +8,7 @@
 #include "jpeg_walk.h"
 #include "media_type.h"
 #include "picture_structure.h"
+#include "codec/fnv1a.h"
 #include "quiz/quiz_rules.h"
 
 #include "quiz/picture_fit.h"
@@ -222,8 +223,8 @@ bool preparePicture(const uint8_t* bytes, size_t size, const PictureRequest& req
 }
 
 bool PictureVerdicts::decodes(const std::vector<uint8_t>& bytes, std::string& error) {
-  uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+  uint64_t hash = fnv1aStart;
+  fnv1a(hash, bytes.data(), bytes.size());
   auto range = verdicts_.equal_range(hash);
   for (auto it = range.first; it != range.second; ++it) {
     if (*it->second.bytes != bytes) continue;

@@ -10,6 +10,7 @@
 #include "system/window_text.h"
 #include "ui/controls.h"
 #include "ui/header/save_status.h"
+#include "ui/questions/answer_field.h"
 #include "ui/questions/question_panel.h"  // questionPanel, whose answers "Sauver" saves
 #include "ui/text_fit.h"
 #include "vocabulary/ids.h"
@@ -218,7 +219,7 @@ INT_PTR onCommand(HWND panel, WPARAM wParam) {
   if (wParam == static_cast<WPARAM>(linkId)) {
     openWebsite();
   } else if (wParam == MAKEWPARAM(saveButtonId, BN_CLICKED) && questionPanel != nullptr) {
-    saveAnswersOrAsk(GetParent(panel), questionPanel, SaveRequest::onDemand);
+    saveAnswersOrAsk(GetParent(panel), typedAnswers(questionPanel), SaveRequest::onDemand);
   }
   return 0;
 }

@@ -25,6 +25,11 @@ bool fillingFields = false;
 // True while the question panel makes its fields.
 bool makingFields = false;
 
+// What typedAnswers reads into: too large for the stack of a window procedure,
+// and no allocation there. A read while a save waits on its dialog finds the
+// same texts, since the modal dialog keeps the fields as they are.
+TypedAnswers typed;
+
 int controlId(HWND window) { return GetDlgCtrlID(window); }
 
 // Every judgement after start-up saves the answers if one changed, so that a
@@ -32,12 +37,12 @@ int controlId(HWND window) { return GetDlgCtrlID(window); }
 void judgeAndKeep(HWND field) {
   HWND panel = GetParent(field);
   judgeAnswerField(panel, controlId(field));
-  if (!fillingFields) keepAnswers(panel);
+  if (!fillingFields) keepAnswers(typedAnswers(panel));
 }
 
 void saveOnDemand(HWND field) {
   HWND panel = GetParent(field);
-  saveAnswersOrAsk(GetParent(panel), panel, SaveRequest::onDemand);
+  saveAnswersOrAsk(GetParent(panel), typedAnswers(panel), SaveRequest::onDemand);
 }
 
 // The field and its feedback box together, in the panel's client coordinates.
@@ -130,5 +135,14 @@ void fillUnsolvedFields(HWND field) {
   }
   SetFocus(field);
   fillingFields = false;
-  keepAnswers(panel);
+  keepAnswers(typedAnswers(panel));
+}
+
+// What the results file holds: the typed text in code page 1252, with '?'
+// for a character the code page cannot hold.
+const TypedAnswers& typedAnswers(HWND panel) {
+  const int fields = answerFieldCount(*currentQuiz);
+  typed.count = fields < maxAnswerFieldCount ? fields : maxAnswerFieldCount;
+  for (int k = 1; k <= typed.count; ++k) readWindowText(answerFieldWindow(panel, k), typed.line[k - 1], savedReplacement);
+  return typed;
 }

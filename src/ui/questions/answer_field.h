@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "judging/results_lines.h"
+
 // Replaces the window procedure of an answer field with answerFieldProc.
 void subclassAnswerField(HWND field);
 
@@ -20,3 +22,8 @@ void bringAnswerIntoView(HWND field);
 
 // F1: puts the text of field into every field whose box is not "BRAVO".
 void fillUnsolvedFields(HWND field);
+
+// The typed answers of panel's fields, as the results file holds them, read
+// afresh into the one record the panel keeps for them: what the answers are
+// saved from.
+const TypedAnswers& typedAnswers(HWND panel);

@@ -13,7 +13,8 @@ extern HMODULE atlModule;
 extern AttachControlFunction attachControl;  // null when atl.dll or its export is missing
 
 // The temporary file of question number in directory ("" for the current
-// folder): fobbaN.mp3, or fobbaN.avi in a video quiz. False when it does not fit.
+// folder) with extension: fobbaN.mp3 for a sound, fobbaN.avi or fobbaN.mp4 for a
+// video (played_file_type.h tells which). False when it does not fit.
 bool formMediaFileName(const WCHAR* directory, int number, WCHAR (&name)[MAX_PATH], const char* extension);
 
 // For a sound or video quiz: makes this run's folder for the temporary media

@@ -236,7 +236,7 @@ INT_PTR onInitDialog(HWND panel) {
   contentWidth = build.layout.contentWidth();
   contentHeight = build.layout.contentHeight();
   closeSavedAnswers(build.saved);
-  startKeepingAnswers(panel);
+  startKeepingAnswers(typedAnswers(panel));
   updateScrollRanges(panel);
   return TRUE;
 }

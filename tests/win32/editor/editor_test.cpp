@@ -1,7 +1,8 @@
-// The quiz editor under Wine, through its real windows: a picture quiz made
-// through the controls, saved and opened again; the quiz created and played;
-// a quiz program taken apart; problems that point at their field and block
-// creating; the list's buttons and keys; the question before losing changes.
+// A scenario of the whole editor program, not one source: the quiz editor under
+// Wine, through its real windows: a picture quiz made through the controls,
+// saved and opened again; the quiz created and played; a quiz program taken
+// apart; problems that point at their field and block creating; the list's
+// buttons and keys; the question before losing changes.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <new>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -229,24 +231,106 @@ TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
   }
   ASSERT_TRUE(editor.outcome.built);
   EXPECT_NE(editor.buildOutput.find(L"fobba-essai"), std::wstring::npos);
-  HWND tried = waitForTopLevelWindow(editor.triedProcess, mainWindowClass, 20000);
+  HWND tried = waitForTopLevelWindow(editor.triedProcessId, mainWindowClass, 20000);
   ASSERT_NE(tried, nullptr);
   char caption[256] = {};
   SendMessageA(tried, WM_GETTEXT, sizeof caption, reinterpret_cast<LPARAM>(caption));
   EXPECT_NE(std::string(caption).find("Les formes"), std::string::npos) << caption;
 
   // A second Essayer closes the first trial before starting its own.
-  const DWORD first = editor.triedProcess;
+  const DWORD first = editor.triedProcessId;
   HANDLE firstProcess = OpenProcess(SYNCHRONIZE, FALSE, first);
   ASSERT_NE(firstProcess, nullptr);
   press(TRY_BUTTON_ID);
   waitForBuild();
   EXPECT_EQ(WaitForSingleObject(firstProcess, 5000), WAIT_OBJECT_0);
   CloseHandle(firstProcess);
-  EXPECT_NE(editor.triedProcess, first);
-  HWND second = waitForTopLevelWindow(editor.triedProcess, mainWindowClass, 20000);
+  EXPECT_NE(editor.triedProcessId, first);
+  HWND second = waitForTopLevelWindow(editor.triedProcessId, mainWindowClass, 20000);
   ASSERT_NE(second, nullptr);
   PostMessageA(second, WM_CLOSE, 0, 0);
+}
+
+DWORD WINAPI endAtOnce(void*) { return 0; }
+
+// Creates and ends threads until the next id Windows hands out is wanted, so
+// that a process started now takes it; false when wanted is not free (a full
+// round of the free ids went by without it). Wine gives a freed id again once
+// many are free, oldest first; Windows sooner, in no order to count on.
+bool makeIdNext(DWORD wanted) {
+  std::set<DWORD> seen;
+  DWORD before = 0;  // the id freed just ahead of wanted, once it is taken
+  for (int round = 0; round < 200000; ++round) {
+    DWORD id = 0;
+    HANDLE thread = CreateThread(nullptr, 64 * 1024, endAtOnce, nullptr, STACK_SIZE_PARAM_IS_A_RESERVATION, &id);
+    if (thread == nullptr) return false;
+    WaitForSingleObject(thread, INFINITE);
+    if (before != 0) {
+      CloseHandle(thread);
+      if (id == before) return true;
+      continue;
+    }
+    if (id == wanted) {
+      // Free one id of our own, then wanted behind it: once that one comes back, wanted is next.
+      DWORD last = 0;
+      HANDLE other = CreateThread(nullptr, 64 * 1024, endAtOnce, nullptr, STACK_SIZE_PARAM_IS_A_RESERVATION, &last);
+      if (other == nullptr) return false;
+      WaitForSingleObject(other, INFINITE);
+      CloseHandle(other);
+      CloseHandle(thread);
+      before = last;
+      continue;
+    }
+    CloseHandle(thread);
+    if (!seen.insert(id).second) return false;
+  }
+  return false;
+}
+
+// Essayer, the trial closed by the pupil, then another program that happens
+// to get the trial's old id: the next Essayer must leave it alone.
+TEST(QuizEditor, EssayerNeverClosesAProgramThatTookTheTrialsOldId) {
+  std::wstring folder = workFolder(L"essai-id");
+  std::wstring other = folder + L"\\autre.exe";
+  ASSERT_TRUE(CopyFileW(example("capitales.exe").c_str(), other.c_str(), FALSE));
+  EditorSession session;
+  makePictureQuiz(folder);
+  press(TRY_BUTTON_ID);
+  waitForBuild();
+  ASSERT_TRUE(editor.outcome.built);
+  const DWORD trial = editor.triedProcessId;
+  HWND tried = waitForTopLevelWindow(trial, mainWindowClass, 20000);
+  ASSERT_NE(tried, nullptr);
+  HANDLE trialProcess = OpenProcess(SYNCHRONIZE, FALSE, trial);
+  ASSERT_NE(trialProcess, nullptr);
+  PostMessageA(tried, WM_CLOSE, 0, 0);
+  ASSERT_EQ(WaitForSingleObject(trialProcess, 10000), WAIT_OBJECT_0);
+  CloseHandle(trialProcess);
+
+  // The other program: on the trial's id when Windows can give it, elsewhere when the editor still pins it.
+  // Wine frees an ended process's id a moment after its end: try for a few seconds.
+  bool sameId = false;
+  for (DWORD start = GetTickCount(); !sameId && GetTickCount() - start < 3000; Sleep(100)) sameId = makeIdNext(trial);
+  std::wstring commandLine = L"\"" + other + L"\"";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started = {};
+  ASSERT_TRUE(CreateProcessW(other.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                             &startup, &started));
+  CloseHandle(started.hThread);
+  if (sameId) EXPECT_EQ(started.dwProcessId, trial);
+  HWND otherWindow = waitForTopLevelWindow(started.dwProcessId, mainWindowClass, 20000);
+  ASSERT_NE(otherWindow, nullptr);
+
+  press(TRY_BUTTON_ID);
+  waitForBuild();
+  HWND second = waitForTopLevelWindow(editor.triedProcessId, mainWindowClass, 20000);
+  EXPECT_EQ(WaitForSingleObject(started.hProcess, 3000), WAIT_TIMEOUT) << "the other program was closed";
+  EXPECT_TRUE(IsWindow(otherWindow));
+  PostMessageA(otherWindow, WM_CLOSE, 0, 0);
+  if (second != nullptr) PostMessageA(second, WM_CLOSE, 0, 0);
+  WaitForSingleObject(started.hProcess, 10000);
+  CloseHandle(started.hProcess);
 }
 
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {

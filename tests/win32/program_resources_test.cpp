@@ -1,6 +1,7 @@
-// quizpack build over a quiz program that is already there: a write that fails
-// late (a resource that cannot be written, the resources not saved, the
-// checksum) leaves the old program byte for byte, and no copy beside it.
+// program_resources.cpp, writing a quiz into a program: quizpack build over a
+// quiz program that is already there: a write that fails late (a resource that
+// cannot be written, the resources not saved, the checksum) leaves the old
+// program byte for byte, and no copy beside it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
