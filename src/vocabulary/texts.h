@@ -24,6 +24,13 @@ constexpr const char* playerMissingText =
     "\xAB Media Feature Pack \xBB de Microsoft.";
 constexpr const char* mediaCaption = "Information";
 constexpr const char* soundLoadError = "Impossible de charger le fichier audio.";
+// The program Windows plays sounds and videos with is forbidden by a rule of the school's IT.
+constexpr const char* mediaBlockedByPolicyText =
+    "Windows a refus\xE9 de lancer le programme qui lit les sons et les vid\xE9os : une r\xE8gle de "
+    "l'\xE9tablissement (strat\xE9gie de groupe AppLocker, restriction logicielle ou contr\xF4le des "
+    "applications) l'interdit.\r\n\r\nDemandez au responsable informatique d'autoriser le lecteur "
+    "multim\xE9" "dia de Windows (une r\xE8gle d'\xE9" "diteur pour Microsoft Windows), ou d'installer le "
+    "Lecteur Windows Media h\xE9rit\xE9, avec lequel le quiz lit lui-m\xEAme ses sons et ses vid\xE9os.";
 constexpr const char* videoLoadError = "Impossible de charger le fichier vid\xE9o.";
 constexpr const wchar_t* leftoverSoundFile = L"fobba.mp3";
 

@@ -20,6 +20,8 @@
 #include "problems_pane.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
+#include "quiz_file_writer.h"
+#include "system/policy_refusal.h"
 #include "web_page.h"
 
 namespace fs = std::filesystem;
@@ -79,6 +81,9 @@ BuildOutcome buildQuiz(EditedQuiz quiz, const std::string& folder, const std::ws
     std::string error;
     if (isWebPage(output)) {
       outcome.built = writePage(narrowText(output), compiled, outcome.messages);
+    } else if (namesQuizFile(narrowText(output))) {
+      outcome.built = writeQuizFileTo(narrowText(output), compiled, error);
+      if (!outcome.built) outcome.messages.push_back(error);
     } else {
       outcome.built = writeQuizProgram(defaultPlayerPath(), narrowText(output), compiled, error);
       if (!outcome.built) outcome.messages.push_back(error);
@@ -131,16 +136,24 @@ void closeTriedQuiz() {
   CloseHandle(process);
 }
 
-void startTriedQuiz(const std::wstring& program) {
+// The quiz file tried opens in the fobba.exe beside the editor, which IT
+// installed with it: a rule that lets pupils run only what is installed
+// (AppLocker, Windows 11 SE) lets it run, where a program written into the
+// temporary folder would be blocked. Its answers go beside the quiz file.
+void startTriedQuiz(const std::wstring& quizFile) {
   closeTriedQuiz();
-  std::wstring commandLine = L"\"" + program + L"\"";
-  std::wstring folder = fs::path(program).parent_path().wstring();
+  const std::wstring player = widenText(defaultPlayerPath());
+  std::wstring commandLine = L"\"" + player + L"\" \"" + quizFile + L"\"";
+  std::wstring folder = fs::path(quizFile).parent_path().wstring();
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+  if (!CreateProcessW(player.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
                       &process)) {
-    tellUser(texts::cannotStart + program, MB_ICONWARNING);
+    const DWORD error = GetLastError();
+    tellUser(isPolicyRefusal(error) ? texts::blockedByPolicy + player + texts::blockedByPolicyAdvice
+                                    : texts::cannotStart + player,
+             MB_ICONWARNING);
     return;
   }
   editor.triedProcess = process.hProcess;
@@ -175,8 +188,10 @@ bool startBuild(const std::wstring& output, bool tryOnly) {
     return false;
   }
   std::error_code missing;
+  // A quiz file holds no player, but trying it needs the one beside the editor.
+  const bool quizFile = namesQuizFile(narrowText(output));
   std::string player = isWebPage(output) ? webPagePath() : defaultPlayerPath();
-  if (!fs::is_regular_file(fs::u8path(player), missing)) {
+  if ((!quizFile || tryOnly) && !fs::is_regular_file(fs::u8path(player), missing)) {
     tellUser((isWebPage(output) ? texts::pageMissing : texts::playerMissing) + widenText(player), MB_ICONWARNING);
     return false;
   }
@@ -193,7 +208,7 @@ void tryQuizCommand() {
   std::error_code error;
   fs::create_directories(folder, error);
   editor.triedFolders.push_back(folder.wstring());
-  startBuild((folder / L"essai.exe").wstring(), true);
+  startBuild((folder / L"essai.fobba").wstring(), true);
 }
 
 void removeTriedQuizzes() {
@@ -220,6 +235,13 @@ void createPageCommand() {
   std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".html")
                                                      : fs::path(editor.sourcePath).replace_extension(L".html").wstring();
   std::wstring output = askSaveFile(texts::pageFilter, L"html", suggested);
+  if (!output.empty()) startBuild(output, false);
+}
+
+void createQuizFileCommand() {
+  std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".fobba")
+                                                     : fs::path(editor.sourcePath).replace_extension(L".fobba").wstring();
+  std::wstring output = askSaveFile(texts::quizFileFilter, L"fobba", suggested);
   if (!output.empty()) startBuild(output, false);
 }
 
