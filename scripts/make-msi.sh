@@ -17,7 +17,9 @@ build=$(realpath -m "${1:-$root/build/i686}")
 output=$(realpath -m "${2:-$build/fobba.msi}")
 files=$(dirname "$output")/fobba-msi-files
 
-version=$(sed -n 's/^#define FOBBA_VERSION_TEXT "\(.*\)"$/\1/p' "$root/src/resources/version.h")
+# FOBBA_MSI_VERSION packs the programs under another version number: its test
+# installs one version over another to see the older one replaced.
+version=${FOBBA_MSI_VERSION:-$(sed -n 's/^#define FOBBA_VERSION_TEXT "\(.*\)"$/\1/p' "$root/src/resources/version.h")}
 [ -n "$version" ] || { echo "make msi: no version in src/resources/version.h" >&2; exit 1; }
 # The upgrade code never changes (installer/fobba.wxs); each version's product
 # code is made from it and the version, so that the same version always has the

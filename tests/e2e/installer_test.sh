@@ -6,8 +6,9 @@
 # Files with the .fobba file type (HKCR\.fobba names the ProgID, whose
 # "Ouvrir" runs the installed player) and the editor's shortcut; the
 # installed player plays quiz files and quiz programs, and a shell open of a
-# .fobba shows the quiz (e2e_tests Installed.*); msiexec /x removes the
-# files, the folder, the file type and the shortcut.
+# .fobba shows the quiz (e2e_tests Installed.*); a newer version installed
+# over it replaces it; msiexec /x removes the files, the folder, the file
+# type and the shortcut.
 # Usage: installer_test.sh SOURCE-ROOT BUILD-FOLDER E2E-TESTS.exe WORK-FOLDER
 set -uo pipefail
 root=$1 build=$2 tests=$3 work=$4
@@ -63,15 +64,31 @@ wine_ reg query 'HKCR\Fobba.QuizFile\shell\open\command' /ve 2>/dev/null | tr -d
   grep -qF "\"$installed\\fobba.exe\" \"%1\"" || fail "the file type does not open with the installed player"
 wine_ reg query 'HKCR\Fobba.QuizFile\shell\open' /ve 2>/dev/null | grep -q "Ouvrir" || fail "the verb does not read Ouvrir"
 # Wine puts a per-machine shortcut in the user's Start menu, Windows in the common one.
-shortcut=$(find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu" \
-  "$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu" -name '*diteur de quiz Fobba.lnk' 2>/dev/null)
+shortcut=$(find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu" "$WINEPREFIX/drive_c/users" \
+  -path '*Start Menu*' -name '*diteur de quiz Fobba.lnk' 2>/dev/null | head -n 1)
 [ -n "$shortcut" ] || fail "no Start-menu shortcut for the editor"
 
 FOBBA_INSTALLED_PLAYER="$installed\\fobba.exe" timeout 120 wine "$tests" --gtest_filter='Installed.*' \
   >"$work/installed.txt" 2>&1
 grep -q "\[  PASSED  \] 3 tests" "$work/installed.txt" || fail "the installed player: $(grep -E 'Failure|FAILED|Expected|Which|SKIPPED' "$work/installed.txt" | head -20)"
 
+# A newer version over it replaces it: one Fobba installed, the newer one.
+installed_versions() {
+  wine_ reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
+    grep -A1 -E 'DisplayName +REG_SZ +Fobba$' | sed -n 's/.*DisplayVersion *REG_SZ *//p' | tr '\n' ' '
+}
+[ "$(installed_versions)" = "$(sed -n 's/^#define FOBBA_VERSION_TEXT "\(.*\)"$/\1/p' "$root/src/resources/version.h") " ] ||
+  fail "the installed versions: $(installed_versions)"
+newer=$work/newer
+mkdir -p "$newer"
+FOBBA_MSI_VERSION=99.0.0 "$root/scripts/make-msi.sh" "$build" "$newer/fobba.msi" >/dev/null 2>&1 || fail "make-msi.sh 99.0.0"
+wine_ msiexec /i "$(winepath -w "$newer/fobba.msi")" /qn || fail "msiexec /i of the newer version failed ($?)"
+[ "$(installed_versions)" = "99.0.0 " ] || fail "after an upgrade, the installed versions: $(installed_versions)"
+[ -f "$folder/fobba.exe" ] || fail "the upgrade removed fobba.exe"
+msi=$(winepath -w "$newer/fobba.msi")
+
 wine_ msiexec /x "$msi" /qn || fail "msiexec /x failed ($?)"
+[ -z "$(installed_versions)" ] || fail "uninstalling left installed versions: $(installed_versions)"
 [ -e "$folder" ] && fail "uninstalling left $installed: $(ls -A "$folder")"
 wine_ reg query 'HKCR\.fobba' >/dev/null 2>&1 && fail "uninstalling left HKCR\\.fobba"
 wine_ reg query 'HKCR\Fobba.QuizFile' >/dev/null 2>&1 && fail "uninstalling left HKCR\\Fobba.QuizFile"
