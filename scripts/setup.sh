@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build and the tests need.
+# Installs the Debian packages that the build and the tests need, and the npm
+# package that the tests of the page on a learning platform run against.
 # Quiet and quick when everything is already there; never prompts.
 set -euo pipefail
 
@@ -45,12 +46,30 @@ generate_locales() {
   locale-gen >/dev/null
 }
 
+# npm comes with Node.js where the machine has one of its own; Debian's npm
+# brings both otherwise.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+
+# The learning platform of the tests: npm's scorm-again, the SCORM runtime that
+# platforms embed as their API, at one version, in a folder of the build tree.
+scorm_again_version=3.4.3
+scorm_again_folder="$(cd "$(dirname "$0")/.." && pwd)/build/npm"
+
+install_scorm_again() {
+  local installed="$scorm_again_folder/node_modules/scorm-again/package.json"
+  grep -qs "\"version\": \"$scorm_again_version\"" "$installed" && return 0
+  mkdir -p "$scorm_again_folder"
+  npm install --prefix "$scorm_again_folder" --no-save --no-audit --no-fund --ignore-scripts --loglevel=error \
+    "scorm-again@$scorm_again_version" >/dev/null
+}
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
   generate_locales
+  install_scorm_again
   exit 0
 fi
 
@@ -65,3 +84,4 @@ dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i3
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 generate_locales
+install_scorm_again

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "quiz/quiz_content.h"
+#include "quiz/quiz_rules.h"
 
 namespace {
 
@@ -103,12 +104,87 @@ char capitalOf(char letter) {
 
 }  // namespace
 
+JudgingOptions judgingOptionsFromBits(int bits) {
+  JudgingOptions options;
+  options.accentedCapitals = (bits & 1) != 0;
+  options.optionalAccents = (bits & 2) != 0;
+  options.alikeApostrophes = (bits & 4) != 0;
+  options.spellingSeparator = (bits & 8) != 0 ? storedSpellingSeparator : '\0';
+  return options;
+}
+
 void upperCase(char* text, JudgingOptions options) {
   if (!options.accentedCapitals) {
     upperCaseAscii(text);
     return;
   }
   for (char* c = text; *c != '\0'; ++c) *c = capitalOf(*c);
+}
+
+namespace {
+
+// The plain letters of the Windows-1252 bytes 0xC0 to 0xFF; '\0' where the
+// byte is no accented form of a to z (and for the ligatures, written out below).
+constexpr char plainLetters[64 + 1] =
+    "AAAAAA\0CEEEEIIII"   // C0-CF: \xC6 is a ligature
+    "\0NOOOOO\0\0UUUUY\0\0"  // D0-DF: \xD0 \xD7 \xD8 \xDE \xDF stay
+    "aaaaaa\0ceeeeiiii"   // E0-EF: \xE6 is a ligature
+    "\0nooooo\0\0uuuuy\0y";  // F0-FF: \xF0 \xF7 \xF8 \xFE stay
+
+// The one or two plain letters that a byte folds to; the byte itself otherwise.
+int foldedLetters(unsigned char byte, char (&out)[2]) {
+  switch (byte) {
+    case 0x8C: out[0] = 'O'; out[1] = 'E'; return 2;
+    case 0x9C: out[0] = 'o'; out[1] = 'e'; return 2;
+    case 0xC6: out[0] = 'A'; out[1] = 'E'; return 2;
+    case 0xE6: out[0] = 'a'; out[1] = 'e'; return 2;
+    case 0x8A: out[0] = 'S'; return 1;
+    case 0x9A: out[0] = 's'; return 1;
+    case 0x8E: out[0] = 'Z'; return 1;
+    case 0x9E: out[0] = 'z'; return 1;
+    case 0x9F: out[0] = 'Y'; return 1;
+    default: break;
+  }
+  out[0] = byte >= 0xC0 && plainLetters[byte - 0xC0] != '\0' ? plainLetters[byte - 0xC0] : static_cast<char>(byte);
+  return 1;
+}
+
+}  // namespace
+
+void foldAccents(char* text) {
+  char folded[textSize];
+  int length = 0;
+  for (const char* c = text; *c != '\0' && length < maxTextLength; ++c) {
+    char letters[2];
+    const int count = foldedLetters(static_cast<unsigned char>(*c), letters);
+    for (int k = 0; k < count && length < maxTextLength; ++k) folded[length++] = letters[k];
+  }
+  folded[length] = '\0';
+  std::memcpy(text, folded, static_cast<size_t>(length) + 1);
+}
+
+void unifyApostrophes(char* text) {
+  for (char* c = text; *c != '\0'; ++c) {
+    if (*c == '\x91' || *c == '\x92') *c = '\'';
+  }
+}
+
+void normaliseForJudging(char* text, JudgingOptions options) {
+  if (options.optionalAccents) foldAccents(text);
+  if (options.alikeApostrophes) unifyApostrophes(text);
+  upperCase(text, options);
+}
+
+const char* const verdictsFromBest[10] = {
+    verdictBravo,    verdictQuasiment, verdictPresque, verdictAnagramme, verdictTropLong,
+    verdictTropCourt, verdictPasLoin,  verdictIdee,    verdictFaux,      verdictUnanswered,
+};
+
+int verdictRank(const char* verdict) {
+  for (int rank = 0; rank < 10; ++rank) {
+    if (std::strcmp(verdict, verdictsFromBest[rank]) == 0) return rank;
+  }
+  return 10;
 }
 
 int editDistance(const char* a, const char* b) {
@@ -160,17 +236,12 @@ int containmentScan(const char* expected, const char* typed) {
   return occursIn(shorter, shorterLength, longer, longerLength) ? 2 * sign : 0;
 }
 
-// The expected text is compared as stored (never trimmed); only the typed one
-// loses its surrounding spaces. The first rule that applies gives the verdict.
-const char* verdictFor(const char* expected, const char* typed, JudgingOptions options) {
-  char normalExpected[textSize];
-  char normalTyped[textSize];
-  copyBounded(normalExpected, expected);
-  upperCase(normalExpected, options);
-  copyBounded(normalTyped, typed);
-  trimSpaces(normalTyped);
-  upperCase(normalTyped, options);
+namespace {
 
+// One spelling, already copied and bounded. The expected text is compared as
+// stored (never trimmed); only the typed one loses its surrounding spaces.
+// The first rule that applies gives the verdict.
+const char* verdictForSpelling(char* normalExpected, const char* normalTyped) {
   if (normalTyped[0] == '\0') return verdictUnanswered;
   const int distance = editDistance(normalExpected, normalTyped);
   if (distance == 0) return verdictBravo;
@@ -184,4 +255,42 @@ const char* verdictFor(const char* expected, const char* typed, JudgingOptions o
   if (containment == 2) return verdictTropLong;
   if (containment == -2) return verdictForShorterPart(expectedLength, typedLength);
   return verdictForSimilarity(expectedLength, typedLength, distance);
+}
+
+}  // namespace
+
+const char* verdictFor(const char* expected, const char* typed, JudgingOptions options) {
+  char normalTyped[textSize];
+  copyBounded(normalTyped, typed);
+  trimSpaces(normalTyped);
+  normaliseForJudging(normalTyped, options);
+
+  char normalExpected[textSize];
+  copyBounded(normalExpected, expected);
+  if (options.spellingSeparator == '\0' || std::strchr(normalExpected, options.spellingSeparator) == nullptr) {
+    normaliseForJudging(normalExpected, options);
+    return verdictForSpelling(normalExpected, normalTyped);
+  }
+
+  // Empty spellings (separators side by side, or at an end) accept nothing;
+  // an answer made of separators only is judged as the empty answer.
+  const char* best = nullptr;
+  const char* start = normalExpected;
+  while (best != verdictBravo) {
+    const char* end = std::strchr(start, options.spellingSeparator);
+    const size_t length = end != nullptr ? static_cast<size_t>(end - start) : std::strlen(start);
+    if (length > 0) {
+      char spelling[textSize];
+      std::memcpy(spelling, start, length);
+      spelling[length] = '\0';
+      normaliseForJudging(spelling, options);
+      const char* verdict = verdictForSpelling(spelling, normalTyped);
+      if (best == nullptr || verdictRank(verdict) < verdictRank(best)) best = verdict;
+    }
+    if (end == nullptr) break;
+    start = end + 1;
+  }
+  if (best != nullptr) return best;
+  char empty[1] = {'\0'};
+  return verdictForSpelling(empty, normalTyped);
 }

@@ -24,15 +24,53 @@ void trimSpaces(char* text);
 void upperCaseAscii(char* text);
 
 // How a quiz compares letters. A quiz that says nothing folds a to z only, so
-// that "CAF\xC9" is one letter off "caf\xE9"; with accentedCapitals every
-// Windows-1252 letter that has a capital is folded to it as well (\xE9 to \xC9,
-// \x9C to \x8C, \xFF to \x9F...), while \xD7, \xF7, \xDF and \xB5 stay.
+// that "CAF\xC9" is one letter off "caf\xE9"; each choice below is one that a
+// quiz states in an option field of its text, so that older quizzes judge as
+// they always did.
 struct JudgingOptions {
+  // Every Windows-1252 letter that has a capital is folded to it as well (\xE9
+  // to \xC9, \x9C to \x8C, \xFF to \x9F...), while \xD7, \xF7, \xDF and \xB5 stay.
   bool accentedCapitals = false;
+  // Accented letters count as their plain letter and the ligatures as their two
+  // letters, in both cases (foldAccents): "geneve" is "GEN\xC8VE", "oeil" is "\x8CIL".
+  bool optionalAccents = false;
+  // The apostrophes ' \x92 \x91 are one letter (unifyApostrophes).
+  bool alikeApostrophes = false;
+  // The byte between the accepted spellings of an expected answer; '\0' when
+  // the whole expected text is one spelling.
+  char spellingSeparator = '\0';
 };
+
+// The options as bits, for the tests that compare judgements made elsewhere
+// (the WebAssembly module) with these: 1 accented capitals, 2 optional
+// accents, 4 alike apostrophes, 8 spellings separated by '\x1F'.
+constexpr int judgingOptionBitCount = 4;
+JudgingOptions judgingOptionsFromBits(int bits);
 
 // Upper-cases in place as the options say: upperCaseAscii, or every letter.
 void upperCase(char* text, JudgingOptions options);
+
+// Writes each accented letter as its plain letter and \x8C \x9C \xC6 \xE6 as
+// OE oe AE ae, in place, in a textSize buffer. A text that grows past 259
+// bytes keeps its first 259. Letters that are no accented form of a to z
+// (\xDF, \xD8, \xF8, \xD0, \xF0, \xDE, \xFE) stay.
+void foldAccents(char* text);
+
+// Writes the typographic apostrophes \x92 and \x91 as ', in place.
+void unifyApostrophes(char* text);
+
+// The text as the comparison sees it, in place (a textSize buffer): accents
+// and apostrophes as the options say, then upper-cased. Typed texts are
+// trimmed first; expected texts are compared as stored.
+void normaliseForJudging(char* text, JudgingOptions options);
+
+// The verdicts from the most favourable down. When an answer has several
+// spellings, the verdict is that of the spelling ranked first here.
+extern const char* const verdictsFromBest[10];
+
+// The place of a verdict in verdictsFromBest, 0 for "BRAVO"; 10 for a text
+// that is no verdict.
+int verdictRank(const char* verdict);
 
 // Levenshtein distance with unit costs, bytes compared as bytes. Only the first
 // 259 bytes of a longer text are read.
@@ -50,5 +88,7 @@ void sortLetters(char* text);
 int containmentScan(const char* expected, const char* typed);
 
 // Judges typed against expected and returns one of the ten verdicts. Works on
-// copies: neither argument is changed.
+// copies: neither argument is changed. With a spelling separator, each
+// non-empty spelling of expected is judged and the most favourable verdict
+// (verdictsFromBest) is given.
 const char* verdictFor(const char* expected, const char* typed, JudgingOptions options = {});

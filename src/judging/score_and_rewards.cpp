@@ -25,14 +25,18 @@ const char* expectedAnswerFor(const QuizContent& quiz, int fieldId) {
   return owner.answer == 1 ? item->answer1 : item->answer2;
 }
 
+// An empty typed text is "?" to verdictFor, yet it is exactly an empty
+// expected answer (the second answer a question leaves empty, say).
 bool answerIsExact(const char* expected, const char* typed, JudgingOptions options) {
-  char e[textSize], t[textSize];
-  copyText(e, expected);
-  copyText(t, typed);
-  trimSpaces(t);
-  upperCase(t, options);
-  upperCase(e, options);
-  return std::strcmp(e, t) == 0;
+  char trimmed[textSize];
+  copyText(trimmed, typed);
+  trimSpaces(trimmed);
+  if (trimmed[0] == '\0') {
+    for (const char* c = expected; *c != '\0'; ++c)
+      if (options.spellingSeparator == '\0' || *c != options.spellingSeparator) return false;
+    return true;
+  }
+  return std::strcmp(verdictFor(expected, trimmed, options), verdictBravo) == 0;
 }
 
 int scoreFromVerdicts(const char* const* verdicts, int questionCount, int answersPerQuestion) {

@@ -18,11 +18,13 @@ int fieldIdFor(int question, int answer, int answersPerQuestion);
 // The expected answer of a field, or null when the field belongs to no question.
 const char* expectedAnswerFor(const QuizContent& quiz, int fieldId);
 
-// How the quiz compares letters: its own choice of accented capitals.
-inline JudgingOptions judgingOptionsOf(const QuizContent& quiz) { return {quiz.accentedCapitals}; }
+// How the quiz compares answers: the choices its option fields state.
+inline JudgingOptions judgingOptionsOf(const QuizContent& quiz) {
+  return {quiz.accentedCapitals, quiz.optionalAccents, quiz.alikeApostrophes, quiz.spellingSeparator};
+}
 
-// True when typed, trimmed and upper-cased, equals expected upper-cased, both
-// upper-cased as the options say.
+// True when typed is exactly one of expected's spellings, once both are
+// normalised as the options say: the verdict would be "BRAVO".
 bool answerIsExact(const char* expected, const char* typed, JudgingOptions options = {});
 
 // Questions all of whose verdicts are "BRAVO"; verdicts holds one text per

@@ -26,6 +26,9 @@ QuizContent::QuizContent()
       backgroundBlue(150),
       backgroundGreen(95),
       accentedCapitals(false),
+      optionalAccents(false),
+      alikeApostrophes(false),
+      spellingSeparator('\0'),
       firstItem(nullptr),
       lastItem(nullptr) {}
 

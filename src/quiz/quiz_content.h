@@ -39,7 +39,12 @@ struct QuizContent {
   uint8_t backgroundRed;
   uint8_t backgroundBlue;
   uint8_t backgroundGreen;
-  bool accentedCapitals;  // the quiz folds accented letters too when judging (an option field of its text)
+  // How answers are judged, each stated by an option field of the quiz text
+  // (quiz_rules.h); a quiz without them judges as every quiz before them.
+  bool accentedCapitals;   // accented letters are folded to their capitals too
+  bool optionalAccents;    // accented letters count as plain ones, ligatures as two letters
+  bool alikeApostrophes;   // ' and the typographic apostrophes are one letter
+  char spellingSeparator;  // between an answer's accepted spellings; '\0': one spelling
   QuizItem* firstItem;
   QuizItem* lastItem;
 };

@@ -61,3 +61,13 @@ constexpr int pictureBoxSize = 260;
 // known option is passed over.
 // With this one the quiz judges capitals with accents (\xC9 is \xE9's capital).
 inline constexpr char accentedCapitalsOption[] = "capitals=accents";
+// Accents and ligatures are not graded: "geneve" is "GEN\xC8VE", "oeil" "\x8CIL".
+inline constexpr char optionalAccentsOption[] = "accents=optional";
+// The apostrophes ' \x92 \x91 are one letter, whichever the teacher typed.
+inline constexpr char alikeApostrophesOption[] = "apostrophes=alike";
+// An answer may hold several accepted spellings: the option is this prefix and
+// the one byte that stands between them in the answer fields. The field
+// separator "|" cannot be it, so quizpack writes storedSpellingSeparator, a
+// control byte (the unit separator) that no text of a quiz holds.
+inline constexpr char alternativesOptionPrefix[] = "alternatives=";
+inline constexpr char storedSpellingSeparator = '\x1F';

@@ -57,12 +57,23 @@ bool readHints(QuizContent& quiz, const uint8_t* text, size_t length, size_t& po
   return true;
 }
 
+// The separator that an "alternatives=" field names: its one byte after the
+// prefix. Any other field leaves the separator as it was.
+char separatorNamedBy(const char* field, char separator) {
+  const size_t prefix = sizeof alternativesOptionPrefix - 1;
+  if (std::strncmp(field, alternativesOptionPrefix, prefix) != 0 || std::strlen(field) != prefix + 1) return separator;
+  return field[prefix];
+}
+
 // The option fields after the colour bytes. A field cut by the end of the text
 // is not an option; nothing here makes the text incomplete.
 void readOptions(QuizContent& quiz, const uint8_t* text, size_t length, size_t position) {
   char field[textSize];
   while (position < length && readField(text, length, position, field)) {
     if (std::strcmp(field, accentedCapitalsOption) == 0) quiz.accentedCapitals = true;
+    if (std::strcmp(field, optionalAccentsOption) == 0) quiz.optionalAccents = true;
+    if (std::strcmp(field, alikeApostrophesOption) == 0) quiz.alikeApostrophes = true;
+    quiz.spellingSeparator = separatorNamedBy(field, quiz.spellingSeparator);
   }
 }
 

@@ -154,11 +154,11 @@ FOBBA_EXPORT(fobba_read_answers) void fobbaReadAnswers(uint32_t size) {
 }
 
 // Judges the pair (expected, typed) of code page 1252 bytes in the input, the
-// expected text first, each followed by a zero byte, with or without the
-// accented capitals of a quiz; for the tests that hold the module's verdicts
-// against the native ones.
+// expected text first, each followed by a zero byte, with the judging options
+// of a quiz given as bits (judgingOptionsFromBits); for the tests that hold
+// the module's verdicts against the native ones.
 FOBBA_EXPORT(fobba_verdict_of_pair)
-uint32_t fobbaVerdictOfPair(uint32_t expectedLength, uint32_t typedLength, int accentedCapitals) {
+uint32_t fobbaVerdictOfPair(uint32_t expectedLength, uint32_t typedLength, int optionBits) {
   outputBytes.clear();
   if (static_cast<uint64_t>(expectedLength) + typedLength + 2 > input.size()) return 0;
   std::string expected(reinterpret_cast<const char*>(input.data()), expectedLength);
@@ -166,8 +166,6 @@ uint32_t fobbaVerdictOfPair(uint32_t expectedLength, uint32_t typedLength, int a
   char e[textSize], t[textSize];
   copyText(e, expected.c_str());
   copyText(t, typed.c_str());
-  JudgingOptions options;
-  options.accentedCapitals = accentedCapitals != 0;
-  outputBytes = verdictFor(e, t, options);
+  outputBytes = verdictFor(e, t, judgingOptionsFromBits(optionBits));
   return static_cast<uint32_t>(outputBytes.size());
 }

@@ -144,4 +144,12 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
     COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py ${CMAKE_BINARY_DIR}/quizzes
             ${FOBBA_SCREENS} $<TARGET_FILE:quizpack> ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
   set_tests_properties(web_pages PROPERTIES LABELS web TIMEOUT 180)
+  # The packages for learning platforms: their manifests, and the page in a
+  # platform's frame against npm's scorm-again (scripts/setup.sh installs it),
+  # served over http from 127.0.0.1.
+  add_test(NAME web_platform
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/platform_test.py ${CMAKE_BINARY_DIR}/quizzes
+            ${FOBBA_SCREENS} ${CMAKE_SOURCE_DIR}/build/npm/node_modules/scorm-again/dist $<TARGET_FILE:quizpack>
+            ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
+  set_tests_properties(web_platform PROPERTIES LABELS web TIMEOUT 180)
 endif()

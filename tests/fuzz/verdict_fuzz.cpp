@@ -49,10 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(expectedBefore, expected.get(), bufferSize);
   std::memcpy(typedBefore, typed.get(), bufferSize);
 
-  const char* verdict = verdictFor(expected.get(), typed.get());
-
-  if (!isOneOfTheVerdicts(verdict)) std::abort();
-  if (std::memcmp(expected.get(), expectedBefore, bufferSize) != 0) std::abort();
-  if (std::memcmp(typed.get(), typedBefore, bufferSize) != 0) std::abort();
+  // Under every combination of a quiz's judging options.
+  for (int bits = 0; bits < 1 << judgingOptionBitCount; ++bits) {
+    const char* verdict = verdictFor(expected.get(), typed.get(), judgingOptionsFromBits(bits));
+    if (!isOneOfTheVerdicts(verdict)) std::abort();
+    if (std::memcmp(expected.get(), expectedBefore, bufferSize) != 0) std::abort();
+    if (std::memcmp(typed.get(), typedBefore, bufferSize) != 0) std::abort();
+  }
   return 0;
 }

@@ -144,6 +144,192 @@ TEST(VerdictFor, AccentedCapitalsCountOnlyWhenTheQuizAsksForThem) {
   expectVerdicts(without);
 }
 
+// Pairs judged with one option of a quiz and without it.
+struct OptionPair {
+  std::string expected, typed;
+  const char* withOption;
+  const char* without;
+};
+
+void expectWithAndWithout(const std::vector<OptionPair>& pairs, JudgingOptions with, JudgingOptions without) {
+  std::vector<VerdictCase> withCases, withoutCases;
+  for (const OptionPair& pair : pairs) {
+    withCases.push_back({pair.expected, pair.typed, pair.withOption});
+    withoutCases.push_back({pair.expected, pair.typed, pair.without});
+  }
+  {
+    SCOPED_TRACE("with the option");
+    expectVerdicts(withCases, with);
+  }
+  SCOPED_TRACE("without it");
+  expectVerdicts(withoutCases, without);
+}
+
+JudgingOptions optionalAccents(bool capitals = false) {
+  JudgingOptions options;
+  options.optionalAccents = true;
+  options.accentedCapitals = capitals;
+  return options;
+}
+
+JudgingOptions alikeApostrophes(bool capitals) {
+  JudgingOptions options;
+  options.alikeApostrophes = true;
+  options.accentedCapitals = capitals;
+  return options;
+}
+
+JudgingOptions spellings(char separator = '\x1F') {
+  JudgingOptions options;
+  options.spellingSeparator = separator;
+  return options;
+}
+
+// What a French keyboard types without effort counts as the accented letters
+// and ligatures, and the lengths that the rules measure are the folded ones.
+TEST(VerdictFor, OptionalAccentsFoldAccentsAndLigatures) {
+  expectWithAndWithout(
+      {
+          {"\x8CIL", "oeil", "BRAVO", "Presque"},
+          {"GEN\xC8VE", "geneve", "BRAVO", "Quasiment"},
+          {"BESAN\xC7ON", "Besancon", "BRAVO", "Quasiment"},
+          {"ATH\xC8NES", "ath\xE8nes", "BRAVO", "Quasiment"},
+          {"Gen\xE8ve", "GEN\xC8VE", "BRAVO", "Quasiment"},
+          {"\xE9t\xE9", "ETE", "BRAVO", "Presque"},
+          {"\x9C" "uvre", "OEUVRE", "BRAVO", "Presque"},
+          {"c\xE6sar", "CAESAR", "BRAVO", "Presque"},
+          {"NO\xCBL", "noel", "BRAVO", "Quasiment"},
+          {"\xEEle", "ile", "BRAVO", "Quasiment"},
+          {"ma\xEFs", "mais", "BRAVO", "Quasiment"},
+          {"h\xF4pital", "hopital", "BRAVO", "Quasiment"},
+          {"o\xF9 s\xFBr a\xEFgu", "ou sur aigu", "BRAVO", "FAUX"},
+          {"capharna\xFCm", "capharnaum", "BRAVO", "Quasiment"},
+          {"\xE0 c\xF4t\xE9", "a cote", "BRAVO", "FAUX"},
+          {"L'HA\xDF", "l'hay", "Quasiment", "Quasiment"},
+          {"\xFF", "Y", "BRAVO", "Quasiment"},
+          {"gen\xE8ve", "geneve", "BRAVO", "Quasiment"},
+          {"\xE9" "cole", "ecoles", "Quasiment", "Presque"},
+          // Seven ligatures are fourteen letters: more than nine, and ten
+          // typed are above 70 % of them.
+          {"\x9C\x9C\x9C\x9C\x9C\x9C\x9C", "oeoeoeoeoe", "Trop court", "FAUX"},
+          {"\x9C", "oe", "BRAVO", "Presque"},
+          {"paris", "PARIS", "BRAVO", "BRAVO"},
+          {"stra\xDF" "e", "strasse", "Presque", "Presque"},
+      },
+      optionalAccents(), JudgingOptions{});
+  expectWithAndWithout({{"\xC9T\xC9", "\xE9t\xE9", "BRAVO", "BRAVO"}, {"\x8CIL", "\x9Cil", "BRAVO", "BRAVO"}},
+                       optionalAccents(true), JudgingOptions{true});
+}
+
+TEST(FoldAccents, WritesThePlainLettersAndNothingElse) {
+  struct Case {
+    std::string text, folded;
+  };
+  const std::vector<Case> cases = {
+      {"\xE9\xE8\xEA\xEB", "eeee"},
+      {"\xE0\xE2\xE7\xEE\xEF\xF4\xF9\xFB\xFC\xFF", "aaciiouuuy"},
+      {"\xC9\xC8\xCA\xCB\xC0\xC2\xC7\xCE\xCF\xD4\xD9\xDB\xDC\x9F", "EEEEAACIIOUUUY"},
+      {"\x9C\x8C\xE6\xC6", "oeOEaeAE"},
+      {"\xE1\xE3\xE4\xE5\xEC\xED\xF1\xF2\xF3\xF5\xF6\xFA\xFD\x9A\x9E", "aaaaiinoooouysz"},
+      {"\xDF\xD8\xF8\xD0\xF0\xDE\xFE\xD7\xF7\xB5\x92'", "\xDF\xD8\xF8\xD0\xF0\xDE\xFE\xD7\xF7\xB5\x92'"},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    char buffer[bufferSize];
+    std::memcpy(buffer, cases[i].text.c_str(), cases[i].text.size() + 1);
+    foldAccents(buffer);
+    EXPECT_EQ(std::string(buffer), cases[i].folded) << "folding \"" << cases[i].text << "\"";
+  }
+  // A text that grows keeps its first 259 bytes.
+  char buffer[bufferSize];
+  std::memset(buffer, '\x9C', 259);
+  buffer[259] = '\0';
+  foldAccents(buffer);
+  std::string expected;
+  while (expected.size() < 259) expected += expected.size() % 2 == 0 ? 'o' : 'e';
+  EXPECT_EQ(std::string(buffer), expected);
+}
+
+TEST(VerdictFor, AlikeApostrophesAreOneLetter) {
+  expectWithAndWithout(
+      {
+          {"L'\xC9" "COLE", "l\x92\xE9" "cole", "BRAVO", "Quasiment"},
+          {"L'\xC9" "COLE", "l\x91\xE9" "cole", "BRAVO", "Quasiment"},
+          {"L\x92\xC9" "COLE", "l'\xE9" "cole", "BRAVO", "Quasiment"},
+          {"aujourd\x92hui", "aujourd\x91hui", "BRAVO", "Quasiment"},
+          {"l'\xEEle d'Yeu", "L\x92\xCELE D\x92YEU", "BRAVO", "Presque"},
+          {"L'\xC9" "COLE", "l\x93\xE9" "cole", "Quasiment", "Quasiment"},
+          {"L'\xC9" "COLE", "l`\xE9" "cole", "Quasiment", "Quasiment"},
+      },
+      alikeApostrophes(true), JudgingOptions{true});
+}
+
+// The verdict is that of the most favourable spelling, whatever their order;
+// beside it, the verdict that the first spelling alone would give.
+TEST(VerdictFor, AnySpellingMayBeRight) {
+  const std::vector<OptionPair> pairs = {
+      {"LOIRE\x1FLA LOIRE", "la Loire", "BRAVO", "Trop long"},
+      {"LOIRE\x1FLA LOIRE", " loire ", "BRAVO", "BRAVO"},
+      {"LOIRE\x1FLA LOIRE", "la loir", "Quasiment", "FAUX"},
+      {"ROME\x1FORMEAU", "orme", "Presque", "Anagramme"},
+      {"ORMEAU\x1FROME", "orme", "Presque", "Presque"},
+      {"ROME\x1FORMES", "orme", "Quasiment", "Anagramme"},
+      {"XYZ\x1FPARIS", "Parisien", "Trop long", "FAUX"},
+      {"LOIRE\x1FLA LOIRE", "  ", "?", "?"},
+  };
+  std::vector<VerdictCase> several, first;
+  for (const OptionPair& pair : pairs) {
+    several.push_back({pair.expected, pair.typed, pair.withOption});
+    first.push_back({pair.expected.substr(0, pair.expected.find('\x1F')), pair.typed, pair.without});
+  }
+  expectVerdicts(several, spellings());
+  expectVerdicts(first);
+  // Empty spellings accept nothing; separators alone are the empty answer.
+  expectVerdicts({{"\x1FPARIS\x1F", "a", "FAUX"}, {"\x1FPARIS\x1F\x1F", "paris", "BRAVO"}, {"\x1F", "a", "Quasiment"}},
+                 spellings());
+  // Without the option the separator is a byte like any other.
+  expectVerdicts({{"LOIRE\x1FLA LOIRE", "loire", "FAUX"}});
+  // Any byte the quiz names may stand between the spellings.
+  expectVerdicts({{"ATHENES/ATHINA", "athina", "BRAVO"}}, spellings('/'));
+  // The options work on each spelling.
+  JudgingOptions all = spellings();
+  all.optionalAccents = true;
+  all.alikeApostrophes = true;
+  expectVerdicts({{"\x8CIL\x1FYEUX", "oeil", "BRAVO"}, {"L'\xC9" "COLE\x1F\xC9" "COLE", "l\x92" "ecole", "BRAVO"}}, all);
+}
+
+// The order in which spellings are preferred, from "BRAVO" down.
+TEST(VerdictsFromBest, ListsEveryVerdictOnceInTheOrderOfPreference) {
+  const char* const order[] = {"BRAVO",      "Quasiment", "Presque",           "Anagramme", "Trop long",
+                               "Trop court", "pas loin",  "y a de l'id\xE9" "e", "FAUX",      "?"};
+  for (int rank = 0; rank < 10; ++rank) {
+    EXPECT_STREQ(verdictsFromBest[rank], order[rank]);
+    EXPECT_EQ(verdictRank(order[rank]), rank);
+  }
+  EXPECT_EQ(verdictRank(""), 10);
+}
+
+// A quiz that states no option is judged as before, and the options change
+// nothing for answers without accents, apostrophes or separators.
+TEST(VerdictFor, TheListedAnswersKeepTheirVerdictsWithTheOptions) {
+  const std::vector<VerdictCase> listed = {
+      {"Paris", "  paris  ", "BRAVO"},        {"Paris", "   ", "?"},
+      {"Paris", "Prais", "Anagramme"},        {"Paris", "Pari", "Quasiment"},
+      {"Paris", "Par", "Presque"},            {"Paris", "Parisien", "Trop long"},
+      {"Paris ", "Paris", "Quasiment"},       {"Constantinople", "Constantin", "Trop court"},
+      {"Constantinople", "Constan", "FAUX"},  {"abcdefghij", "abcdefg", "pas loin"},
+      {"abcdefghijklmnop", "abcdefghijklmxyz", "y a de l'id\xE9" "e"},
+      {"abcdefghijklmno", "abcdefghijklxyz", "FAUX"}, {"le chat", "chat le", "Anagramme"},
+      {"", "a", "Quasiment"},                 {"Paris", "paris\t", "Quasiment"},
+  };
+  JudgingOptions all = spellings();
+  all.optionalAccents = true;
+  all.alikeApostrophes = true;
+  all.accentedCapitals = true;
+  expectVerdicts(listed, all);
+  expectVerdicts(listed, spellings());
+  expectVerdicts(listed, optionalAccents());
+}
+
 // Every byte: the pairs of Windows-1252 letters fold, nothing else moves.
 TEST(UpperCase, AccentedCapitalsFoldEveryLetterPairOfCodePage1252) {
   std::string smalls = "abcdefghijklmnopqrstuvwxyz\x9A\x9C\x9E\xFF";

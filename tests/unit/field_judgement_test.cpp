@@ -116,6 +116,27 @@ TEST(Judgement, AccentedCapitalsUncoverTheHintOnlyInAQuizThatAsksForThem) {
   }
 }
 
+// Another spelling, a folded accent or ligature and a typographic apostrophe
+// uncover the hint, the answer picture and the code as a right answer does,
+// only in a quiz that states them.
+TEST(Judgement, EachJudgingOptionUncoversAsARightAnswerDoes) {
+  for (bool options : {false, true}) {
+    SCOPED_TRACE(options);
+    Board board(2, 3, {{"LOIRE\x1FLA LOIRE", "L'\x8CIL"}});
+    board.quiz.spellingSeparator = options ? '\x1F' : '\0';
+    board.quiz.optionalAccents = options;
+    board.quiz.alikeApostrophes = options;
+    board.type(1, "la loire");
+    Judgement j = board.type(2, "l\x92oeil");
+    EXPECT_STREQ(board.boxes[0].c_str(), options ? verdictBravo : verdictPasLoin);
+    EXPECT_STREQ(j.verdict, options ? verdictBravo : verdictFaux);
+    EXPECT_EQ(board.hintShown[1], options);
+    EXPECT_EQ(board.answerPictureShown[1], options);
+    EXPECT_EQ(board.score, options ? 1 : 0);
+    EXPECT_EQ(board.code, options ? "CODE1" : "      ");
+  }
+}
+
 TEST(Judgement, AnswerPictureFollowsTheHintMode) {
   struct Case {
     int mode;

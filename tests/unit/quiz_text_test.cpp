@@ -150,6 +150,39 @@ TEST(ParseQuizText, OptionFieldsAfterTheColourAreReadAndAnythingElseIgnored) {
   }
 }
 
+// Each judging option is a field of its own; the alternatives option names
+// the byte between spellings, which the answers keep as they are stored.
+TEST(ParseQuizText, JudgingOptionsAndTheSpellingSeparator) {
+  const std::string start = quizText(1, 1, 1, "T|A|H|||LOIRE\x1FLA LOIRE|q|" + byte(0) + defaultColour);
+  struct Case {
+    std::string tail;
+    bool optionalAccents, alikeApostrophes;
+    char separator;
+  };
+  const std::vector<Case> cases = {
+      {"", false, false, '\0'},
+      {"accents=optional|", true, false, '\0'},
+      {"apostrophes=alike|", false, true, '\0'},
+      {"alternatives=\x1F|", false, false, '\x1F'},
+      {"alternatives=/|", false, false, '/'},
+      {"capitals=accents|apostrophes=alike|accents=optional|alternatives=\x1F|", true, true, '\x1F'},
+      {"alternatives=|", false, false, '\0'},
+      {"alternatives=\x1F\x1F|", false, false, '\0'},
+      {"alternatives=\x1F", false, false, '\0'},
+      {"accents=optional", false, false, '\0'},
+      {"accents=Optional|apostrophes|", false, false, '\0'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    QuizContent quiz;
+    ASSERT_TRUE(parse(quiz, start + c.tail));
+    EXPECT_EQ(quiz.optionalAccents, c.optionalAccents);
+    EXPECT_EQ(quiz.alikeApostrophes, c.alikeApostrophes);
+    EXPECT_EQ(quiz.spellingSeparator, c.separator);
+    EXPECT_STREQ(quiz.firstItem->answer1, "LOIRE\x1FLA LOIRE");
+  }
+}
+
 TEST(ParseQuizText, MediaKindIsByteOneMinusOne) {
   const std::vector<std::pair<int, int>> cases = {{0, -1}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {255, 254}};
   for (const auto& [kindByte, mediaKind] : cases) {

@@ -399,6 +399,10 @@ TEST(QuizpackCommandLine, ReadsTheOptionsOfBuildDumpImportAndGrade) {
   std::string error;
   ASSERT_TRUE(parseCommandLine({"build", "q.quiz", "--keep-pictures", "-o", "q.exe"}, command, error)) << error;
   EXPECT_TRUE(command.keepPictures);
+  Command package;
+  ASSERT_TRUE(parseCommandLine({"build", "q.quiz", "--scorm", "-o", "q.zip"}, package, error)) << error;
+  EXPECT_TRUE(package.scorm);
+  EXPECT_FALSE(package.html);
   ASSERT_TRUE(parseCommandLine({"dump", "q.exe", "--media", "out"}, command, error)) << error;
   EXPECT_EQ(command.mediaFolder, "out");
   ASSERT_TRUE(parseCommandLine({"import", "t.csv", "--title", "Les pays", "-o", "t.quiz", "--layout", "pictures"},
@@ -415,6 +419,8 @@ TEST(QuizpackCommandLine, ReadsTheOptionsOfBuildDumpImportAndGrade) {
   EXPECT_EQ(command.csvOutput, "notes.csv");
 
   const std::vector<std::vector<std::string>> refused = {
+      {"build", "q.quiz", "--scorm", "--html", "-o", "q.zip"},
+      {"build", "q.quiz", "--scorm"},
       {"dump", "q.exe", "--media"},
       {"dump", "q.exe", "--media", "a", "--media", "b"},
       {"import", "t.csv"},

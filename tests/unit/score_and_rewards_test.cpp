@@ -53,6 +53,26 @@ TEST(AnswerRules, ExactAnswerFoldsAccentedCapitalsWhenTheQuizSaysSo) {
   EXPECT_FALSE(answerIsExact("\xD7", "\xF7", judgingOptionsOf(quiz)));
 }
 
+// What uncovers hints and answer pictures follows the verdict: any spelling,
+// folded as the quiz says.
+TEST(AnswerRules, ExactAnswerFollowsTheQuizsJudgingOptions) {
+  QuizContent quiz;
+  EXPECT_FALSE(answerIsExact("LOIRE\x1FLA LOIRE", "la loire", judgingOptionsOf(quiz)));
+  EXPECT_FALSE(answerIsExact("\x8CIL", "oeil", judgingOptionsOf(quiz)));
+  EXPECT_FALSE(answerIsExact("L'ILE", "l\x92ile", judgingOptionsOf(quiz)));
+  quiz.spellingSeparator = '\x1F';
+  quiz.optionalAccents = true;
+  quiz.alikeApostrophes = true;
+  EXPECT_TRUE(answerIsExact("LOIRE\x1FLA LOIRE", " la loire ", judgingOptionsOf(quiz)));
+  EXPECT_TRUE(answerIsExact("LOIRE\x1FLA LOIRE", "LOIRE", judgingOptionsOf(quiz)));
+  EXPECT_FALSE(answerIsExact("LOIRE\x1FLA LOIRE", "LOIR", judgingOptionsOf(quiz)));
+  EXPECT_TRUE(answerIsExact("\x8CIL", "oeil", judgingOptionsOf(quiz)));
+  EXPECT_TRUE(answerIsExact("L'ILE", "l\x92ile", judgingOptionsOf(quiz)));
+  EXPECT_TRUE(answerIsExact("", "  ", judgingOptionsOf(quiz)));
+  EXPECT_TRUE(answerIsExact("\x1F", "", judgingOptionsOf(quiz)));
+  EXPECT_FALSE(answerIsExact("\x1FPARIS", "", judgingOptionsOf(quiz)));
+}
+
 TEST(AnswerRules, ScoreCountsQuestionsWhoseEveryBoxIsBravo) {
   const char* one[] = {"BRAVO", "FAUX", "BRAVO", "?"};
   EXPECT_EQ(scoreFromVerdicts(one, 4, 1), 2);

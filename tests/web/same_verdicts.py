@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Judges every pair that verdict_pairs writes (on standard input) in the
-WebAssembly module, inside headless Chromium, with and without a quiz's
-accented capitals, and requires the native verdicts.
+WebAssembly module, inside headless Chromium, under every combination of a
+quiz's judging options (accented capitals, optional accents, alike
+apostrophes, several spellings), and requires the native verdicts.
 
 usage: verdict_pairs | same_verdicts.py fobba.wasm
 """
@@ -32,11 +33,11 @@ WebAssembly.instantiate(wasm, { wasi_snapshot_preview1: wasi }).then(({ instance
     input[expected.length] = 0;
     input.set(typed, expected.length + 1);
     input[expected.length + typed.length + 1] = 0;
-    for (const accents of [0, 1]) {
-      const length = m.fobba_verdict_of_pair(expected.length, typed.length, accents);
+    nativeHex.forEach((native, options) => {
+      const length = m.fobba_verdict_of_pair(expected.length, typed.length, options);
       const web = hexOf(new Uint8Array(m.memory.buffer, m.fobba_output_bytes(), length));
-      if (web !== nativeHex[accents]) different.push([expectedHex, typedHex, accents, nativeHex[accents], web]);
-    }
+      if (web !== native) different.push([expectedHex, typedHex, options, native, web]);
+    });
   }
   done(different);
 }, (error) => done([["module", String(error)]]));
@@ -62,6 +63,10 @@ def main():
     for item in different[:10]:
         print("different:", item)
     print(f"{len(pairs)} pairs, {len(different)} different verdicts")
+    combinations = {len(pair) - 2 for pair in pairs}
+    if combinations != {16}:
+        print("each pair needs a verdict for each of the 16 combinations of options")
+        return 1
     return 0 if len(pairs) > 3000 and not different else 1
 
 

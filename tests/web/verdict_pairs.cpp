@@ -1,6 +1,7 @@
 // Writes pairs of expected and typed answers with their native verdicts, one
-// pair a line: expected, typed, the verdict and the verdict with a quiz's
-// accented capitals, as hex bytes separated by spaces.
+// pair a line: expected, typed, then the verdict under each combination of a
+// quiz's judging options (judgingOptionsFromBits, 0 to 15), as hex bytes
+// separated by spaces.
 // same_verdicts.py judges the same pairs in the WebAssembly module and
 // requires the same verdicts. The pairs: the verdict table, then seeded random
 // pairs with accents, spaces, edits, anagrams, containment and long texts.
@@ -25,12 +26,10 @@ void emit(const std::string& expected, const std::string& typed) {
   std::fputc(' ', stdout);
   printHex(t);
   std::fputc(' ', stdout);
-  printHex(verdictFor(e.c_str(), t.c_str()));
-  std::fputc(' ', stdout);
-  JudgingOptions accents;
-  accents.accentedCapitals = true;
-  printHex(verdictFor(e.c_str(), t.c_str(), accents));
-  std::fputc('\n', stdout);
+  for (int bits = 0; bits < 1 << judgingOptionBitCount; ++bits) {
+    printHex(verdictFor(e.c_str(), t.c_str(), judgingOptionsFromBits(bits)));
+    std::fputc(bits + 1 < 1 << judgingOptionBitCount ? ' ' : '\n', stdout);
+  }
 }
 
 const char* const table[][2] = {
@@ -40,11 +39,15 @@ const char* const table[][2] = {
     {"abcdefghij", "abcdefg"}, {"abcdefghi", "abcdef"}, {"abcdefghijklmnop", "abcdefghijklmxyz"},
     {"abcdefghijklmno", "abcdefghijklxyz"}, {"abac", "ababacxy"}, {"abac", "xyabac"}, {"le chat", "chat le"},
     {"", "a"}, {"Paris", "paris\t"}, {"ATH\xC8NES", "ath\xE8nes"}, {"\xC9T\xC9", "\xE9t\xE9"},
+    {"\x8CIL", "oeil"}, {"GEN\xC8VE", "geneve"}, {"BESAN\xC7ON", "Besancon"}, {"L'\xC9" "COLE", "l\x92\xE9" "cole"},
+    {"LOIRE\x1FLA LOIRE", "la Loire"}, {"ROME\x1FORMEAU", "orme"}, {"\x1FPARIS\x1F", "a"},
+    {"\x9C\x9C\x9C\x9C\x9C\x9C\x9C", "oeoeoeoeoe"},
 };
 
 // Letters of French answers and a few more bytes of the code page.
 const std::string alphabet = std::string("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ   '-") +
-                             "\xE0\xE2\xE7\xE8\xE9\xEA\xEB\xEE\xEF\xF4\xF9\xFB\xFC\xC0\xC7\xC8\xC9\xCA\x8C\x9C\xA0\x80\x92?";
+                             "\xE0\xE2\xE7\xE8\xE9\xEA\xEB\xEE\xEF\xF4\xF9\xFB\xFC\xC0\xC7\xC8\xC9\xCA\x8C\x9C\xA0\x80\x92?"
+                             "\x91\xE6\xC6\xFF\xDF\x1F";
 
 std::string randomText(std::mt19937& random, size_t length) {
   std::string text;
@@ -96,6 +99,8 @@ int main(int argc, char** argv) {
   emit(std::string(259, 'a'), std::string(259, 'a'));
   emit(std::string(259, 'a'), std::string(258, 'a') + "b");
   emit(std::string(259, '\xE9'), std::string(300, '\xE9'));
+  emit(std::string(259, '\x9C'), std::string(259, '\x9C'));
+  emit(std::string(130, '\x9C') + "\x1F" + std::string(128, 'e'), std::string(258, 'e'));
   std::mt19937 random(24);
   for (int i = 0; i < count; ++i) {
     size_t length = random() % 8 == 0 ? 100 + random() % 200 : 1 + random() % 20;

@@ -16,6 +16,10 @@ const char* const usageText =
     "  quizpack build QUIZ-SOURCE --html -o OUT.html [--player PAGE.html] [--keep-pictures]\n"
     "      makes the quiz's web page: one file that plays offline in a browser, with\n"
     "      the quiz and its media inside (default page: fobba-web.html beside quizpack.exe)\n"
+    "  quizpack build QUIZ-SOURCE --scorm -o OUT.zip [--player PAGE.html] [--keep-pictures]\n"
+    "      makes a package for learning platforms (SCORM 1.2, for Moodle): the quiz's\n"
+    "      web page and its manifest in one zip; the page reports each pupil's score\n"
+    "      to the platform and keeps the answers there\n"
     "  quizpack dump QUIZ.exe|QUIZ.fobba [--media DIR [--replace]]\n"
     "      prints the quiz source of a quiz program or quiz file; with --media, writes the source\n"
     "      (DIR/QUIZ.quiz) and every picture, sound and video into DIR instead, each\n"
@@ -83,17 +87,21 @@ bool parseBuild(const std::vector<std::string>& arguments, Command& command, std
       command.keepPictures = true;
     } else if (argument == "--html") {
       command.html = true;
+    } else if (argument == "--scorm") {
+      command.scorm = true;
     } else if (isOption(argument)) {
       return unknownOption(argument, error);
     } else if (!takeInput(argument, command, "quiz source", error)) {
       return false;
     }
   }
-  if (command.input.empty()) {
+  if (command.html && command.scorm) {
+    error = "--html and --scorm cannot go together: --scorm writes the page inside its package";
+  } else if (command.input.empty()) {
     error = "build needs a quiz source";
   } else if (command.output.empty()) {
-    error = command.html ? "build needs -o OUT.html" : "build needs -o OUT.exe";
-  } else if (!command.html && namesQuizFile(command.output) && !command.player.empty()) {
+    error = command.html ? "build needs -o OUT.html" : command.scorm ? "build needs -o OUT.zip" : "build needs -o OUT.exe";
+  } else if (!command.html && !command.scorm && namesQuizFile(command.output) && !command.player.empty()) {
     error = "a quiz file (-o OUT.fobba) holds no player: --player goes with -o OUT.exe";
   }
   return error.empty();

@@ -1,6 +1,7 @@
 // The command line of quizpack:
 //   quizpack build QUIZ-SOURCE -o OUT.exe [--player PLAYER.exe] [--keep-pictures]
 //   quizpack build QUIZ-SOURCE --html -o OUT.html [--player PAGE.html] [--keep-pictures]
+//   quizpack build QUIZ-SOURCE --scorm -o OUT.zip [--player PAGE.html] [--keep-pictures]
 //   quizpack dump QUIZ.exe [--media DIR [--replace]]
 //   quizpack check QUIZ.exe
 //   quizpack import TABLE.csv -o QUIZ-SOURCE [--title TEXT] [--layout NAME] ...
@@ -20,6 +21,7 @@ struct Command {
   std::string player;  // build only; empty: fobba.exe beside quizpack.exe
   bool keepPictures = false;               // build only
   bool html = false;                       // build only: the web page, not the program
+  bool scorm = false;                      // build only: the web page in a package for learning platforms
   std::string mediaFolder;                 // dump only; empty: print the source
   bool replace = false;                    // dump --media only: files of other bytes in the folder may be replaced
   std::vector<std::string> answerFiles;    // grade only

@@ -28,6 +28,7 @@
 #include "quiz_export.h"
 #include "quiz_file_writer.h"
 #include "quiz_printer.h"
+#include "scorm_package.h"
 #include "system/system_libraries.h"
 #include "table_import.h"
 #include "web_page.h"
@@ -59,6 +60,7 @@ std::string defaultWebPagePath() {
   return path.substr(0, path.size() - std::string("fobba.exe").size()) + "fobba-web.html";
 }
 
+// The quiz's web page, alone (--html) or in its package for learning platforms (--scorm).
 int writeWebPage(const Command& command, const CompiledQuiz& quiz) {
   std::string pagePath = command.player.empty() ? defaultWebPagePath() : command.player;
   std::vector<uint8_t> bytes;
@@ -73,7 +75,12 @@ int writeWebPage(const Command& command, const CompiledQuiz& quiz) {
     return exitProblems;
   }
   for (const std::string& warning : warnings) writeLine(stderr, command.input + ": " + warning);
-  if (!writeWholeFile(command.output, page)) {
+  std::string output = page;
+  if (command.scorm && !makeScormPackage(page, quiz, packagePageName(command.output), output, error)) {
+    writeLine(stderr, command.output + ": " + error);
+    return exitProblems;
+  }
+  if (!writeWholeFile(command.output, output)) {
     writeLine(stderr, command.output + ": cannot be written");
     return exitProblems;
   }
@@ -87,9 +94,8 @@ int runBuild(const Command& command) {
   CompileOptions options;
   options.keepPictures = command.keepPictures;
   // The web page is made from a page of the player, as the program is from the player.
-  std::string player = !command.player.empty() ? command.player
-                       : command.html         ? defaultWebPagePath()
-                                              : defaultPlayerPath();
+  const bool page = command.html || command.scorm;
+  std::string player = !command.player.empty() ? command.player : page ? defaultWebPagePath() : defaultPlayerPath();
   std::string overInput = outputOverInput(command.output, {command.input}, "source");
   if (overInput.empty()) overInput = outputOverInput(command.output, {player}, "player");
   if (!overInput.empty()) {
@@ -105,7 +111,7 @@ int runBuild(const Command& command) {
     writeLine(stderr, overInput);
     return exitProblems;
   }
-  if (command.html) return writeWebPage(command, quiz);
+  if (page) return writeWebPage(command, quiz);
   std::string error;
   if (namesQuizFile(command.output)) {
     if (!writeQuizFileTo(command.output, quiz, error)) {
