@@ -40,6 +40,15 @@ run dump "$quizzes/fixtures/pictures.fobba" --media "$files/apart" >/dev/null 2>
 run build "$files/apart/pictures.quiz" -o "$files/pictures.fobba" >/dev/null 2>&1 || fail "the dumped pictures.quiz does not build a quiz file"
 run dump "$files/pictures.fobba" --media "$files/again" >/dev/null 2>&1
 diff -r "$files/apart" "$files/again" >/dev/null || fail "pictures.fobba taken apart and built again differs"
+# The web page and the package of a quiz file, or of a quiz program, are those of its source.
+for made in pictures.fobba pictures.exe; do
+  run build "$quizzes/fixtures/$made" --html -o "$files/$made.html" >"$files/page.txt" 2>&1 ||
+    fail "build --html of $made: $(cat "$files/page.txt")"
+  cmp -s "$files/$made.html" "$quizzes/fixtures/pictures.html" || fail "the page of $made differs from its source's"
+done
+run build "$quizzes/fixtures/pictures.fobba" --scorm -o "$files/pictures.zip" >"$files/package.txt" 2>&1 ||
+  fail "build --scorm of pictures.fobba: $(cat "$files/package.txt")"
+cmp -s "$files/pictures.zip" "$quizzes/fixtures/pictures.zip" || fail "the package of pictures.fobba differs from its source's"
 head -c 300 "$quizzes/fixtures/pictures.fobba" >"$files/cut.fobba"
 run check "$files/cut.fobba" >"$files/cut.txt" 2>&1 && fail "check passed a quiz file cut short"
 grep -q "cut.fobba: damaged or truncated quiz file: the file is cut short" "$files/cut.txt" || fail "check of a cut quiz file: $(cat "$files/cut.txt")"

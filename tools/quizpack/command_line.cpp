@@ -20,6 +20,8 @@ const char* const usageText =
     "      makes a package for learning platforms (SCORM 1.2, for Moodle): the quiz's\n"
     "      web page and its manifest in one zip; the page reports each pupil's score\n"
     "      to the platform and keeps the answers there\n"
+    "      (--html and --scorm also take a quiz program or quiz file, QUIZ.exe or\n"
+    "      QUIZ.fobba, in place of the source)\n"
     "  quizpack dump QUIZ.exe|QUIZ.fobba [--media DIR [--replace]]\n"
     "      prints the quiz source of a quiz program or quiz file; with --media, writes the source\n"
     "      (DIR/QUIZ.quiz) and every picture, sound and video into DIR instead, each\n"

@@ -2,11 +2,14 @@
 
 #include "file_output.h"
 #include "quiz_program_contents.h"
+#include "quiz/quiz_rules.h"
 #include "vocabulary/ids.h"
 
-bool namesQuizFile(const std::string& path) {
-  static const char extension[] = ".fobba";
-  const size_t length = sizeof extension - 1;
+namespace {
+
+// Whether path ends in extension (lower case, with its dot), in any case, after a name.
+bool endsWith(const std::string& path, const char* extension) {
+  const size_t length = std::char_traits<char>::length(extension);
   if (path.size() <= length) return false;
   for (size_t i = 0; i < length; ++i) {
     char c = path[path.size() - length + i];
@@ -14,6 +17,27 @@ bool namesQuizFile(const std::string& path) {
     if (c != extension[i]) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool namesQuizFile(const std::string& path) { return endsWith(path, ".fobba"); }
+
+bool namesMadeQuiz(const std::string& path) { return namesQuizFile(path) || endsWith(path, ".exe"); }
+
+CompiledQuiz compiledQuizOf(const QuizResources& resources) {
+  CompiledQuiz quiz;
+  quiz.quizText = resources.quizText.packed;
+  quiz.codesText = resources.codesText.packed;
+  // In question order, each question's medium before its answer picture, as build lists them.
+  for (int question = 1; question <= maxQuestionCount; ++question) {
+    for (int id : {mediaResourceId(question), answerPictureResourceId(question)}) {
+      const auto medium = resources.mediaBytes.find(id);
+      if (medium != resources.mediaBytes.end()) quiz.media.push_back({id, medium->second});
+    }
+  }
+  quiz.mediaNames = resources.mediaNames;
+  return quiz;
 }
 
 std::vector<QuizFileResource> quizFileResources(const CompiledQuiz& quiz) {
