@@ -46,7 +46,7 @@ struct GivenQuiz {
   std::string work, elsewhere, quiz;
 };
 
-TEST(QuizFile, ThePlayerPlaysAQuizFileWithItsAnswersBesideIt) {
+TEST(GivenQuiz, ThePlayerPlaysAQuizFileWithItsAnswersBesideIt) {
   GivenQuiz given("quiz-file", fixture("text.fobba"), "capitales.fobba");
   DeleteFileA(given.results("capitales.txt").c_str());
   PlayerProcess process(player(), given.elsewhere, given.quiz, true);
@@ -72,7 +72,7 @@ TEST(QuizFile, ThePlayerPlaysAQuizFileWithItsAnswersBesideIt) {
   EXPECT_EQ(again.closeAndWait(mainWindow), 0u);
 }
 
-TEST(QuizFile, ThePlayerPlaysAQuizProgramItIsGivenAsData) {
+TEST(GivenQuiz, ThePlayerPlaysAQuizProgramItIsGivenAsData) {
   GivenQuiz given("quiz-program-given", fixture("pictures.exe"), "formes.exe");
   DeleteFileA(given.results("formes.txt").c_str());
   PlayerProcess process(player(), given.elsewhere, given.quiz, true);
@@ -96,7 +96,7 @@ std::string before(const char* format) {
   return text.substr(0, text.find("%s"));
 }
 
-TEST(QuizFile, ADamagedOrUnknownFileIsToldInFrenchWithoutAWindow) {
+TEST(GivenQuiz, ADamagedOrUnknownFileIsToldInFrenchWithoutAWindow) {
   const std::string work = makeWorkFolder("quiz-file-refused");
   const std::string quizFile = readFileBytes(fixture("text.fobba"));
   ASSERT_GT(quizFile.size(), 100u);
