@@ -210,8 +210,9 @@ void reportPlayerMissing(HWND panel) {
 
 // Without the media player control, the program Windows associates with the
 // file plays it. When a rule of the school's IT forbids that program, the
-// pupil is told which rule to ask for, in place of the system's own words.
-void playThroughShell(HWND panel, const WCHAR* name, MediaKind kind) {
+// pupil is told which rule to ask for; any other failure (no program for
+// the file) is left to the system, asked again with its own dialogs.
+void playThroughShell(HWND panel, const WCHAR* name) {
   SHELLEXECUTEINFOW open = {};
   open.cbSize = sizeof open;
   open.fMask = SEE_MASK_FLAG_NO_UI;
@@ -220,12 +221,11 @@ void playThroughShell(HWND panel, const WCHAR* name, MediaKind kind) {
   open.lpFile = name;
   open.nShow = SW_HIDE;
   if (ShellExecuteExW(&open)) return;
-  const DWORD error = GetLastError();
-  if (isPolicyRefusal(error)) {
+  if (isPolicyRefusal(GetLastError())) {
     showMessage(panel, mediaBlockedByPolicyText, mediaCaption, MB_OK | MB_ICONWARNING);
-  } else {
-    showMessage(panel, kind == MediaKind::video ? videoLoadError : soundLoadError, mediaCaption, MB_OK);
+    return;
   }
+  ShellExecuteW(panel, L"open", name, nullptr, nullptr, SW_HIDE);
 }
 
 void playMedia(HWND panel, int number) {
@@ -242,7 +242,7 @@ void playMedia(HWND panel, int number) {
     return;
   }
   if (!hasControl()) {
-    playThroughShell(panel, name, kind);
+    playThroughShell(panel, name);
     return;
   }
   BSTR url = SysAllocString(name);  // the path as it is, of any characters
