@@ -12,6 +12,10 @@ if(FOBBA_FUZZ)
   # The libraries themselves are instrumented for coverage, so the fuzzer sees inside them.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
   fobba_add_portable_library()
+  # Options of a target of its own: the quiz program reader meets crafted
+  # programs of hundreds of kilobytes (thousands of directory entries), each to
+  # be refused at once and without a large allocation.
+  set(FOBBA_FUZZ_OPTIONS_quiz_program_reader_fuzz -max_len=300000 -timeout=2 -malloc_limit_mb=100)
   file(GLOB FOBBA_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
   foreach(source ${FOBBA_FUZZ_SOURCES})
     get_filename_component(name ${source} NAME_WE)
@@ -26,7 +30,8 @@ if(FOBBA_FUZZ)
       file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/corpus/${name})
     endif()
     add_test(NAME fuzz.${name}
-      COMMAND ${name} -max_total_time=${FOBBA_FUZZ_SECONDS} -rss_limit_mb=2048 -print_final_stats=1 ${corpus})
+      COMMAND ${name} -max_total_time=${FOBBA_FUZZ_SECONDS} -rss_limit_mb=2048 -print_final_stats=1
+              ${FOBBA_FUZZ_OPTIONS_${name}} ${corpus})
     set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz)
   endforeach()
   return()

@@ -9,7 +9,9 @@
 # photos stored as they are (build --keep-pictures) and as build makes them,
 # beside a text quiz of twelve questions; then a 96-question text quiz with
 # its answers file beside a window of 96 bare rows; FOBBA_STARTUP_RUNS sets
-# their runs.
+# their runs. Last, Essayer in the quiz editor on the twelve photos
+# (bench/wine/essayer_bench.cpp): a trial of the quiz changed, unchanged and
+# after a letter typed; FOBBA_ESSAYER_RUNS sets its rounds (default 5).
 # Expects the trees to be configured and built (make bench does both).
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -46,6 +48,12 @@ for arch in ${FOBBA_BENCH_ARCHES:-i686}; do
   echo "== start-up of a 96-question text quiz with its answers beside 96 bare rows ($arch, under Wine)"
   (cd "$work" && "$root/scripts/with-wine-display.sh" "$root/scripts/wine-run.sh" \
     "$root/build/$arch/startup_bench.exe" rows "${FOBBA_STARTUP_RUNS:-15}" "$quizzes/text-96.exe") || status=1
+  # The editor takes the quiz by its Windows name: Wine's drive Z: is the root.
+  essayer_quiz=$quizzes/photos-12/photos-12.quiz
+  echo "== Essayer in the quiz editor on the twelve phone photos ($arch, under Wine)"
+  (cd "$work" && "$root/scripts/with-wine-display.sh" "$root/scripts/wine-run.sh" \
+    "$root/build/$arch/essayer_bench.exe" "${FOBBA_ESSAYER_RUNS:-5}" \
+    "Z:${essayer_quiz//\//\\}") || status=1
   rm -rf "$work"
 done
 [ $status -eq 0 ] || echo "Some benchmarks FAILED."

@@ -47,3 +47,12 @@ fobba_bench_quiz(photos-12-kept photos-12 --keep-pictures)
 fobba_bench_quiz(photos-12 photos-12)
 add_custom_target(bench DEPENDS ${FOBBA_BENCH_QUIZ_PROGRAMS})
 add_dependencies(bench panel_bench startup_bench)
+
+# Essayer in the quiz editor on the twelve phone photos, beside fobba.exe.
+add_executable(essayer_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/wine/essayer_bench.cpp
+               ${CMAKE_SOURCE_DIR}/bench/wine/bench_timing.cpp)
+target_link_libraries(essayer_bench PRIVATE quizedit_win32 fobba_win32 fobba_test_support)
+target_link_options(essayer_bench PRIVATE -municode)
+fobba_resources(essayer_bench)
+quizedit_resources(essayer_bench editor.rc)
+add_dependencies(bench essayer_bench)

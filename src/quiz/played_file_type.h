@@ -10,7 +10,7 @@
 #include "quiz/quiz_rules.h"
 
 // "mp3" for sound; for video "mp4" when the bytes begin as an ISO media file
-// (a "ftyp" box), "avi" otherwise.
+// (a "ftyp" box and its major brand), "avi" otherwise.
 const char* playedFileExtension(MediaKind kind, const uint8_t* bytes, size_t size);
 
 // Every ending playedFileExtension gives for kind, for removing the files.

@@ -126,4 +126,55 @@ TEST(HostileFiles, NoCommandWritesItsOutputOverAnInput) {
   }
 }
 
+// A file of size bytes that holds nothing on the disk, beginning with start.
+bool writeSparseFile(const std::string& path, uint64_t size, const std::string& start) {
+  writeFileBytes(path, start);
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(size);
+  bool sized = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+  CloseHandle(file);
+  return sized;
+}
+
+// A video of 300 MB, a table of one line of a gigabyte, an answers file of
+// 1.2 GB among a class's: each is named with its size and the limit, at
+// once, and the other pupils' files are graded all the same.
+TEST(HostileFiles, FilesLargerThanAQuizTakesAreNamedWithTheLimit) {
+  std::string folder = makeWorkFolder("too-large");
+  ASSERT_TRUE(CopyFileA(fixture("text.exe").c_str(), (folder + "\\q.exe").c_str(), FALSE));
+  writeFileBytes(folder + "\\a.txt", "PARIS\r\n");
+  writeFileBytes(folder + "\\c.txt", "ROME\r\n");
+  ASSERT_TRUE(writeSparseFile(folder + "\\b.txt", 1288490188, "PARIS\r\n"));
+  ASSERT_TRUE(writeSparseFile(folder + "\\classe.csv", (1ull << 30) + 1, "question;answer\nq;"));
+  ASSERT_TRUE(writeSparseFile(folder + "\\film.mp4", 300u << 20, std::string("\x00\x00\x00\x18" "ftypmp42", 12)));
+  writeFileBytes(folder + "\\v.quiz", "title: T\nlayout: video\nquestion: q\nanswer: A\nmedia: film.mp4\n");
+  const struct {
+    std::string arguments;
+    const char* message;
+  } cases[] = {
+      {"grade q.exe a.txt b.txt c.txt",
+       "b.txt: 1288490188 bytes, more than an answers file holds (at most 50112 bytes: 192 lines of 259 bytes); "
+       "not graded"},
+      {"import classe.csv -o classe.quiz",
+       "classe.csv: 1073741825 bytes, more than a table may be (at most 4194304 bytes, 4 MB)"},
+      {"build v.quiz -o v.exe",
+       "v.quiz:5: 'film.mp4' is 314572800 bytes, more than a media file may be (at most 104857600 bytes, 100 MB)"},
+  };
+  for (const auto& c : cases) {
+    QuizpackRun run(c.arguments, folder);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.exitCode(), 1u) << c.arguments;
+    std::string messages = run.messages();
+    EXPECT_NE(messages.find(c.message), std::string::npos) << c.arguments << "\n" << messages;
+    if (c.arguments.rfind("grade", 0) == 0) {
+      EXPECT_NE(messages.find("a.txt (a): "), std::string::npos) << messages;
+      EXPECT_NE(messages.find("c.txt (c): "), std::string::npos) << messages;
+    }
+  }
+  EXPECT_FALSE(fileExists(folder + "\\classe.quiz"));
+  EXPECT_FALSE(fileExists(folder + "\\v.exe"));
+}
+
 }  // namespace

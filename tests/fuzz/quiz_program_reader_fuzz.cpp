@@ -1,9 +1,12 @@
 // Feeds arbitrary bytes to the quiz program reader as a program file or a
 // quiz file (.fobba; a seed of each): every read stays within the bytes (the
-// sanitizers see any other), and a refusal always says why. A mutated quiz
-// file almost never keeps its checksums, so each one is read a second time
-// with the checksums its table's entries would need, to reach what is read
-// after them.
+// sanitizers see any other), and a refusal always says why. Inputs run to 300
+// KB (-max_len, in native.cmake), enough for directories of thousands of
+// entries (the seed name-bomb.bin: 4,097 entries naming one long name); each
+// must be read at once and without a large allocation (-timeout,
+// -malloc_limit_mb). A mutated quiz file almost never keeps its checksums, so
+// each one is read a second time with the checksums its table's entries would
+// need, to reach what is read after them.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

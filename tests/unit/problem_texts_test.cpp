@@ -70,6 +70,18 @@ TEST(ProblemTexts, EveryMessageTheEditorShowsIsFrench) {
             u8"C:\\q\\x.exe : ce fichier ne peut pas \u00EAtre remplac\u00E9 (erreur 32) ; un autre programme (un "
             u8"antivirus, ou le quiz encore ouvert) l\u2019utilise peut-\u00EAtre : fermez-le ou r\u00E9essayez dans un "
             u8"instant");
+  EXPECT_EQ(problemInFrench("'chant.m4a' is an M4A sound (MPEG-4 audio), not an AVI or MP4 video"),
+            u8"\u00AB chant.m4a \u00BB est un son M4A (audio MPEG-4), pas une vid\u00E9o AVI ou MP4");
+  EXPECT_EQ(problemInFrench("'IMG_0042.HEIC' is an HEIC photo, not a BMP, GIF, JPEG or PNG picture"),
+            u8"\u00AB IMG_0042.HEIC \u00BB est une photo HEIC, pas une image BMP, GIF, JPEG ou PNG");
+  EXPECT_EQ(messageInFrench("C:\\q\\v.quiz:8: 'film.mp4' is 314572800 bytes, more than a media file may be (at most "
+                            "104857600 bytes, 100 MB)"),
+            u8"C:\\q\\v.quiz:8 : \u00AB film.mp4 \u00BB fait 314572800 octets, plus qu\u2019un fichier m\u00E9dia ne "
+            u8"peut faire (au plus 104857600 octets, 100 Mo)");
+  EXPECT_EQ(messageInFrench("C:\\classe.csv: 1073741825 bytes, more than a table may be (at most 4194304 bytes, 4 MB)"),
+            u8"C:\\classe.csv : 1073741825 octets, plus qu\u2019un tableur ne peut faire (au plus 4194304 octets, 4 Mo)");
+  EXPECT_EQ(messageInFrench("classe.csv:10001: more than 10000 rows, more than a table may hold"),
+            u8"classe.csv:10001 : plus de 10000 lignes : un tableur import\u00E9 en garde au plus 10000");
   EXPECT_EQ(messageInFrench("something new"), u8"quizpack signale : something new");
 }
 

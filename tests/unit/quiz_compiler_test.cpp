@@ -50,6 +50,31 @@ TEST(QuizpackCompiler, VideoQuizzesTakeAviAndMp4Alike) {
   EXPECT_EQ(joined(errors), source.u8string() + ":11: 'c.mp3' is not an AVI or MP4 video\n");
 }
 
+// A sound, a film or a photo that begins as an MP4 does is refused, and the
+// message says what the file is.
+TEST(QuizpackCompiler, AnMp4OfTheWrongKindIsRefusedByName) {
+  fs::path folder = testFolder();
+  fs::path video = layOut(folder, "v.quiz",
+                          "title: T\nlayout: video\n"
+                          "question: a\nanswer: A\nmedia: a.m4v\n"
+                          "question: b\nanswer: B\nmedia: b.m4a\n"
+                          "question: c\nanswer: C\nmedia: c.mov\n");
+  CompiledQuiz quiz;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(compileFile(video, quiz, errors));
+  EXPECT_EQ(joined(errors), video.u8string() + ":8: 'b.m4a' is an M4A sound (MPEG-4 audio), not an AVI or MP4 video\n" +
+                                video.u8string() + ":11: 'c.mov' is a QuickTime video (MOV), not an AVI or MP4 video\n");
+  fs::path pictures = layOut(folder, "p.quiz",
+                             "title: T\nlayout: pictures\n"
+                             "question: a\nanswer: A\nmedia: a.heic\n"
+                             "question: b\nanswer: B\nmedia: b.avif\n");
+  errors.clear();
+  EXPECT_FALSE(compileFile(pictures, quiz, errors));
+  EXPECT_EQ(joined(errors),
+            pictures.u8string() + ":5: 'a.heic' is an HEIC photo, not a BMP, GIF, JPEG or PNG picture\n" +
+                pictures.u8string() + ":8: 'b.avif' is an AVIF picture, not a BMP, GIF, JPEG or PNG picture\n");
+}
+
 TEST(QuizpackCompiler, ReportsSourceErrorsWithTheFileName) {
   fs::path folder = testFolder();
   CompiledQuiz quiz;

@@ -39,6 +39,8 @@ struct Layout {
 constexpr uint32_t sectionRva = 0x1000;
 constexpr size_t headersSize = 0x200;
 
+std::vector<uint8_t> wrapInProgram(std::vector<uint8_t> rsrc, Layout& layout);
+
 // A PE32 program of one section, .rsrc, holding the resources: one type
 // directory per type, one name and one language under it.
 std::vector<uint8_t> buildProgram(const std::vector<Resource>& resources, Layout& layout) {
@@ -79,6 +81,13 @@ std::vector<uint8_t> buildProgram(const std::vector<Resource>& resources, Layout
     put32(rsrc, dataEntries[i], sectionRva + static_cast<uint32_t>(data[i]));
     put32(rsrc, dataEntries[i] + 4, static_cast<uint32_t>(resources[i].bytes.size()));
   }
+  std::vector<uint8_t> file = wrapInProgram(rsrc, layout);
+  layout.dataEntries = headersSize + dataEntries[0];
+  layout.firstData = headersSize + data[0];
+  return file;
+}
+
+std::vector<uint8_t> wrapInProgram(std::vector<uint8_t> rsrc, Layout& layout) {
   rsrc.resize((rsrc.size() + 0x1FF) & ~size_t{0x1FF}, 0);
 
   std::vector<uint8_t> file(headersSize, 0);
@@ -104,8 +113,6 @@ std::vector<uint8_t> buildProgram(const std::vector<Resource>& resources, Layout
   put32(file, section + 20, headersSize);
   file.insert(file.end(), rsrc.begin(), rsrc.end());
   layout.sectionHeader = section;
-  layout.dataEntries = headersSize + dataEntries[0];
-  layout.firstData = headersSize + data[0];
   return file;
 }
 
@@ -216,6 +223,87 @@ TEST(QuizProgramReader, DamagedDirectoriesAndSectionsAreRefused) {
     std::string error;
     EXPECT_FALSE(readQuizProgramBytes(program.data(), program.size(), resources, error)) << c.what;
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+// A crafted resource section: a root of `types` named entries, the last
+// `typed` of them named typeName and the others the same name of
+// `nameLength` characters, all pointing at the same directory below; that directory holds `ids` entries of IMG 401 (or of
+// PATCH 104 when `patch`), all leading to one language and one data entry
+// of `dataSize` bytes.
+std::vector<uint8_t> craftedProgram(size_t types, size_t typed, size_t nameLength, const std::u16string& typeName, size_t ids,
+                                    size_t dataSize, uint32_t id) {
+  std::vector<uint8_t> rsrc;
+  auto grow = [&rsrc](size_t n) {
+    size_t at = rsrc.size();
+    rsrc.resize(at + n, 0);
+    return at;
+  };
+  size_t root = grow(16 + 8 * types);
+  size_t names = grow(16 + 8 * ids);
+  size_t languages = grow(16 + 8);
+  size_t dataEntry = grow(16);
+  size_t longName = grow(2 + 2 * nameLength);
+  size_t shortName = grow(2 + 2 * typeName.size());
+  size_t data = grow((dataSize + 7) & ~size_t{7});
+  put16(rsrc, root + 12, static_cast<uint32_t>(types));
+  for (size_t i = 0; i < types; ++i) {
+    put32(rsrc, root + 16 + 8 * i, 0x80000000u | static_cast<uint32_t>(i + typed < types ? longName : shortName));
+    put32(rsrc, root + 20 + 8 * i, 0x80000000u | static_cast<uint32_t>(names));
+  }
+  put16(rsrc, longName, static_cast<uint32_t>(nameLength));
+  for (size_t c = 0; c < nameLength; ++c) put16(rsrc, longName + 2 + 2 * c, u'I');
+  put16(rsrc, shortName, static_cast<uint32_t>(typeName.size()));
+  for (size_t c = 0; c < typeName.size(); ++c) put16(rsrc, shortName + 2 + 2 * c, typeName[c]);
+  put16(rsrc, names + 14, static_cast<uint32_t>(ids));
+  for (size_t i = 0; i < ids; ++i) {
+    put32(rsrc, names + 16 + 8 * i, id + static_cast<uint32_t>(i % 2));
+    put32(rsrc, names + 20 + 8 * i, 0x80000000u | static_cast<uint32_t>(languages));
+  }
+  put16(rsrc, languages + 14, 1);
+  put32(rsrc, languages + 20, static_cast<uint32_t>(dataEntry));
+  put32(rsrc, dataEntry, sectionRva + static_cast<uint32_t>(data));
+  put32(rsrc, dataEntry + 4, static_cast<uint32_t>(dataSize));
+  for (size_t b = 0; b < dataSize; ++b) rsrc[data + b] = static_cast<uint8_t>(b < 6 ? "GIF89a"[b] : 'g');
+  Layout layout;
+  return wrapInProgram(rsrc, layout);
+}
+
+// Crafted files that once cost gigabytes or minutes: each is read or refused
+// at once, with its reason. The names are compared where they lie, so even
+// thousands of long ones cost nothing; counts beyond any program are refused.
+TEST(QuizProgramReader, CraftedDirectoriesAreReadOrRefusedWithoutCopyingThem) {
+  const struct {
+    const char* what;
+    size_t types, typed, nameLength;
+    const char16_t* typeName;
+    size_t ids, dataSize;
+    uint32_t id;
+    const char* expected;  // nullptr: read, with one picture
+  } cases[] = {
+      {"16,000 entries naming one long name", 16000, 1, 65535, u"IMG", 1, 300, 401,
+       "the resource directory: 16000 entries, more than a program has (at most 4096)"},
+      {"4,000 entries naming one long name", 4000, 1, 65535, u"IMG", 1, 300, 401, nullptr},
+      {"4,000 entries of IMG, each the same directory of 4,000", 4000, 4000, 3, u"img", 4000, 300, 401,
+       "the IMG resources: more than 16384 resource entries in all"},
+      {"the same picture under 4,000 ids", 1, 1, 3, u"IMG", 4000, 300, 401, nullptr},
+      {"a 100 KB picture under IMG 401 and 402, again and again", 1, 1, 3, u"IMG", 4000, 100000, 401,
+       "IMG 402: the media resources together claim more bytes than the file holds"},
+      {"one packed text under 4,000 ids", 1, 1, 3, u"PATCH", 4000, 100000, 104, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> program = craftedProgram(c.types, c.typed, c.nameLength, c.typeName, c.ids, c.dataSize, c.id);
+    QuizResources resources;
+    std::string error;
+    bool read = readQuizProgramBytes(program.data(), program.size(), resources, error);
+    if (c.expected == nullptr) {
+      EXPECT_TRUE(read) << c.what << ": " << error;
+      EXPECT_LE(resources.mediaBytes.size(), 2u) << c.what;
+    } else {
+      EXPECT_FALSE(read) << c.what;
+      EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
+      EXPECT_TRUE(resources.mediaBytes.empty()) << c.what;
+    }
   }
 }
 

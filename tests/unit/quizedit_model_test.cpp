@@ -14,6 +14,7 @@
 #include "edited_source.h"
 #include "media_paths.h"
 #include "problem_texts.h"
+#include "quiz_compiler.h"
 #include "quiz_problems.h"
 #include "picture_samples.h"
 
@@ -242,6 +243,45 @@ TEST(QuizProblems, AnEmptyQuizAndAQuestionWithoutItsFileAreProblems) {
   EXPECT_EQ(problemInFrench(problems[0].message).rfind(u8"la disposition texte ne montre pas d'indice", 0), 0u);
 }
 
+// Essayer while problems remain: a refused picture is left out and a new,
+// empty question plays as an empty row; the quiz then builds. The stamp of
+// what was built changes with the source and with each media file.
+TEST(QuizProblems, AnUnfinishedQuizIsTriedAsFarAsItBuilds) {
+  const fs::path folder = fs::temp_directory_path() / "quizedit-trial";
+  fs::remove_all(folder);
+  EditedQuiz quiz = pictureQuiz();
+  picturesEverywhere(quiz, folder);
+  std::ofstream((folder / "lettre.jpg").string(), std::ios::binary) << "PK\x03\x04 a document";
+  quiz.questions[0].media = "lettre.jpg";
+  addQuestion(quiz, -1);
+  MediaChecks media;
+  std::vector<Problem> problems = findProblems(quiz, folder.u8string(), media);
+  ASSERT_GE(problems.size(), 3u);  // the document, the new question's picture and both its answers
+  auto builds = [&](const EditedQuiz& q) {
+    fs::path source = folder / "essai.quiz";
+    std::ofstream(source.string(), std::ios::binary) << writeEditedSource(q);
+    CompiledQuiz compiled;
+    std::vector<std::string> errors, warnings;
+    return compileQuiz(source.u8string(), compiled, errors, warnings);
+  };
+  EXPECT_FALSE(builds(quiz));
+  EditedQuiz trial = quizForTrial(quiz, problems);
+  EXPECT_TRUE(builds(trial));
+  EXPECT_EQ(trial.questions[0].media, "");
+  EXPECT_EQ(trial.questions[0].answer, quiz.questions[0].answer);
+  EXPECT_EQ(trial.questions[3].answer, "?");
+  EXPECT_EQ(trial.questions[1], quiz.questions[1]);
+
+  const std::string stamp = buildStamp(quiz, folder.u8string());
+  EXPECT_EQ(buildStamp(quiz, folder.u8string()), stamp);
+  EditedQuiz typed = quiz;
+  typed.questions[1].hint = "rond";
+  EXPECT_NE(buildStamp(typed, folder.u8string()), stamp);
+  std::ofstream((folder / "ok.gif").string(), std::ios::binary | std::ios::app) << "more";
+  EXPECT_NE(buildStamp(quiz, folder.u8string()), stamp);
+  fs::remove_all(folder);
+}
+
 // A message not known to the editor is shown as quizpack wrote it, whole.
 TEST(ProblemTexts, AnUnknownMessageStaysAsItIs) {
   EXPECT_EQ(problemInFrench("background must be three numbers"), "background must be three numbers");
@@ -342,6 +382,62 @@ TEST(MediaPaths, RelativeToTheSourceWhereTheyCanBe) {
   moveMediaNames(quiz, "/home/prof", "");
   EXPECT_EQ(quiz.questions[0].media, "/home/prof/quiz/images/a.jpg");
   EXPECT_EQ(shownMediaName("../Pictures/\xC3\xA9t\xC3\xA9.jpg"), "..\\Pictures\\\xC3\xA9t\xC3\xA9.jpg");
+}
+
+}  // namespace
+
+namespace {
+
+// Photos as a phone or a camera names them come in the order they were taken.
+TEST(MediaPaths, PhotosComeInTheOrderTheirNamesRead) {
+  const std::pair<const char*, const char*> ordered[] = {
+      {"IMG_2.jpg", "IMG_10.jpg"}, {"img_0009.JPG", "IMG_0010.jpg"}, {"a.jpg", "B.jpg"},
+      {"photo 1.png", "photo 1b.png"}, {"IMG_20240512_1432.jpg", "IMG_20240512_1433.jpg"},
+  };
+  for (const auto& [a, b] : ordered) {
+    EXPECT_TRUE(readsBefore(a, b)) << a << " " << b;
+    EXPECT_FALSE(readsBefore(b, a)) << a << " " << b;
+  }
+  EXPECT_FALSE(readsBefore("a.jpg", "a.jpg"));
+  EXPECT_EQ(mediaFileName("photos/IMG_20240512_1432.jpg"), "IMG_20240512_1432.jpg");
+  EXPECT_EQ(mediaFileName("C:\\Users\\prof\\photos\\IMG_1.jpg"), "IMG_1.jpg");
+  EXPECT_EQ(mediaFileName("seule.jpg"), "seule.jpg");
+
+  const fs::path folder = fs::temp_directory_path() / "quizedit-photos";
+  EditedQuiz quiz;
+  quiz.questions.push_back({"D\xC3\xA9j\xC3\xA0 l\xC3\xA0", "OUI", "", "", "", "", ""});
+  int first = addPhotoQuestions(quiz,
+                                {(folder / "photos" / "IMG_10.jpg").u8string(), (folder / "photos" / "IMG_9.jpg").u8string(),
+                                 (folder / "photos" / "IMG_100.jpg").u8string()},
+                                folder.u8string());
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(quiz.mediaKind, 1);  // a text quiz becomes a picture quiz
+  ASSERT_EQ(quiz.questions.size(), 4u);
+  EXPECT_EQ(quiz.questions[1].media, "photos/IMG_9.jpg");
+  EXPECT_EQ(quiz.questions[2].media, "photos/IMG_10.jpg");
+  EXPECT_EQ(quiz.questions[3].media, "photos/IMG_100.jpg");
+  EXPECT_EQ(addPhotoQuestions(quiz, {}, folder.u8string()), -1);
+}
+
+// The photos' folder renamed: one file found in its new place finds the others.
+TEST(MediaPaths, MissingFilesAreFoundInTheFolderOfOneOfThem) {
+  const fs::path folder = fs::temp_directory_path() / "quizedit-relink";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "photos 2024");
+  for (const char* name : {"a.jpg", "b.jpg", "c-r.jpg"}) std::ofstream((folder / "photos 2024" / name).string()) << "x";
+  EditedQuiz quiz;
+  quiz.mediaKind = 1;
+  quiz.hintMode = 3;
+  quiz.questions = {{"", "A", "", "", "", "photos/a.jpg", ""},
+                    {"", "B", "", "", "", "photos/b.jpg", "photos/c-r.jpg"},
+                    {"", "D", "", "", "", "photos/d.jpg", ""}};
+  EXPECT_EQ(missingMediaCount(quiz, folder.u8string()), 4);
+  EXPECT_EQ(relinkMissingMedia(quiz, folder.u8string(), (folder / "photos 2024").u8string()), 3);
+  EXPECT_EQ(quiz.questions[0].media, "photos 2024/a.jpg");
+  EXPECT_EQ(quiz.questions[1].answerPicture, "photos 2024/c-r.jpg");
+  EXPECT_EQ(quiz.questions[2].media, "photos/d.jpg");  // not there either: left as it was
+  EXPECT_EQ(missingMediaCount(quiz, folder.u8string()), 1);
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ inline std::string mediaBytes(const std::string& extension) {
   if (extension == ".mp3") return "ID3\x03\x00\x00\x00\x00\x00\x00";
   if (extension == ".avi") return std::string("RIFF\x00\x10\x00\x00" "AVI LIST", 16);
   if (extension == ".mp4") return std::string("\x00\x00\x00\x20" "ftypisom", 12);
+  // The first box of what phones and music programs make, with the brands they list.
+  if (extension == ".m4v") return std::string("\x00\x00\x00\x20" "ftypM4V \x00\x00\x00\x01" "M4V M4A mp42isom", 32);
+  if (extension == ".m4a") return std::string("\x00\x00\x00\x20" "ftypM4A \x00\x00\x00\x00" "M4A mp42isom\0\0\0\0", 32);
+  if (extension == ".heic") return std::string("\x00\x00\x00\x18" "ftypheic\x00\x00\x00\x00" "mif1heic", 24);
+  if (extension == ".avif") return std::string("\x00\x00\x00\x20" "ftypavif\x00\x00\x00\x00" "avifmif1miafMA1B", 32);
+  if (extension == ".mov") return std::string("\x00\x00\x00\x14" "ftypqt  \x00\x00\x02\x00" "qt  ", 20);
   return "plain text";
 }
 

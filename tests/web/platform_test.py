@@ -112,12 +112,12 @@ class Platform:
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.set_window_size(1280, 800)
 
-    def visit(self, page, cmi):
+    def visit(self, page, cmi, settings=None):
         """Opens the activity for a learner: the runtime loaded with cmi, the package's page in its frame."""
         d = self.driver
         d.switch_to.default_content()
         d.get(self.url + "lms.html")
-        d.execute_script("launch(arguments[0], arguments[1])", cmi, page)
+        d.execute_script("launch(arguments[0], arguments[1], arguments[2])", cmi, page, settings or {})
         d.switch_to.frame("sco")
         deadline = time.time() + 10
         while d.execute_script("return document.documentElement.getAttribute('data-fobba')") != "ready":
@@ -131,6 +131,13 @@ class Platform:
         d.switch_to.default_content()
         d.execute_script("closeActivity()")
         return d.execute_script("return stored()")
+
+    def shot(self, name):
+        d = self.driver
+        d.execute_script("window.scrollTo(0, 0); document.activeElement.blur && document.activeElement.blur();")
+        d.switch_to.default_content()
+        d.save_screenshot(os.path.join(SCREENS, name + ".png"))
+        d.switch_to.frame("sco")
 
     def on_platform(self, script):
         d = self.driver
@@ -155,7 +162,7 @@ class Platform:
 
     def verdicts(self):
         return self.driver.execute_script(
-            "return Array.from(document.querySelectorAll('output.feedback'), b => b.textContent)")
+            "return Array.from(document.querySelectorAll('.feedback'), b => b.textContent)")
 
     def fill(self, texts):
         """Types each text into its field, as fast as a script can: each field is judged as it is left."""
@@ -251,10 +258,7 @@ class Sittings(unittest.TestCase):
         # The optional elements a platform may not give (mastery_score here) are
         # read once and their error taken as "none"; nothing else is refused.
         self.assertEqual([c["args"][0] for c in refused(calls) if c["call"] != "LMSGetValue"], [])
-        p.driver.execute_script("window.scrollTo(0, 0)")
-        p.driver.switch_to.default_content()
-        p.driver.save_screenshot(os.path.join(SCREENS, "web-platform.png"))
-        p.driver.switch_to.frame("sco")
+        p.shot("web-platform")
 
         fields[3].send_keys("varsovie", Keys.TAB)
         fields[4].send_keys("osl")  # being typed when the pupil leaves
@@ -285,6 +289,32 @@ class Sittings(unittest.TestCase):
         core = p.cmi()["core"]
         self.assertEqual((core["score"]["raw"], core["lesson_status"]), ("100", "passed"))
         self.assertFalse(p.driver.find_element(By.ID, "message").is_displayed())
+        p.leave()
+
+    def test_a_platform_that_cannot_store_leaves_the_answers_on_screen_and_in_the_browser(self):
+        p = self.platform
+        page = self.unpack(os.path.join(QUIZZES, "fixtures", "text.zip"), "text-refused")
+        # The runtime commits to its server, which refuses (this server takes no POST).
+        learner = {"core": {"student_id": "e4", "student_name": "Roux, Hugo", "entry": "ab-initio"}}
+        p.visit(page, learner, {"lmsCommitUrl": self.server.url + "commit"})
+        fields = p.fields()
+        fields[0].send_keys("paris", Keys.TAB)
+        fields[1].send_keys("rome", Keys.TAB)
+        message = p.driver.find_element(By.ID, "message")
+        self.assertTrue(message.is_displayed())
+        self.assertIn("La plateforme n'a pas tout enregistr\u00e9", message.text)
+        self.assertEqual(p.values()[:2], ["paris", "rome"])
+        self.assertEqual(p.verdicts()[:2], ["BRAVO", "FAUX"])
+        commits = [c for c in p.calls() if c["call"] == "LMSCommit"]
+        self.assertEqual(len(commits), 3)  # at start and after each judgement, once each
+        self.assertTrue(all(c["error"] != "0" for c in commits))
+        p.shot("web-platform-refused")
+        p.leave()
+        # Back on the same device, the attempt goes on from what the browser kept.
+        learner["core"]["entry"] = "resume"
+        p.visit(page, learner)
+        self.assertEqual(p.values(), ["paris", "rome", "", "", ""])
+        self.assertEqual(p.verdicts(), ["BRAVO", "FAUX", "?", "?", "?"])
         p.leave()
 
     def test_ninety_six_long_answers_fit_and_more_are_kept_by_the_browser(self):
@@ -324,6 +354,7 @@ class Sittings(unittest.TestCase):
         message = p.driver.find_element(By.ID, "message")
         self.assertTrue(message.is_displayed())
         self.assertIn("trop longues", message.text)
+        p.shot("web-platform-too-long")
         stored = p.leave()
         self.assertLessEqual(len(stored["suspend_data"]), SUSPEND_LIMIT)
         self.assertEqual(refused([c for c in p.on_platform("return calls") if c["call"] != "LMSGetValue"]), [])

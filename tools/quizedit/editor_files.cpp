@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "bounded_read.h"
 #include "edited_source.h"
 #include "editor_state.h"
 #include "editor_texts.h"
@@ -122,10 +123,22 @@ bool openQuizFile(const std::wstring& path) {
   return openQuizSource(path);
 }
 
+namespace {
+
+// "Ce fichier ne peut pas être lu", and why when it is too large.
+std::wstring readFailure(const std::wstring& path, const std::string& error) {
+  const std::string plain = ": cannot be read";
+  bool unreadable = error.size() >= plain.size() && error.compare(error.size() - plain.size(), plain.size(), plain) == 0;
+  return texts::cannotRead + path + (unreadable ? L"" : listedMessages(messagesInFrench({error})));
+}
+
+}  // namespace
+
 bool openQuizSource(const std::wstring& path) {
   std::vector<uint8_t> bytes;
-  if (!readFileBytes(narrowText(path), bytes)) {
-    tellUser(texts::cannotRead + path, MB_ICONWARNING);
+  std::string readError;
+  if (!readQuizSourceFile(narrowText(path), bytes, readError)) {
+    tellUser(readFailure(path, readError), MB_ICONWARNING);
     return false;
   }
   EditedQuiz quiz;
@@ -169,8 +182,9 @@ bool openQuizProgram(const std::wstring& program, const std::wstring& folder) {
 
 bool importTableFile(const std::wstring& table) {
   std::vector<uint8_t> bytes;
-  if (!readFileBytes(narrowText(table), bytes)) {
-    tellUser(texts::cannotRead + table, MB_ICONWARNING);
+  std::string readError;
+  if (!readTableFile(narrowText(table), bytes, readError)) {
+    tellUser(readFailure(table, readError), MB_ICONWARNING);
     return false;
   }
   int choice = askWhereTheQuestionsGo();

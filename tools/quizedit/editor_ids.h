@@ -30,6 +30,7 @@
 #define REMOVE_BUTTON_ID 1103
 #define UP_BUTTON_ID 1104
 #define DOWN_BUTTON_ID 1105
+#define ADD_PHOTOS_BUTTON_ID 1106
 
 // The selected question's fields.
 #define FIELDS_GROUP_ID 1200
@@ -69,6 +70,7 @@
 #define MOVE_UP_COMMAND 40009
 #define MOVE_DOWN_COMMAND 40010
 #define UNDO_COMMAND 40011
+#define CREATE_PACKAGE_COMMAND 40012
 #define CREATE_QUIZ_FILE_COMMAND 40020
 
 // Private messages: the build runs on a worker thread and posts how far it is

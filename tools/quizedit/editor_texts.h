@@ -33,6 +33,15 @@ constexpr const wchar_t* codeLabelMany = L"C&ode \u00E0 %d bonnes r\u00E9ponses 
 constexpr const wchar_t* previewLabel = L"Aper\u00E7u, \u00E0 la taille du quiz :";
 constexpr const wchar_t* previewAnswerLabel = L"Aper\u00E7u de l\u2019image-r\u00E9ponse :";
 // The line beside "Probl\u00E8mes" while the media worker reads files.
+constexpr const wchar_t* building = L"Cr\u00E9ation du quiz : %d / %d questions\u2026";
+constexpr const wchar_t* buildingTrial = L"Pr\u00E9paration de l\u2019essai : %d / %d questions\u2026";
+constexpr const wchar_t* trialOpened = L"Essai ouvert.";
+constexpr const wchar_t* trialOpenedAgain = L"Essai ouvert (le quiz n\u2019a pas chang\u00E9 depuis le dernier essai).";
+constexpr const wchar_t* trialWithProblems = L"Essai ouvert avec %d probl\u00E8me(s), qui s\u2019y verront : ";
+// After a missing file was found in another folder.
+constexpr const wchar_t* otherMissing =
+    L"%d autre(s) fichier(s) du quiz sont introuvables. Les chercher dans le dossier \u00AB %ls \u00BB ?";
+constexpr const wchar_t* relinked = L"%d fichier(s) retrouv\u00E9(s) dans \u00AB %ls \u00BB.";
 constexpr const wchar_t* preparingMedia = L"Pr\u00E9paration des images, sons et vid\u00E9os : encore %d\u2026";
 
 constexpr const wchar_t* columnNumber = L"N\u00B0";
@@ -56,6 +65,7 @@ constexpr const wchar_t* quizFilter = L"Quiz (*.quiz, *.exe, *.fobba)\0*.quiz;*.
 constexpr const wchar_t* sourceFilter = L"Source de quiz (*.quiz)\0*.quiz\0";
 constexpr const wchar_t* programFilter = L"Quiz (*.exe)\0*.exe\0";
 constexpr const wchar_t* pageFilter = L"Page web (*.html)\0*.html\0";
+constexpr const wchar_t* packageFilter = L"Paquetage SCORM pour la plateforme (*.zip)\0*.zip\0";
 constexpr const wchar_t* quizFileFilter = L"Fichier de quiz (*.fobba)\0*.fobba\0";
 constexpr const wchar_t* tableFilter = L"Tableur enregistr\u00E9 en CSV (*.csv)\0*.csv\0Tous les fichiers\0*.*\0";
 constexpr const wchar_t* pictureFilter = L"Images (*.jpg, *.png, *.gif, *.bmp)\0*.jpg;*.jpeg;*.png;*.gif;*.bmp\0";

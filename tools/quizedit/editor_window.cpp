@@ -76,6 +76,7 @@ void onEdited(int id) {
   } else {
     return;
   }
+  editor.activity.clear();  // what was tried or created is no longer the quiz
   afterEdit();
 }
 
@@ -145,6 +146,7 @@ void onCommand(int id, int code) {
     case QUIT_COMMAND: onClose(); return;
     case IDCANCEL: return;  // Escape does not close the editor
     case ADD_BUTTON_ID: addQuestionCommand(); return;
+    case ADD_PHOTOS_BUTTON_ID: addPhotosCommand(); return;
     case REMOVE_BUTTON_ID: removeQuestionCommand(); return;
     case UP_BUTTON_ID: case MOVE_UP_COMMAND: moveQuestionCommand(-1); return;
     case DOWN_BUTTON_ID: case MOVE_DOWN_COMMAND: moveQuestionCommand(1); return;
@@ -156,6 +158,7 @@ void onCommand(int id, int code) {
     case TRY_BUTTON_ID: tryQuizCommand(); return;
     case CREATE_BUTTON_ID: createQuizCommand(); return;
     case CREATE_PAGE_BUTTON_ID: createPageCommand(); return;
+    case CREATE_PACKAGE_COMMAND: createPackageCommand(); return;
     case CREATE_QUIZ_FILE_COMMAND: createQuizFileCommand(); return;
     case PROBLEMS_LIST_ID: if (code == LBN_SELCHANGE) goToSelectedProblem(); return;
     case ANSWER_PICTURE_EDIT_ID:

@@ -4,6 +4,7 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include <cwchar>
 #include <vector>
 
 #include "editor_settings.h"
@@ -42,20 +43,43 @@ std::wstring chosen(BOOL answered, const std::vector<wchar_t>& buffer) {
   return path;
 }
 
+// A full path in the file's box is where the dialog starts: the folder alone
+// would give way, after the first time, to the one Windows last saw used.
+std::wstring startName(const std::wstring& path) { return nameOf(path).empty() ? L"" : path; }
+
 }  // namespace
 
 std::wstring askOpenFile(const wchar_t* filter, const std::wstring& current) {
   std::vector<wchar_t> buffer;
   std::wstring folder = current.empty() ? lastFolder() : folderOf(current);
-  OPENFILENAMEW dialog = dialogFor(filter, buffer, nameOf(current), folder);
+  OPENFILENAMEW dialog = dialogFor(filter, buffer, startName(current), folder);
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
   return chosen(GetOpenFileNameW(&dialog), buffer);
+}
+
+// The dialog gives one full path, or the folder then each file's name, each
+// ended by a NUL and the whole by another.
+std::vector<std::wstring> askOpenFiles(const wchar_t* filter, const std::wstring& folder) {
+  std::vector<wchar_t> buffer;
+  OPENFILENAMEW dialog = dialogFor(filter, buffer, L"", folder.empty() ? lastFolder() : folder);
+  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER | OFN_ALLOWMULTISELECT;
+  std::vector<std::wstring> paths;
+  if (!GetOpenFileNameW(&dialog)) return paths;
+  std::vector<std::wstring> parts;
+  for (const wchar_t* part = buffer.data(); *part != L'\0'; part += wcslen(part) + 1) parts.push_back(part);
+  if (parts.size() == 1) {
+    paths.push_back(parts[0]);
+  } else {
+    for (size_t i = 1; i < parts.size(); ++i) paths.push_back(parts[0] + L"\\" + parts[i]);
+  }
+  if (!paths.empty()) rememberFolder(folderOf(paths[0]));
+  return paths;
 }
 
 std::wstring askSaveFile(const wchar_t* filter, const wchar_t* extension, const std::wstring& suggested) {
   std::vector<wchar_t> buffer;
   std::wstring folder = folderOf(suggested).empty() ? lastFolder() : folderOf(suggested);
-  OPENFILENAMEW dialog = dialogFor(filter, buffer, nameOf(suggested), folder);
+  OPENFILENAMEW dialog = dialogFor(filter, buffer, suggested, folder);
   dialog.lpstrDefExt = extension;
   dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
   return chosen(GetSaveFileNameW(&dialog), buffer);

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Empty when the teacher cancels. filter: pairs of NUL-ended strings.
 std::wstring askOpenFile(const wchar_t* filter, const std::wstring& current = L"");
+// Several files in one dialog, as full paths; none when the teacher cancels.
+std::vector<std::wstring> askOpenFiles(const wchar_t* filter, const std::wstring& folder);
 std::wstring askSaveFile(const wchar_t* filter, const wchar_t* extension, const std::wstring& suggested);
 std::wstring askFolder(const wchar_t* prompt);
 

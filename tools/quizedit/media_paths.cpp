@@ -1,5 +1,6 @@
 #include "media_paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -106,4 +107,83 @@ bool copyMediaBeside(EditedQuiz& quiz, const std::string& from, const std::strin
     }
   }
   return failed.empty();
+}
+
+std::string mediaFileName(const std::string& name) {
+  size_t slash = name.find_last_of("/\\");
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+bool readsBefore(const std::string& a, const std::string& b) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  auto folded = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (digit(a[i]) && digit(b[j])) {
+      size_t endA = i, endB = j;
+      while (endA < a.size() && digit(a[endA])) ++endA;
+      while (endB < b.size() && digit(b[endB])) ++endB;
+      // Leading zeros aside, the longer run is the larger number.
+      size_t startA = i, startB = j;
+      while (startA + 1 < endA && a[startA] == '0') ++startA;
+      while (startB + 1 < endB && b[startB] == '0') ++startB;
+      if (endA - startA != endB - startB) return endA - startA < endB - startB;
+      int order = a.compare(startA, endA - startA, b, startB, endB - startB);
+      if (order != 0) return order < 0;
+      i = endA;
+      j = endB;
+      continue;
+    }
+    char x = folded(a[i]), y = folded(b[j]);
+    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    ++i;
+    ++j;
+  }
+  if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+  return a < b;  // the same but for case or zeros: any fixed order
+}
+
+int addPhotoQuestions(EditedQuiz& quiz, std::vector<std::string> paths, const std::string& folder) {
+  if (paths.empty()) return -1;
+  std::sort(paths.begin(), paths.end(),
+            [](const std::string& a, const std::string& b) { return readsBefore(mediaFileName(a), mediaFileName(b)); });
+  if (quiz.mediaKind == 0) quiz.mediaKind = 1;
+  const int first = static_cast<int>(quiz.questions.size());
+  for (const std::string& path : paths) {
+    EditedQuestion question;
+    question.media = mediaNameFor(path, folder);
+    quiz.questions.push_back(question);
+  }
+  return first;
+}
+
+namespace {
+
+bool missing(const std::string& name, const std::string& folder) {
+  if (name.find_first_not_of(" \t") == std::string::npos) return false;
+  std::error_code error;
+  return !fs::exists(fs::u8path(mediaPathOf(name, folder)), error);
+}
+
+}  // namespace
+
+int missingMediaCount(const EditedQuiz& quiz, const std::string& folder) {
+  int count = 0;
+  for (const EditedQuestion& q : quiz.questions) count += missing(q.media, folder) + missing(q.answerPicture, folder);
+  return count;
+}
+
+int relinkMissingMedia(EditedQuiz& quiz, const std::string& folder, const std::string& newFolder) {
+  int found = 0;
+  for (EditedQuestion& q : quiz.questions) {
+    for (std::string* name : {&q.media, &q.answerPicture}) {
+      if (!missing(*name, folder)) continue;
+      fs::path there = fs::u8path(newFolder) / fs::u8path(mediaFileName(*name));
+      std::error_code error;
+      if (!fs::is_regular_file(there, error)) continue;
+      *name = mediaNameFor(there.u8string(), folder);
+      ++found;
+    }
+  }
+  return found;
 }

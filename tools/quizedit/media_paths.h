@@ -35,3 +35,22 @@ std::vector<std::string> mediaOutside(const EditedQuiz& quiz, const std::string&
 // the file that could not be copied; the quiz then names the copies made.
 bool copyMediaBeside(EditedQuiz& quiz, const std::string& from, const std::string& folder,
                      const std::string& subfolder, std::string& failed);
+
+// A media name's file alone, without its folders, as the list shows it:
+// "IMG_20240512_1432.jpg" where the source says "photos/IMG_20240512_1432.jpg".
+std::string mediaFileName(const std::string& name);
+
+// File names (UTF-8) in the order a teacher reads them: letters of either
+// case alike, runs of digits by their value (IMG_2 before IMG_10).
+bool readsBefore(const std::string& a, const std::string& b);
+
+// One question per photo (full paths, UTF-8), added at the end in name order,
+// each with its picture named for a source in folder; a text quiz becomes a
+// picture quiz. Returns the index of the first new question (-1 for none).
+int addPhotoQuestions(EditedQuiz& quiz, std::vector<std::string> paths, const std::string& folder);
+
+// The quiz's media names (for a source in folder) whose files are missing.
+int missingMediaCount(const EditedQuiz& quiz, const std::string& folder);
+// Each of them whose file's name is found in newFolder (full, UTF-8) now
+// names that file. Returns how many were found.
+int relinkMissingMedia(EditedQuiz& quiz, const std::string& folder, const std::string& newFolder);

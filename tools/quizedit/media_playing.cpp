@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr size_t sniffedBytes = 16;
+constexpr size_t sniffedBytes = 64;  // an MP4's brands included
 
 MediaType typeOfFile(const std::wstring& path) {
   std::ifstream file(path.c_str(), std::ios::binary);

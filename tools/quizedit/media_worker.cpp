@@ -26,6 +26,7 @@ int working = 0;
 bool stopping = false;
 HWND resultWindow = nullptr;
 std::thread worker;
+PreparedMedia prepared;
 
 // The picture as build stores it; empty pixels when build refuses it.
 Pixels previewOf(const MediaRequest& request) {
@@ -33,7 +34,7 @@ Pixels previewOf(const MediaRequest& request) {
   std::vector<uint8_t> bytes;
   std::string message;
   PictureRequest picture{{request.red, request.green, request.blue}, pictureBoxSize, false};
-  if (!loadMedium(request.folder, request.name, request.mediaKind, picture, bytes, message)) return pixels;
+  if (!prepared.load(request.folder, request.name, request.mediaKind, picture, bytes, message)) return pixels;
   if (!decodePicture(bytes.data(), bytes.size(), pixels, message)) pixels = Pixels();
   return pixels;
 }
@@ -46,7 +47,7 @@ MediaResult run(const Task& task) {
   result.request = task.request;
   try {
     if (task.preview) result.pixels = previewOf(task.request);
-    else result.problem = checkMedium(task.request);
+    else result.problem = checkMedium(task.request, &prepared);
   } catch (const std::exception&) {
     result.pixels = Pixels();
   }
@@ -121,3 +122,5 @@ int mediaTasksLeft() {
   std::lock_guard<std::mutex> held(lock);
   return static_cast<int>(tasks.size()) + working + static_cast<int>(results.size());
 }
+
+PreparedMedia& preparedMedia() { return prepared; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "oriented_pixels.h"
+#include "prepared_media.h"
 #include "quiz_problems.h"
 
 struct MediaResult {
@@ -29,3 +30,5 @@ void askMediaPreview(const MediaRequest& request);
 std::vector<MediaResult> takeMediaResults();
 // Tasks waiting or under way.
 int mediaTasksLeft();
+// What the worker made of each file, for the builds to take as it is.
+PreparedMedia& preparedMedia();

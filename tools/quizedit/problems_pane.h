@@ -4,6 +4,14 @@
 #pragma once
 
 void refreshProblems();
-// The line that says what the media worker still prepares; empty when nothing.
+#include <string>
+
+#include "quiz_problems.h"
+
+// The status line: what the media worker still prepares, else what the editor
+// last did or is doing (editor.activity).
 void showMediaStatus();
+void showActivity(const std::wstring& activity);
+// A problem as its line in the list says it.
+std::wstring describeProblem(const Problem& problem);
 void goToSelectedProblem();

@@ -4,10 +4,12 @@
 #include <shellapi.h>
 
 #include <cwchar>
+#include <filesystem>
 #include <string>
 
 #include "controls.h"
 #include "editor_ids.h"
+#include "editor_layout.h"
 #include "editor_state.h"
 #include "editor_texts.h"
 #include "editor_window.h"
@@ -16,6 +18,8 @@
 #include "media_playing.h"
 #include "picture_preview.h"
 #include "quiz/quiz_rules.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -108,11 +112,37 @@ void browseMediaFile(bool answerPicture) {
   EditedQuestion* q = selectedQuestion();
   if (q == nullptr) return;
   std::string& name = answerPicture ? q->answerPicture : q->media;
-  std::wstring path = askOpenFile(mediaFilter(answerPicture), widenText(mediaPathOf(name, editor.folder)));
-  if (path.empty()) return;
+  std::wstring current = widenText(mediaPathOf(name, editor.folder));
+  if (name.empty() && !editor.folder.empty()) current = widenText(editor.folder) + L"\\";
+  std::wstring path = askOpenFile(mediaFilter(answerPicture), current);
+  if (!path.empty()) mediaFilePicked(answerPicture, path);
+}
+
+// A file picked for a question whose own was missing: the others missing may
+// have moved with it (a folder renamed), and are looked for there in one go.
+void mediaFilePicked(bool answerPicture, const std::wstring& path) {
+  EditedQuestion* q = selectedQuestion();
+  if (q == nullptr) return;
+  const std::string& name = answerPicture ? q->answerPicture : q->media;
+  std::error_code error;
+  const bool wasMissing = !name.empty() && !fs::exists(fs::u8path(mediaPathOf(name, editor.folder)), error);
   // The control's change notice puts the new name into the question.
   const int field = answerPicture ? ANSWER_PICTURE_EDIT_ID : MEDIA_EDIT_ID;
   setControlText(field, shownMediaName(mediaNameFor(narrowText(path), editor.folder)));
+  SetFocus(control(field));
+  bringIntoView(editor.window, control(field));
+  const int others = missingMediaCount(editor.quiz, editor.folder);
+  if (!wasMissing || others == 0) return;
+  const std::wstring folder = fs::path(path).parent_path().wstring();
+  wchar_t question[600];
+  swprintf(question, 600, texts::otherMissing, others, folder.c_str());
+  if (askUser(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  const int found = relinkMissingMedia(editor.quiz, editor.folder, narrowText(folder));
+  showQuestionFieldsAndTitle();
+  afterEdit();
+  wchar_t told[600];
+  swprintf(told, 600, texts::relinked, found, folder.c_str());
+  tellUser(told);
   SetFocus(control(field));
 }
 

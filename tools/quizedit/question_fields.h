@@ -2,6 +2,8 @@
 // media with the standard open dialog, and playing a sound or a video.
 #pragma once
 
+#include <string>
+
 #include "edited_quiz.h"
 
 // Shows the selected question (editor.selected) in the fields, or empties and
@@ -11,6 +13,8 @@ void showQuestionFields();
 // it was a question field.
 bool readQuestionControl(int id);
 void browseMediaFile(bool answerPicture);
+// What the open dialog's pick does (the tests pick without the dialog).
+void mediaFilePicked(bool answerPicture, const std::wstring& path);
 void playMediaFile();
 // The control that shows a field.
 int controlOfField(Field field);

@@ -7,9 +7,11 @@
 
 #include "controls.h"
 #include "editor_ids.h"
+#include "editor_layout.h"
 #include "editor_state.h"
 #include "editor_texts.h"
 #include "editor_window.h"
+#include "file_dialogs.h"
 #include "media_paths.h"
 #include "question_fields.h"
 
@@ -111,7 +113,7 @@ void showQuestionRow(int index) {
   setCell(index, 1, widenText(q.question));
   setCell(index, 2, widenText(usesAnswer2(editor.quiz) ? q.answer + " / " + q.answer2 : q.answer));
   setCell(index, 3, widenText(q.code));
-  setCell(index, 4, widenText(shownMediaName(q.media)));
+  setCell(index, 4, widenText(mediaFileName(q.media)));
 }
 
 void showQuestionList() {
@@ -149,6 +151,22 @@ void selectQuestion(int index) {
 void addQuestionCommand() {
   afterListEdit(addQuestion(editor.quiz, -1));
   SetFocus(control(QUESTION_EDIT_ID));
+}
+
+// One question per photo, in name order; the teacher types the first answer at once.
+void addPhotosCommand() {
+  addPhotoFiles(askOpenFiles(texts::pictureFilter, widenText(editor.folder)));
+}
+
+void addPhotoFiles(const std::vector<std::wstring>& paths) {
+  std::vector<std::string> names;
+  for (const std::wstring& path : paths) names.push_back(narrowText(path));
+  int first = addPhotoQuestions(editor.quiz, names, editor.folder);
+  if (first < 0) return;
+  editor.selected = first;
+  showWholeQuiz();
+  SetFocus(control(ANSWER_EDIT_ID));
+  bringIntoView(editor.window, control(ANSWER_EDIT_ID));
 }
 
 void insertQuestionCommand() {

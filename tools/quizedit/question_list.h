@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 void setUpQuestionList();
 // Fills the list from the quiz again and selects the question `selected`.
 void showQuestionList();
@@ -11,6 +14,9 @@ void showQuestionRow(int index);
 // The columns share the list's width: called whenever the list is resized.
 void fitQuestionColumns();
 void selectQuestion(int index);
+// "Ajouter des photos...": one question per photo chosen, at the end.
+void addPhotosCommand();
+void addPhotoFiles(const std::vector<std::wstring>& paths);
 // Ajouter adds at the end, Inser before the selected question.
 void addQuestionCommand();
 void insertQuestionCommand();

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <cwchar>
 #include <exception>
 #include <filesystem>
 
@@ -16,11 +17,13 @@
 #include "file_dialogs.h"
 #include "file_output.h"
 #include "media_paths.h"
+#include "media_worker.h"
 #include "problem_texts.h"
 #include "problems_pane.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
 #include "quiz_file_writer.h"
+#include "scorm_package.h"
 #include "system/policy_refusal.h"
 #include "web_page.h"
 
@@ -30,15 +33,21 @@ namespace {
 
 std::atomic<int> buildNumber{0};
 
-bool isWebPage(const std::wstring& output) {
+bool hasExtension(const std::wstring& output, const wchar_t* wanted) {
   std::wstring extension = fs::path(output).extension().wstring();
-  return CompareStringOrdinal(extension.c_str(), -1, L".html", -1, TRUE) == CSTR_EQUAL;
+  return CompareStringOrdinal(extension.c_str(), -1, wanted, -1, TRUE) == CSTR_EQUAL;
 }
+
+bool isPackage(const std::wstring& output) { return hasExtension(output, L".zip"); }
+
+// The package holds the web page: both are made from fobba-web.html.
+bool isWebPage(const std::wstring& output) { return hasExtension(output, L".html") || isPackage(output); }
 
 // The page without a quiz, beside the editor as fobba.exe is.
 std::string webPagePath() { return (fs::u8path(defaultPlayerPath()).parent_path() / L"fobba-web.html").u8string(); }
 
-bool writePage(const std::string& output, const CompiledQuiz& compiled, std::vector<std::string>& messages) {
+bool writePage(const std::string& output, bool package, const CompiledQuiz& compiled,
+               std::vector<std::string>& messages) {
   std::vector<uint8_t> bytes;
   std::string page, error;
   std::vector<std::string> warnings;
@@ -49,6 +58,14 @@ bool writePage(const std::string& output, const CompiledQuiz& compiled, std::vec
   if (!makeWebPage(std::string(bytes.begin(), bytes.end()), compiled, page, error, warnings)) {
     messages.push_back(webPagePath() + ": " + error);
     return false;
+  }
+  if (package) {
+    std::string archive;
+    if (!makeScormPackage(page, compiled, packagePageName(output), archive, error)) {
+      messages.push_back(output + ": " + error);
+      return false;
+    }
+    page.swap(archive);
   }
   if (writeWholeFile(output, page)) return true;
   messages.push_back(output + ": cannot be written");
@@ -74,13 +91,14 @@ BuildOutcome buildQuiz(EditedQuiz quiz, const std::string& folder, const std::ws
   CompiledQuiz compiled;
   std::vector<std::string> warnings;
   CompileOptions options;
+  options.prepared = &preparedMedia();
   options.progress = [window](int done, int total) { PostMessageW(window, buildProgressMessage, done, total); };
   if (!writeWholeFile(sourceName, writeEditedSource(quiz))) {
     outcome.messages.push_back(sourceName + ": cannot be written");
   } else if (compileQuiz(sourceName, compiled, outcome.messages, warnings, options)) {
     std::string error;
     if (isWebPage(output)) {
-      outcome.built = writePage(narrowText(output), compiled, outcome.messages);
+      outcome.built = writePage(narrowText(output), isPackage(output), compiled, outcome.messages);
     } else if (namesQuizFile(narrowText(output))) {
       outcome.built = writeQuizFileTo(narrowText(output), compiled, error);
       if (!outcome.built) outcome.messages.push_back(error);
@@ -107,6 +125,9 @@ void showBuilding(bool building) {
     enableControl(id, !building);
     EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
   }
+  // Menu items only.
+  for (int id : {CREATE_PACKAGE_COMMAND, CREATE_QUIZ_FILE_COMMAND})
+    EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
   SendMessageW(control(PROGRESS_ID), PBM_SETPOS, 0, 0);
   ShowWindow(control(PROGRESS_ID), building ? SW_SHOW : SW_HIDE);
 }
@@ -139,9 +160,13 @@ void closeTriedQuiz() {
 // The quiz file tried opens in the fobba.exe beside the editor, which IT
 // installed with it: a rule that lets pupils run only what is installed
 // (AppLocker, Windows 11 SE) lets it run, where a program written into the
-// temporary folder would be blocked. Its answers go beside the quiz file.
-void startTriedQuiz(const std::wstring& quizFile) {
+// temporary folder would be blocked. A trial starts with no answers: those of
+// an earlier start of the same quiz file are removed (the player keeps them
+// beside it, under its name).
+bool startTriedQuiz(const std::wstring& quizFile) {
   closeTriedQuiz();
+  std::error_code ignored;
+  fs::remove(fs::path(quizFile).replace_extension(L".txt"), ignored);
   const std::wstring player = widenText(defaultPlayerPath());
   std::wstring commandLine = L"\"" + player + L"\" \"" + quizFile + L"\"";
   std::wstring folder = fs::path(quizFile).parent_path().wstring();
@@ -154,11 +179,30 @@ void startTriedQuiz(const std::wstring& quizFile) {
     tellUser(isPolicyRefusal(error) ? texts::blockedByPolicy + player + texts::blockedByPolicyAdvice
                                     : texts::cannotStart + player,
              MB_ICONWARNING);
-    return;
+    return false;
   }
   editor.triedProcess = process.hProcess;
   editor.triedProcessId = process.dwProcessId;
   CloseHandle(process.hThread);
+  return true;
+}
+
+// Starts the worker on quiz, whatever its problems.
+bool launchBuild(const EditedQuiz& quiz, const std::wstring& output, bool tryOnly) {
+  std::error_code missing;
+  // A quiz file holds no player, but trying it needs the one beside the editor.
+  const bool quizFile = namesQuizFile(narrowText(output));
+  std::string player = isWebPage(output) ? webPagePath() : defaultPlayerPath();
+  if ((!quizFile || tryOnly) && !fs::is_regular_file(fs::u8path(player), missing)) {
+    tellUser((isWebPage(output) ? texts::pageMissing : texts::playerMissing) + widenText(player), MB_ICONWARNING);
+    return false;
+  }
+  editor.tryOnly = tryOnly;
+  editor.buildOutput = output;
+  // Its end is posted, so it is handled only after the controls say a build runs.
+  editor.worker = std::thread(build, quiz, editor.folder, output, editor.window);
+  showBuilding(true);
+  return true;
 }
 
 }  // namespace
@@ -187,28 +231,37 @@ bool startBuild(const std::wstring& output, bool tryOnly) {
     goToSelectedProblem();
     return false;
   }
-  std::error_code missing;
-  // A quiz file holds no player, but trying it needs the one beside the editor.
-  const bool quizFile = namesQuizFile(narrowText(output));
-  std::string player = isWebPage(output) ? webPagePath() : defaultPlayerPath();
-  if ((!quizFile || tryOnly) && !fs::is_regular_file(fs::u8path(player), missing)) {
-    tellUser((isWebPage(output) ? texts::pageMissing : texts::playerMissing) + widenText(player), MB_ICONWARNING);
-    return false;
-  }
-  editor.tryOnly = tryOnly;
-  editor.buildOutput = output;
-  // Its end is posted, so it is handled only after the controls say a build runs.
-  editor.worker = std::thread(build, editor.quiz, editor.folder, output, editor.window);
-  showBuilding(true);
-  return true;
+  return launchBuild(editor.quiz, output, tryOnly);
 }
 
+// Essayer takes the quiz as it is: while nothing changed since the last trial
+// (its source, its media files), that trial starts again at once; otherwise
+// the quiz is built anew, from the pictures prepared when they were chosen.
+// Problems do not stop it where the quiz can still be built: what will look
+// wrong is said in the work area.
 void tryQuizCommand() {
-  fs::path folder = temporaryPath(L"fobba-essai");
+  if (editor.building) return;
+  refreshProblems();
+  EditedQuiz trial = editor.problems.empty() ? editor.quiz : quizForTrial(editor.quiz, editor.problems);
+  editor.trialNote.clear();
+  if (!editor.problems.empty()) {
+    wchar_t count[160] = L"";
+    swprintf(count, 160, texts::trialWithProblems, static_cast<int>(editor.problems.size()));
+    editor.trialNote = count + describeProblem(editor.problems[0]) + (editor.problems.size() > 1 ? L"\u2026" : L"");
+  }
+  const std::string stamp = buildStamp(trial, editor.folder);
   std::error_code error;
+  if (!editor.triedProgram.empty() && stamp == editor.triedStamp && fs::is_regular_file(editor.triedProgram, error)) {
+    if (startTriedQuiz(editor.triedProgram)) {
+      showActivity(editor.trialNote.empty() ? std::wstring(texts::trialOpenedAgain) : editor.trialNote);
+    }
+    return;
+  }
+  fs::path folder = temporaryPath(L"fobba-essai");
   fs::create_directories(folder, error);
   editor.triedFolders.push_back(folder.wstring());
-  startBuild((folder / L"essai.fobba").wstring(), true);
+  editor.buildingStamp = stamp;
+  launchBuild(trial, (folder / L"essai.fobba").wstring(), true);
 }
 
 void removeTriedQuizzes() {
@@ -238,6 +291,13 @@ void createPageCommand() {
   if (!output.empty()) startBuild(output, false);
 }
 
+void createPackageCommand() {
+  std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".zip")
+                                                     : fs::path(editor.sourcePath).replace_extension(L".zip").wstring();
+  std::wstring output = askSaveFile(texts::packageFilter, L"zip", suggested);
+  if (!output.empty()) startBuild(output, false);
+}
+
 void createQuizFileCommand() {
   std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".fobba")
                                                      : fs::path(editor.sourcePath).replace_extension(L".fobba").wstring();
@@ -246,6 +306,10 @@ void createQuizFileCommand() {
 }
 
 void onBuildProgress(WPARAM done, LPARAM total) {
+  wchar_t line[120] = L"";
+  swprintf(line, 120, editor.tryOnly ? texts::buildingTrial : texts::building, static_cast<int>(done),
+           static_cast<int>(total));
+  showActivity(line);
   HWND progress = control(PROGRESS_ID);
   SendMessageW(progress, PBM_SETRANGE32, 0, total > 0 ? total : 1);
   SendMessageW(progress, PBM_SETPOS, done, 0);
@@ -255,12 +319,17 @@ void onBuildDone() {
   finishBuild();
   showBuilding(false);
   const BuildOutcome& outcome = editor.outcome;
+  showActivity(L"");
   if (!outcome.unexpected.empty()) {
     tellUser(texts::buildStopped + widenText(outcome.unexpected), MB_ICONWARNING);
   } else if (!outcome.built) {
     tellUser(texts::buildFailed + listedMessages(messagesInFrench(outcome.messages)), MB_ICONWARNING);
   } else if (editor.tryOnly) {
-    startTriedQuiz(editor.buildOutput);
+    editor.triedProgram = editor.buildOutput;
+    editor.triedStamp = editor.buildingStamp;
+    if (startTriedQuiz(editor.buildOutput)) {
+      showActivity(editor.trialNote.empty() ? std::wstring(texts::trialOpened) : editor.trialNote);
+    }
   } else {
     tellUser(texts::created + editor.buildOutput);
   }

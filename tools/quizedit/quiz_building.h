@@ -14,11 +14,13 @@ void tryQuizCommand();
 void createQuizCommand();
 // The quiz's web page (quizpack build --html), from fobba-web.html beside the editor.
 void createPageCommand();
+// The web page in its package for learning platforms (quizpack build --scorm).
+void createPackageCommand();
 // The quiz file (quizpack build -o QUIZ.fobba), which an installed player opens.
 void createQuizFileCommand();
-// Starts building into output, a web page when its name ends in .html, a quiz file when it ends in .fobba; false (and
-// a message) when problems remain or a build is already running. tryOnly: open the quiz file with the fobba.exe beside
-// the editor once it is built.
+// Starts building into output: a web page when its name ends in .html, its package for learning platforms when it
+// ends in .zip, a quiz file when it ends in .fobba, else the quiz program; false (and a message) when problems remain
+// or a build is already running. tryOnly: open the quiz file with the fobba.exe beside the editor once it is built.
 bool startBuild(const std::wstring& output, bool tryOnly);
 void onBuildProgress(WPARAM done, LPARAM total);
 void onBuildDone();

@@ -4,6 +4,7 @@
 
 #include "edited_source.h"
 #include "quiz/quiz_rules.h"
+#include "prepared_media.h"
 #include "quiz_compiler.h"
 
 namespace fs = std::filesystem;
@@ -67,11 +68,14 @@ std::string mediaStamp(const std::string& folder, const std::string& name, int m
          "/" + std::to_string(red) + "," + std::to_string(green) + "," + std::to_string(blue);
 }
 
-std::string checkMedium(const MediaRequest& request) {
+std::string checkMedium(const MediaRequest& request, PreparedMedia* prepared) {
   std::vector<uint8_t> bytes;
   std::string message;
   PictureRequest pictures{{request.red, request.green, request.blue}, pictureBoxSize, false};
-  if (loadMedium(request.folder, request.name, request.mediaKind, pictures, bytes, message)) message.clear();
+  bool stored = prepared != nullptr
+                    ? prepared->load(request.folder, request.name, request.mediaKind, pictures, bytes, message)
+                    : loadMedium(request.folder, request.name, request.mediaKind, pictures, bytes, message);
+  if (stored) message.clear();
   return message;
 }
 
@@ -111,4 +115,29 @@ std::vector<Problem> findProblems(const EditedQuiz& quiz, const std::string& fol
   addQuizProblems(quiz, problems);
   addMediaProblems(quiz, folder, media, problems);
   return problems;
+}
+
+EditedQuiz quizForTrial(const EditedQuiz& quiz, const std::vector<Problem>& problems) {
+  EditedQuiz trial = quiz;
+  for (const Problem& problem : problems) {
+    if (problem.question < 0 || problem.question >= static_cast<int>(trial.questions.size())) continue;
+    EditedQuestion& q = trial.questions[problem.question];
+    if (problem.field == Field::media) q.media.clear();
+    if (problem.field == Field::answerPicture) q.answerPicture.clear();
+  }
+  for (EditedQuestion& q : trial.questions) {
+    if (blank(q.answer)) q.answer = "?";
+    if (usesAnswer2(trial) && blank(q.answer2)) q.answer2 = "?";
+  }
+  return trial;
+}
+
+std::string buildStamp(const EditedQuiz& quiz, const std::string& folder) {
+  std::string stamp = writeEditedSource(quiz) + "\n" + folder;
+  for (const EditedQuestion& q : quiz.questions) {
+    for (const std::string* name : {&q.media, &q.answerPicture}) {
+      if (!blank(*name)) stamp += "\n" + mediaStamp(folder, *name, quiz.mediaKind, quiz.red, quiz.green, quiz.blue);
+    }
+  }
+  return stamp;
 }

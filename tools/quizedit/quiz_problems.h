@@ -13,6 +13,8 @@
 
 #include "edited_quiz.h"
 
+class PreparedMedia;
+
 struct Problem {
   int question = -1;  // -1 for the header
   Field field = Field::title;
@@ -35,8 +37,9 @@ struct MediaRequest {
   std::string stamp;  // mediaStamp of all that
 };
 
-// Build's own verdict on a media file: empty when build takes it.
-std::string checkMedium(const MediaRequest& request);
+// Build's own verdict on a media file: empty when build takes it. What build
+// makes of the file is kept in prepared, when given, for the next build.
+std::string checkMedium(const MediaRequest& request, PreparedMedia* prepared = nullptr);
 
 // Build's verdict on media files, remembered while a file stays as it was:
 // decoding every picture again at each key press would make typing slow.
@@ -70,3 +73,12 @@ class MediaChecks {
 
 // folder: where relative media names are taken from (the source's folder, UTF-8).
 std::vector<Problem> findProblems(const EditedQuiz& quiz, const std::string& folder, MediaChecks& media);
+
+// The quiz as Essayer builds it while problems remain: a media file that build
+// refuses is left out (the question plays without it) and an empty answer
+// becomes "?", so that an unfinished question plays as an empty row. Other
+// problems stay, and build says them.
+EditedQuiz quizForTrial(const EditedQuiz& quiz, const std::vector<Problem>& problems);
+// What a built quiz was made from: its source text, where its media start and
+// each media file's size and time. Equal stamps build the same quiz.
+std::string buildStamp(const EditedQuiz& quiz, const std::string& folder);

@@ -96,7 +96,12 @@ bool readCsv(const std::string& text, char separator, std::vector<CsvRecord>& re
       }
       ++cursor.position;  // over the separator
     }
-    if (!isBlank(record)) records.push_back(std::move(record));
+    if (isBlank(record)) continue;
+    if (records.size() == largestTableRows) {
+      error = {record.line, "more than " + std::to_string(largestTableRows) + " rows, more than a table may hold"};
+      return false;
+    }
+    records.push_back(std::move(record));
   }
   return true;
 }

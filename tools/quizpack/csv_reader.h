@@ -21,8 +21,13 @@ struct CsvError {
 // holds more often outside quotes; ',' when they tie.
 char detectSeparator(const std::string& text);
 
+// Far more rows than any quiz asks for (it holds 96 questions), far fewer than
+// would fill the memory: a table of more is refused.
+constexpr size_t largestTableRows = 10000;
+
 // Reads every record; lines that hold nothing at all are left out. A quote
 // inside an unquoted field is kept as a character. Returns false, with the
 // records before the fault, when a quoted field is not closed or its closing
-// quote is followed by something other than a separator or a line end.
+// quote is followed by something other than a separator or a line end, or
+// when more than largestTableRows records follow one another.
 bool readCsv(const std::string& text, char separator, std::vector<CsvRecord>& records, CsvError& error);

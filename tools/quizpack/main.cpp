@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bounded_read.h"
 #include "command_line.h"
 #include "file_identity.h"
 #include "file_output.h"
@@ -218,14 +219,15 @@ std::string mediaFolderFor(const std::string& table, const std::string& output) 
 }
 
 int runImport(const Command& command) {
+  std::string error;
   std::string overInput = outputOverInput(command.output, {command.input}, "table");
   if (!overInput.empty()) {
     writeLine(stderr, overInput);
     return exitProblems;
   }
   std::vector<uint8_t> bytes;
-  if (!readFileBytes(command.input, bytes)) {
-    writeLine(stderr, command.input + ": cannot be read");
+  if (!readTableFile(command.input, bytes, error)) {
+    writeLine(stderr, error);
     return exitProblems;
   }
   ImportOptions options;
@@ -270,10 +272,22 @@ std::vector<std::string> filesMatching(const std::string& pattern) {
   return names;
 }
 
+// The quiz that grade judges against: a quiz program, or a quiz's page (build
+// --html), which carries the same two packed texts.
+bool readGradedQuiz(const std::string& path, QuizResources& resources, std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (readFileBytes(path, bytes) && looksLikePage(bytes)) {
+    if (readQuizPage(std::string(bytes.begin(), bytes.end()), resources, error)) return true;
+    error = path + ": " + error;
+    return false;
+  }
+  return readQuizProgram(path, resources, error);
+}
+
 int runGrade(const Command& command) {
   QuizResources resources;
   std::string error;
-  if (!readQuizProgram(command.input, resources, error)) {
+  if (!readGradedQuiz(command.input, resources, error)) {
     writeLine(stderr, error);
     return exitProblems;
   }
@@ -305,10 +319,11 @@ int runGrade(const Command& command) {
       return exitProblems;
     }
   }
+  // A file that cannot be read, or is larger than an answers file, is named and the others are graded.
   for (const std::string& name : answerFiles) {
     std::vector<uint8_t> bytes;
-    if (!readFileBytes(name, bytes)) {
-      writeLine(stderr, name + ": cannot be read");
+    if (!readAnswersFile(name, answerFieldCount(*quiz), bytes, error)) {
+      writeLine(stderr, error + (error.find(": cannot be read") == std::string::npos ? "; not graded" : ""));
       result = exitProblems;
       continue;
     }

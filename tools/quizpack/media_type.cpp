@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "quiz/iso_media.h"
+
 namespace {
 
 bool startsWith(const uint8_t* bytes, size_t size, const char* prefix, size_t offset = 0) {
@@ -24,9 +26,28 @@ MediaType sniffMediaType(const uint8_t* bytes, size_t size) {
   if (startsWith(bytes, size, "\x89PNG")) return MediaType::png;
   if (startsWith(bytes, size, "ID3") || isMpegAudioFrame(bytes, size)) return MediaType::mp3;
   if (startsWith(bytes, size, "RIFF") && startsWith(bytes, size, "AVI ", 8)) return MediaType::avi;
-  // An ISO media file begins with its "ftyp" box, after the box's 4-byte size.
-  if (startsWith(bytes, size, "ftyp", 4)) return MediaType::mp4;
+  // An ISO media file begins with its "ftyp" box, whose brands say whether it is an MP4 video.
+  if (isoMediaKind(bytes, size) == IsoMedia::video) return MediaType::mp4;
   return MediaType::other;
+}
+
+const char* describeOtherMedia(const uint8_t* bytes, size_t size) {
+  switch (isoMediaKind(bytes, size)) {
+    case IsoMedia::sound: return "an M4A sound (MPEG-4 audio)";
+    case IsoMedia::heic: return "an HEIC photo";
+    case IsoMedia::avif: return "an AVIF picture";
+    case IsoMedia::quicktime: return "a QuickTime video (MOV)";
+    case IsoMedia::none:
+    case IsoMedia::video:
+    case IsoMedia::other: break;
+  }
+  return nullptr;
+}
+
+std::string unsuitedMedia(const std::string& subject, const uint8_t* bytes, size_t size, int mediaKind) {
+  const char* found = describeOtherMedia(bytes, size);
+  if (found == nullptr) return subject + " is not " + mediaNeededFor(mediaKind);
+  return subject + " is " + found + ", not " + mediaNeededFor(mediaKind);
 }
 
 const char* mediaExtension(MediaType type) {

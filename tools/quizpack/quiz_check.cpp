@@ -116,7 +116,10 @@ void checkMedium(Problems& problems, const QuizResources& resources, size_t inde
   } else if (type == MediaType::png && showsPictures(mediaKind)) {
     problems.push_back(label + resource + " is a PNG picture, which Windows does not show: " + rebuildAdvice);
   } else if (!mediaFitsLayout(type, mediaKind)) {
-    problems.push_back(label + resource + " is not " + mediaNeededFor(mediaKind));
+    auto bytes = resources.mediaBytes.find(id);
+    problems.push_back(label + (bytes == resources.mediaBytes.end()
+                                    ? resource + " is not " + mediaNeededFor(mediaKind)
+                                    : unsuitedMedia(resource, bytes->second.data(), bytes->second.size(), mediaKind)));
   } else if (showsPictures(mediaKind)) {
     checkPictureForm(problems, resources, id, label + resource, pictures);
   }

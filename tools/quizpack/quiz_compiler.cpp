@@ -8,9 +8,11 @@
 #include <map>
 #include <utility>
 
+#include "bounded_read.h"
 #include "codec/lzw.h"
 #include "media_type.h"
 #include "picture_preparation.h"
+#include "prepared_media.h"
 #include "quiz/picture_fit.h"
 #include "quiz_program_contents.h"
 #include "quiz_source.h"
@@ -29,6 +31,7 @@ struct MediaContext {
   const std::string& sourcePath;
   fs::path folder;
   PictureRequest pictures;
+  PreparedMedia* prepared;
   // What each file became, by its path and the layout it is used in: a file
   // that several questions use is read and decoded once.
   struct Loaded {
@@ -45,7 +48,7 @@ bool storeMedium(const std::string& name, int mediaKind, const PictureRequest& p
                  std::string& message) {
   MediaType type = sniffMediaType(bytes.data(), bytes.size());
   if (!mediaFitsLayout(type, mediaKind)) {
-    message = "'" + name + "' is not " + mediaNeededFor(mediaKind);
+    message = unsuitedMedia("'" + name + "'", bytes.data(), bytes.size(), mediaKind);
     return false;
   }
   if (!showsPictures(mediaKind)) return true;
@@ -69,8 +72,11 @@ void addMedium(MediaContext& context, const std::string& name, int line, int id,
   auto found = context.loaded.find(key);
   if (found == context.loaded.end()) {
     MediaContext::Loaded loaded;
-    loaded.stored = loadMedium(context.folder.u8string(), name, mediaKind, context.pictures, loaded.bytes,
-                               loaded.message);
+    loaded.stored = context.prepared != nullptr
+                        ? context.prepared->load(context.folder.u8string(), name, mediaKind, context.pictures,
+                                                 loaded.bytes, loaded.message)
+                        : loadMedium(context.folder.u8string(), name, mediaKind, context.pictures, loaded.bytes,
+                                     loaded.message);
     found = context.loaded.emplace(key, std::move(loaded)).first;
     quiz.mediaPaths.push_back(key.first);
   }
@@ -87,7 +93,7 @@ void addMedia(const std::string& sourcePath, const QuizSource& source, const Com
               CompiledQuiz& quiz, std::vector<std::string>& errors) {
   Colour background{source.backgroundRed, source.backgroundGreen, source.backgroundBlue};
   MediaContext context{sourcePath, fs::u8path(sourcePath).parent_path(),
-                       PictureRequest{background, pictureBoxSize, options.keepPictures}, {}};
+                       PictureRequest{background, pictureBoxSize, options.keepPictures}, options.prepared, {}};
   int count = static_cast<int>(source.questions.size());
   for (int i = 0; i < count; ++i) {
     if (options.progress) options.progress(i, count);
@@ -114,9 +120,13 @@ bool loadMedium(const std::string& folder, const std::string& name, int mediaKin
     message = "media file '" + name + "' not found";
     return false;
   }
-  if (!readFileBytes(path.u8string(), bytes)) {
-    message = "media file '" + name + "' cannot be read";
-    return false;
+  uint64_t size = 0;
+  switch (readFileWithin(path.u8string(), largestMediaFile, bytes, size)) {
+    case BoundedRead::read: break;
+    case BoundedRead::cannotRead: message = "media file '" + name + "' cannot be read"; return false;
+    case BoundedRead::tooLarge:
+      message = "'" + name + "' is " + tooLargeText(size, largestMediaFile, "a media file");
+      return false;
   }
   return storeMedium(name, mediaKind, pictures, bytes, message);
 }
@@ -149,8 +159,9 @@ bool compileQuiz(const std::string& sourcePath, CompiledQuiz& quiz, std::vector<
   quiz = CompiledQuiz();
   size_t errorsBefore = errors.size();
   std::vector<uint8_t> sourceBytes;
-  if (!readFileBytes(sourcePath, sourceBytes)) {
-    errors.push_back(sourcePath + ": cannot be read");
+  std::string readError;
+  if (!readQuizSourceFile(sourcePath, sourceBytes, readError)) {
+    errors.push_back(readError);
     return false;
   }
   QuizSource source;

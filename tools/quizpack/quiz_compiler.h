@@ -10,6 +10,8 @@
 
 #include "picture_preparation.h"
 
+class PreparedMedia;
+
 struct ImageResource {
   int id;  // `IMG` 400 + n or 10400 + n
   std::vector<uint8_t> bytes;
@@ -30,6 +32,9 @@ struct CompileOptions {
   // Called before each question's media are read (done of total), so that a
   // window can show how far a long build is; from the compiling thread.
   std::function<void(int done, int total)> progress;
+  // Media made earlier and still as they were are taken from here, and those
+  // made now are kept there (prepared_media.h); none when null.
+  PreparedMedia* prepared = nullptr;
 };
 
 // sourcePath is UTF-8; media file names are taken relative to its folder. Returns

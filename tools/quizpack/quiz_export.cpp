@@ -74,7 +74,7 @@ void checkMedia(const QuizResources& resources, const std::vector<MediumUse>& us
     std::string label = "question " + std::to_string(use.question) + ": IMG " + std::to_string(use.id);
     MediaType type = mediaAt(resources, use.id);
     if (!mediaFitsLayout(type, use.mediaKind)) {
-      problems.push_back(label + " is not " + mediaNeededFor(use.mediaKind) + ", which build would refuse");
+      problems.push_back(unsuitedMedia(label, bytes.data(), bytes.size(), use.mediaKind) + ", which build would refuse");
     } else if (std::string reason; showsPictures(use.mediaKind) && !pictures.decodes(bytes, reason)) {
       problems.push_back(label + " cannot be read as a picture (" + reason + "), which build would refuse");
     }

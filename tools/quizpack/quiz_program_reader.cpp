@@ -22,6 +22,11 @@ constexpr size_t dataEntrySize = 16;
 constexpr uint32_t highBit = 0x80000000u;
 constexpr char damagedPrefix[] = "damaged or truncated program: ";
 constexpr char damagedQuizFilePrefix[] = "damaged or truncated quiz file: ";
+// Far more sections and directory entries than any program has: a crafted
+// file of many entries is refused before it costs time.
+constexpr size_t largestSectionCount = 1024;
+constexpr size_t largestDirectoryEntries = 4096;
+constexpr size_t largestEntryCount = 16384;  // in all the directories read
 
 
 struct Section {
@@ -36,6 +41,7 @@ struct Image {
   size_t size = 0;
   std::vector<Section> sections;
   uint32_t resourceRva = 0;
+  size_t entriesRead = 0;
   std::string error;
 
   bool fail(const std::string& what) {
@@ -94,6 +100,10 @@ bool readHeaders(Image& image) {
     image.resourceRva = littleEndian32(b + optional + resourceEntry);
   }
   uint64_t sections = optional + optionalSize;
+  if (sectionCount > largestSectionCount) {
+    return image.fail(std::to_string(sectionCount) + " sections, more than a program has (at most " +
+                      std::to_string(largestSectionCount) + ")");
+  }
   if (sections + static_cast<uint64_t>(sectionCount) * sectionHeaderSize > image.size) {
     return image.fail("its section table lies past the end of the file");
   }
@@ -105,11 +115,13 @@ bool readHeaders(Image& image) {
 }
 
 // One directory of the resource tree: its entries, each a name or an id and
-// the offset of what it leads to.
+// the offset of what it leads to. A name stays where it lies in the file
+// (its length, then its characters) and is compared there: a file of many
+// entries that all point at one long name costs no memory.
 struct Entry {
   bool named = false;
   uint32_t id = 0;
-  std::u16string name;
+  uint32_t name = 0;  // the offset of the name's length, when named
   uint32_t target = 0;
 };
 
@@ -120,18 +132,29 @@ bool readDirectory(Image& image, uint32_t offset, const std::string& what, std::
   size_t count = static_cast<size_t>(littleEndian16(directory + 12)) + littleEndian16(directory + 14);
   const uint8_t* list = image.resourceBytes(offset + static_cast<uint32_t>(directorySize), count * entrySize);
   if (list == nullptr) return image.fail(what + " lies past the end of the file");
+  if (count > largestDirectoryEntries) {
+    return image.fail(what + ": " + std::to_string(count) + " entries, more than a program has (at most " +
+                      std::to_string(largestDirectoryEntries) + ")");
+  }
+  image.entriesRead += count;
+  if (image.entriesRead > largestEntryCount) {
+    return image.fail(what + ": more than " + std::to_string(largestEntryCount) +
+                      " resource entries in all, more than a program has");
+  }
+  entries.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     Entry entry;
     uint32_t name = littleEndian32(list + i * entrySize);
     entry.target = littleEndian32(list + i * entrySize + 4);
     if (name & highBit) {
       entry.named = true;
-      const uint8_t* length = image.resourceBytes(name & ~highBit, 2);
+      entry.name = name & ~highBit;
+      const uint8_t* length = image.resourceBytes(entry.name, 2);
       if (length == nullptr) return image.fail(what + ": a name lies past the end of the file");
       size_t characters = littleEndian16(length);
-      const uint8_t* text = image.resourceBytes((name & ~highBit) + 2, characters * 2);
-      if (text == nullptr) return image.fail(what + ": a name lies past the end of the file");
-      for (size_t c = 0; c < characters; ++c) entry.name.push_back(static_cast<char16_t>(littleEndian16(text + 2 * c)));
+      if (image.resourceBytes(entry.name + 2, characters * 2) == nullptr) {
+        return image.fail(what + ": a name lies past the end of the file");
+      }
     } else {
       entry.id = name & 0xFFFF;
     }
@@ -140,15 +163,20 @@ bool readDirectory(Image& image, uint32_t offset, const std::string& what, std::
   return true;
 }
 
-bool sameTypeName(const std::u16string& name, const char* type) {
-  size_t i = 0;
-  for (; type[i] != '\0'; ++i) {
-    if (i >= name.size()) return false;
-    char16_t c = name[i];
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    if (c != static_cast<char16_t>(type[i])) return false;
+// The entry's name, read where it lies (readDirectory checked that it does),
+// against type: the lengths first, so a long name costs nothing.
+bool sameTypeName(const Image& image, const Entry& entry, const char* type) {
+  const size_t length = std::strlen(type);
+  const uint8_t* name = image.resourceBytes(entry.name, 2);
+  if (name == nullptr || littleEndian16(name) != length) return false;
+  const uint8_t* text = image.resourceBytes(entry.name + 2, length * 2);
+  if (text == nullptr) return false;
+  for (size_t i = 0; i < length; ++i) {
+    uint16_t c = littleEndian16(text + 2 * i);
+    if (c >= u'a' && c <= u'z') c = static_cast<uint16_t>(c - u'a' + u'A');
+    if (c != static_cast<uint8_t>(type[i])) return false;
   }
-  return i == name.size();
+  return true;
 }
 
 // What one resource of the quiz is: its bytes in the file, or why not.
@@ -160,10 +188,16 @@ struct Found {
 // The data of a name's first language, checked to lie inside the file.
 bool readData(Image& image, const Entry& named, const std::string& what, Found& found) {
   if (!(named.target & highBit)) return image.fail(what + ": a damaged resource directory");
-  std::vector<Entry> languages;
-  if (!readDirectory(image, named.target & ~highBit, what, languages)) return false;
-  if (languages.empty()) return true;
-  const Entry& language = languages.front();
+  // Only the first language is read: the list is checked to lie in the file, its other entries are never used.
+  const uint32_t languagesAt = named.target & ~highBit;
+  const uint8_t* directory = image.resourceBytes(languagesAt, directorySize);
+  if (directory == nullptr) return image.fail(what + " lies past the end of the file");
+  size_t count = static_cast<size_t>(littleEndian16(directory + 12)) + littleEndian16(directory + 14);
+  if (count == 0) return true;
+  const uint8_t* list = image.resourceBytes(languagesAt + static_cast<uint32_t>(directorySize), count * entrySize);
+  if (list == nullptr) return image.fail(what + " lies past the end of the file");
+  Entry language;
+  language.target = littleEndian32(list + 4);
   if (language.target & highBit) return image.fail(what + ": a damaged resource directory");
   const uint8_t* data = image.resourceBytes(language.target, dataEntrySize);
   if (data == nullptr) return image.fail(what + " lies past the end of the file");
@@ -186,6 +220,7 @@ bool isQuizMediaId(uint32_t id) {
 }
 
 bool readText(Image& image, const Entry& entry, const std::string& what, UnpackedText& text) {
+  if (text.found) return true;  // one id twice: the first counts, and no text is unpacked again and again
   Found found;
   if (!readData(image, entry, what, found)) return false;
   if (found.bytes == nullptr) return true;
@@ -197,6 +232,8 @@ bool readText(Image& image, const Entry& entry, const std::string& what, Unpacke
 }
 
 bool readType(Image& image, const char* type, const std::vector<Entry>& names, QuizResources& resources) {
+  uint64_t mediaCopied = 0;
+  bool namesRead = false;
   for (const Entry& entry : names) {
     if (entry.named) continue;
     std::string what = std::string(type) + " " + std::to_string(entry.id);
@@ -204,13 +241,21 @@ bool readType(Image& image, const char* type, const std::vector<Entry>& names, Q
       if (entry.id == static_cast<uint32_t>(quizTextResource) && !readText(image, entry, what, resources.quizText)) return false;
       if (entry.id == static_cast<uint32_t>(codesTextResource) && !readText(image, entry, what, resources.codesText)) return false;
     } else if (std::strcmp(type, "IMG") == 0 && isQuizMediaId(entry.id)) {
+      int id = static_cast<int>(entry.id);
+      if (resources.mediaBytes.count(id) != 0) continue;  // one id twice: the first counts
       Found found;
       if (!readData(image, entry, what, found)) return false;
       if (found.bytes == nullptr) continue;
-      int id = static_cast<int>(entry.id);
+      // Resources of a sound program lie side by side in the file: together they never hold more
+      // bytes than it. Many ids pointing at the same bytes would copy them again and again.
+      mediaCopied += found.size;
+      if (mediaCopied > image.size) {
+        return image.fail(what + ": the media resources together claim more bytes than the file holds");
+      }
       resources.media[id] = found.size == 0 ? MediaType::other : sniffMediaType(found.bytes, found.size);
       resources.mediaBytes[id].assign(found.bytes, found.bytes + found.size);
-    } else if (std::strcmp(type, "QUIZPACK") == 0 && entry.id == static_cast<uint32_t>(mediaNamesId)) {
+    } else if (std::strcmp(type, "QUIZPACK") == 0 && entry.id == static_cast<uint32_t>(mediaNamesId) && !namesRead) {
+      namesRead = true;
       Found found;
       if (!readData(image, entry, what + " (the media file names)", found)) return false;
       if (found.size > largestMediaNames) {
@@ -293,7 +338,7 @@ bool readQuizProgramBytes(const uint8_t* bytes, size_t size, QuizResources& reso
   for (const Entry& type : types) {
     if (!type.named) continue;
     for (const char* quizType : quizTypes) {
-      if (!sameTypeName(type.name, quizType)) continue;
+      if (!sameTypeName(image, type, quizType)) continue;
       std::vector<Entry> names;
       if (!(type.target & highBit)) {
         image.fail(std::string("the ") + quizType + " resources: a damaged resource directory");

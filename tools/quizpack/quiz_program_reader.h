@@ -1,7 +1,9 @@
 // Reads a quiz program's resources from its bytes, as a file holds them: the
 // PE headers, the resource directory and every resource's data are checked to
 // lie inside the bytes before anything is read from them, and sizes are
-// bounded before anything is allocated. A program cut short (an interrupted
+// bounded before anything is allocated. Names of the resource tree are
+// compared where they lie, and the count of sections and entries is capped,
+// so a crafted file costs neither memory nor time. A program cut short (an interrupted
 // copy) or a resource that claims more bytes than the file holds is a damaged
 // program, named with the resource, never a crash. A quiz file (.fobba) is
 // read here too, through its own checked table (quiz/quiz_file_format.h), so

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <set>
 #include <string>
@@ -35,6 +36,8 @@
 #include "quiz/quiz_file_format.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_rules.h"
+#include "question_fields.h"
+#include "question_list.h"
 #include "quiz_building.h"
 #include "quiz_compiler.h"
 #include "vocabulary/texts.h"
@@ -49,6 +52,8 @@ std::string fromEnvironment(const char* name, const std::string& file) {
   return std::string(folder != nullptr ? folder : ".") + "/" + file;
 }
 
+RECT placeOf(int id);  // in the editor's client area
+std::wstring widenForTest(const char* ascii) { return std::wstring(ascii, ascii + std::strlen(ascii)); }
 std::wstring testMedia(const std::string& file) { return fullPath(fromEnvironment("FOBBA_TEST_MEDIA", file)); }
 std::wstring example(const std::string& file) { return fullPath(fromEnvironment("FOBBA_EXAMPLES", file)); }
 
@@ -246,6 +251,29 @@ TEST(QuizEditor, TheCreatedWebPageHoldsTheQuizAndItsPictures) {
   EXPECT_EQ(text.find("@FOBBA_MODULE@"), std::string::npos);
 }
 
+TEST(QuizEditor, TheCreatedPackageHoldsItsManifestAndThePage) {
+  std::wstring folder = workFolder(L"plateforme");
+  std::wstring package = folder + L"\\Les formes.zip";
+  EditorSession session;
+  makePictureQuiz(folder);
+  MessageBoxWatcher watcher;
+  ASSERT_TRUE(startBuild(package, false));
+  waitForBuild();
+  ASSERT_TRUE(editor.outcome.built) << (editor.outcome.messages.empty() ? "" : editor.outcome.messages[0]);
+  pumpMessages(200);
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("Les formes.zip"), std::string::npos) << watcher.seen()[0].text;
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(readFileBytes(narrowPath(package), bytes));
+  // Its entries are stored as they are: the manifest and the page read as text inside.
+  const std::string zip(bytes.begin(), bytes.end());
+  EXPECT_EQ(zip.compare(0, 4, "PK\x03\x04"), 0);
+  EXPECT_EQ(zip.compare(30, 15, "imsmanifest.xml"), 0);
+  EXPECT_NE(zip.find("<schemaversion>1.2</schemaversion>"), std::string::npos);
+  EXPECT_NE(zip.find("href=\"Les-formes.html\""), std::string::npos);
+  EXPECT_NE(zip.find("<script id=\"fobba-quiz\" type=\"application/json\">{\"quizText\":\""), std::string::npos);
+}
+
 TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
   std::wstring folder = workFolder(L"essai");
   EditorSession session;
@@ -369,6 +397,115 @@ TEST(QuizEditor, EssayerNeverClosesAProgramThatTookTheTrialsOldId) {
   if (second != nullptr) PostMessageA(second, WM_CLOSE, 0, 0);
   WaitForSingleObject(started.hProcess, 10000);
   CloseHandle(started.hProcess);
+}
+
+// Essayer again with nothing changed starts the same trial at once; an edit
+// builds anew. An unfinished question does not stop a trial: the work area
+// says what will look wrong, and Cr\u00E9er still waits for the problems.
+TEST(QuizEditor, EssayerReusesItsLastTrialAndTriesAnUnfinishedQuiz) {
+  std::wstring folder = workFolder(L"essai-vite");
+  EditorSession session;
+  makePictureQuiz(folder);
+  press(TRY_BUTTON_ID);
+  waitForBuild();
+  ASSERT_TRUE(editor.outcome.built);
+  const std::wstring program = editor.triedProgram;
+  EXPECT_EQ(textOf(STATUS_LINE_ID), L"Essai ouvert.");
+  const DWORD first = editor.triedProcessId;
+  press(TRY_BUTTON_ID);
+  EXPECT_FALSE(editor.building);  // no build: the same program starts again
+  EXPECT_EQ(editor.triedProgram, program);
+  EXPECT_NE(editor.triedProcessId, first);
+  EXPECT_NE(textOf(STATUS_LINE_ID).find(L"n\u2019a pas chang\u00E9"), std::wstring::npos);
+
+  press(ADD_BUTTON_ID);  // a new, empty question: no answer, no picture
+  ASSERT_GT(problemCount(), 0);
+  {
+    MessageBoxWatcher watcher;
+    press(TRY_BUTTON_ID);
+    waitForBuild();
+    for (const SeenMessageBox& box : watcher.seen()) ADD_FAILURE() << box.text;
+  }
+  ASSERT_TRUE(editor.outcome.built);
+  EXPECT_NE(editor.triedProgram, program);
+  EXPECT_EQ(textOf(STATUS_LINE_ID).rfind(L"Essai ouvert avec ", 0), 0u) << narrowPath(textOf(STATUS_LINE_ID));
+  EXPECT_NE(textOf(STATUS_LINE_ID).find(L"Question 4"), std::wstring::npos) << narrowPath(textOf(STATUS_LINE_ID));
+  HWND tried = waitForTopLevelWindow(editor.triedProcessId, mainWindowClass, 20000);
+  ASSERT_NE(tried, nullptr);
+  PostMessageA(tried, WM_CLOSE, 0, 0);
+  {
+    MessageBoxWatcher watcher;
+    EXPECT_FALSE(startBuild(folder + L"\\formes.exe", false));
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("corrigez-les"), std::string::npos);
+  }
+}
+
+// "Ajouter des photos...": three photos picked at once make three questions
+// in name order, the list showing each photo's name; the first answer is
+// typed at once, in view.
+TEST(QuizEditor, SeveralPhotosPickedAtOnceMakeAQuestionEach) {
+  std::wstring folder = workFolder(L"photos-d-un-coup");
+  EditorSession session;
+  ASSERT_TRUE(saveQuizTo(folder + L"\\photos.quiz"));
+  CreateDirectoryW((folder + L"\\IMG").c_str(), nullptr);
+  std::vector<std::wstring> picked;
+  for (const auto& [name, file] : {std::pair<const wchar_t*, const char*>{L"IMG_10.jpg", "tall.jpg"},
+                                   {L"IMG_9.gif", "halves.gif"}, {L"IMG_100.gif", "small-square.gif"}}) {
+    picked.push_back(folder + L"\\IMG\\" + name);
+    ASSERT_TRUE(CopyFileW(testMedia(file).c_str(), picked.back().c_str(), FALSE));
+  }
+  SetWindowPos(editor.window, nullptr, 0, 0, 760, 480, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages(50, editor.window);
+  addPhotoFiles(picked);
+  waitForMedia();
+  ASSERT_EQ(rowCount(), 3);
+  EXPECT_EQ(textOf(LAYOUT_COMBO_ID), L"images");
+  EXPECT_EQ(cell(0, 4), L"IMG_9.gif");
+  EXPECT_EQ(cell(1, 4), L"IMG_10.jpg");
+  EXPECT_EQ(cell(2, 4), L"IMG_100.gif");
+  EXPECT_EQ(editor.quiz.questions[1].media, "IMG/IMG_10.jpg");
+  EXPECT_EQ(editor.selected, 0);
+  ASSERT_EQ(GetFocus(), GetDlgItem(editor.window, ANSWER_EDIT_ID));
+  RECT field = placeOf(ANSWER_EDIT_ID);
+  EXPECT_GE(field.top, 0);
+  EXPECT_LE(field.bottom, formViewHeight(editor.window));
+  type(ANSWER_EDIT_ID, L"MOITI\u00C9S");
+  EXPECT_EQ(editor.quiz.questions[0].answer, "MOITI\xC3\x89S");
+}
+
+// The photos' folder renamed: picking one photo in its new place offers to
+// find the others there, and one answer does it.
+TEST(QuizEditor, AMovedPhotoFolderIsFoundAgainInOnePick) {
+  std::wstring folder = workFolder(L"dossier-renomme");
+  std::wstring source = folder + L"\\classe.quiz";
+  CreateDirectoryW((folder + L"\\photos").c_str(), nullptr);
+  std::string text = "title: Classe\nlayout: pictures\nhints: both\n";
+  const char* files[] = {"halves.gif", "tall.jpg", "small-square.gif"};
+  for (const char* file : files) {
+    ASSERT_TRUE(CopyFileW(testMedia(file).c_str(), (folder + L"\\photos\\" + widenForTest(file)).c_str(), FALSE));
+    text += std::string("\nquestion: Q\nanswer: R\nhint: H\nmedia: photos/") + file + "\n";
+  }
+  text += "answer-picture: photos/halves.gif\n";
+  writeFileBytes(narrowPath(source), text);
+  ASSERT_TRUE(MoveFileW((folder + L"\\photos").c_str(), (folder + L"\\photos 2024").c_str()));
+  EditorSession session;
+  ASSERT_TRUE(openQuizFile(source));
+  waitForMedia();
+  EXPECT_EQ(problemCount(), 4);  // three photos and one answer picture
+  selectRow(0);
+  {
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+    mediaFilePicked(false, folder + L"\\photos 2024\\halves.gif");
+    waitForMedia();
+    std::vector<SeenMessageBox> seen = watcher.seen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].text.find("3 autre(s) fichier(s)"), std::string::npos) << seen[0].text;
+    EXPECT_NE(seen[1].text.find("3 fichier(s) retrouv"), std::string::npos) << seen[1].text;
+  }
+  EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
+  EXPECT_EQ(editor.quiz.questions[2].media, "photos 2024/small-square.gif");
+  EXPECT_EQ(editor.quiz.questions[2].answerPicture, "photos 2024/halves.gif");
 }
 
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
