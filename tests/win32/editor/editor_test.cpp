@@ -822,7 +822,7 @@ TEST(QuizEditor, AProblemNamesItsFieldTakesTheTeacherThereAndBlocksCreating) {
   }
   EXPECT_FALSE(fileExists(narrowPath(program)));
 
-  type(ANSWER_EDIT_ID, L"OUI");
+  type(ANSWER_EDIT_ID, L"NON");  // "OUI" would make it a copy of question 1, which is warned of
   EXPECT_EQ(problemCount(), 0);
 }
 
