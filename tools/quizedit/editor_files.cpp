@@ -20,6 +20,7 @@
 #include "program_resources.h"
 #include "quiz_compiler.h"
 #include "quiz_export.h"
+#include "session_end.h"
 #include "table_import.h"
 
 namespace fs = std::filesystem;
@@ -151,6 +152,29 @@ bool openQuizSource(const std::wstring& path) {
   return true;
 }
 
+bool openRecoveredQuiz(const std::wstring& copy, const std::wstring& source) {
+  std::vector<uint8_t> bytes;
+  std::string readError;
+  if (!readQuizSourceFile(narrowText(copy), bytes, readError)) {
+    tellUser(readFailure(copy, readError), MB_ICONWARNING);
+    return false;
+  }
+  EditedQuiz quiz;
+  std::vector<SourceError> errors;
+  if (!readEditedSource(std::string(bytes.begin(), bytes.end()), quiz, errors)) {
+    tellUser(texts::cannotOpenSource + copy, MB_ICONWARNING);
+    return false;
+  }
+  // The source's own lines, comments included, are kept where the quiz did not change.
+  std::vector<uint8_t> original;
+  if (!source.empty() && !readQuizSourceFile(narrowText(source), original, readError)) original.clear();
+  // A quiz never saved has full media names, as a new quiz has.
+  const std::string folder = source.empty() ? "" : folderOfPath(source);
+  moveMediaNames(quiz, folderOfPath(copy), folder);
+  startEditing(quiz, source, folder, false, std::string(original.begin(), original.end()));
+  return true;
+}
+
 bool openQuizProgram(const std::wstring& program, const std::wstring& folder) {
   QuizResources resources;
   std::string error;
@@ -227,6 +251,7 @@ bool saveQuizTo(const std::wstring& path) {
   editor.neverSaved = false;
   editor.sourcePath = path;
   editor.folder = folder;
+  forgetRecoveryCopy();
   showQuestionFieldsAndTitle();
   return true;
 }

@@ -20,5 +20,8 @@ bool openQuizSource(const std::wstring& path);
 bool openQuizProgram(const std::wstring& program, const std::wstring& folder);
 bool importTableFile(const std::wstring& table);
 bool saveQuizTo(const std::wstring& path);
+// A recovery copy (session_end.h) opened as unsaved work on source, its own
+// source (empty for a quiz never saved): Enregistrer writes to source.
+bool openRecoveredQuiz(const std::wstring& copy, const std::wstring& source);
 // Shows a new, empty quiz.
 void startNewQuiz();
