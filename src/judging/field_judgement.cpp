@@ -44,6 +44,10 @@ int scoreFromBravoBoxes(const QuizContent& quiz, const bool* boxIsBravo) {
 }
 
 Judgement judgeField(QuizContent& quiz, int fieldId, FieldReadings readings) {
+  return judgeField(quiz, fieldId, readings, quiz.hintRevealed);
+}
+
+Judgement judgeField(const QuizContent& quiz, int fieldId, FieldReadings readings, int32_t& hintRevealed) {
   Judgement result = {};
   const char* expected = expectedAnswerFor(quiz, fieldId);
   if (expected == nullptr) return result;
@@ -51,6 +55,7 @@ Judgement judgeField(QuizContent& quiz, int fieldId, FieldReadings readings) {
   const char* typed = readings.questionTyped[owner.answer - 1];
   result.question = owner.question;
   result.verdict = verdictFor(expected, typed != nullptr ? typed : "", judgingOptionsOf(quiz));
+  result.colour = feedbackColourFor(result.verdict);
   const bool bravo = std::strcmp(result.verdict, verdictBravo) == 0;
 
   if (bravo && quiz.hintMode != 0 && questionIsExact(quiz, owner.question, readings)) {
@@ -60,15 +65,16 @@ Judgement judgeField(QuizContent& quiz, int fieldId, FieldReadings readings) {
   }
   if (!bravo) {
     result.hint = HintChange::hide;
-    quiz.hintRevealed = 0;
+    hintRevealed = 0;
   }
   readings.boxIsBravo[fieldId - answerFieldBase - 1] = bravo;
 
-  if (quiz.hintMode == 4 && quiz.hintRevealed == 0 && everyBoxIsBravo(quiz, readings.boxIsBravo)) {
-    quiz.hintRevealed = 1;
+  if (quiz.hintMode == 4 && hintRevealed == 0 && everyBoxIsBravo(quiz, readings.boxIsBravo)) {
+    hintRevealed = 1;
     result.allHints = true;
   }
   result.score = scoreFromBravoBoxes(quiz, readings.boxIsBravo);
+  formatScoreLabel(result.scoreLabel, result.score, quiz.questionCount);
   result.code = codeForScore(quiz, result.score);
   return result;
 }

@@ -20,13 +20,19 @@ FeedbackColour feedbackColourFor(const char* text);
 // What the hint box of a question does after a judgement.
 enum class HintChange { none, show, hide };
 
+// The score label's text, " 3 / 10"; size 32 holds every score.
+constexpr int scoreLabelSize = 32;
+
+// What one judgement decides, for the front end to show as it is.
 struct Judgement {
   const char* verdict;      // the new text of the field's feedback box
+  FeedbackColour colour;    // the box's colour for that verdict
   int question;             // from 1
   HintChange hint;          // of this question's hint box
   bool answerPicture;       // the answer picture replaces the question's picture
   bool allHints;            // every hint box is shown (the full reveal of hint mode 4)
   int score;                // questions all of whose boxes read "BRAVO"
+  char scoreLabel[scoreLabelSize];  // the score label's text for that score
   const char* code;         // the text of the code box for that score
 };
 
@@ -42,12 +48,12 @@ struct FieldReadings {
 
 // Judges answer field fieldId. Returns a judgement with a null verdict, and
 // changes nothing, when the field belongs to no question. Updates
-// quiz.hintRevealed as the full reveal of hint mode 4 requires.
+// hintRevealed (whether the full reveal of hint mode 4 has been shown) as
+// that reveal requires; the first form keeps it in quiz.hintRevealed.
 Judgement judgeField(QuizContent& quiz, int fieldId, FieldReadings readings);
+Judgement judgeField(const QuizContent& quiz, int fieldId, FieldReadings readings, int32_t& hintRevealed);
 
 // The score from the flags of every feedback box (field number - 1).
 int scoreFromBravoBoxes(const QuizContent& quiz, const bool* boxIsBravo);
 
-// The score label's text, " 3 / 10"; size 32 holds every score.
-constexpr int scoreLabelSize = 32;
 void formatScoreLabel(char (&label)[scoreLabelSize], int score, int questionCount);

@@ -5,18 +5,6 @@
 #include "judging/answer_verdict.h"
 #include "vocabulary/ids.h"
 
-// Field f is answerFieldBase + f; with two answers, question n has fields
-// 2n - 1 (its first answer, an odd id) and 2n.
-FieldOwner fieldOwner(int fieldId, int answersPerQuestion) {
-  const int field = fieldId - answerFieldBase;
-  if (answersPerQuestion == 2) return {(field + 1) / 2, fieldId % 2 == 1 ? 1 : 2};
-  return {field, 1};
-}
-
-int fieldIdFor(int question, int answer, int answersPerQuestion) {
-  return answerFieldBase + (question - 1) * answersPerQuestion + answer;
-}
-
 const char* expectedAnswerFor(const QuizContent& quiz, int fieldId) {
   FieldOwner owner = fieldOwner(fieldId, quiz.answersPerQuestion);
   if (owner.question < 1 || owner.question > quiz.questionCount) return nullptr;

@@ -5,15 +5,24 @@
 
 #include "judging/answer_verdict.h"
 #include "quiz/quiz_content.h"
+#include "vocabulary/ids.h"
 
 struct FieldOwner {
   int question;  // from 1
   int answer;    // 1 or 2
 };
 
-// Answer fields are numbered 4001 upward in question order, A per question.
-FieldOwner fieldOwner(int fieldId, int answersPerQuestion);
-int fieldIdFor(int question, int answer, int answersPerQuestion);
+// Answer fields are numbered 4001 upward in question order, A per question:
+// field f is answerFieldBase + f; with two answers, question n has fields
+// 2n - 1 (its first answer, an odd id) and 2n.
+inline FieldOwner fieldOwner(int fieldId, int answersPerQuestion) {
+  const int field = fieldId - answerFieldBase;
+  if (answersPerQuestion == 2) return {(field + 1) / 2, fieldId % 2 == 1 ? 1 : 2};
+  return {field, 1};
+}
+inline int fieldIdFor(int question, int answer, int answersPerQuestion) {
+  return answerFieldBase + (question - 1) * answersPerQuestion + answer;
+}
 
 // The expected answer of a field, or null when the field belongs to no question.
 const char* expectedAnswerFor(const QuizContent& quiz, int fieldId);

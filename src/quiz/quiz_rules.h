@@ -71,3 +71,8 @@ inline constexpr char alikeApostrophesOption[] = "apostrophes=alike";
 // control byte (the unit separator) that no text of a quiz holds.
 inline constexpr char alternativesOptionPrefix[] = "alternatives=";
 inline constexpr char storedSpellingSeparator = '\x1F';
+
+// The labels on the quiz's background (question numbers, column captions,
+// hint texts) are black on a light background, white on a dark one. Blue plays
+// no part: a dark red counts as light once its red passes 69.
+constexpr bool labelsAreBlack(uint8_t red, uint8_t green) { return red > 69 || green > 69; }

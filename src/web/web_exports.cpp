@@ -28,7 +28,7 @@ enum TextKind {
 
 enum NumberKind {
   numberMediaKind, numberQuestionCount, numberAnswersPerQuestion, numberHintMode,
-  numberRed, numberGreen, numberBlue, numberScore, numberFieldCount, numberCodesLoaded,
+  numberRed, numberGreen, numberBlue, numberScore, numberFieldCount, numberCodesLoaded, numberLabelColour,
 };
 
 // Bits of a judgement's summary.
@@ -104,6 +104,7 @@ FOBBA_EXPORT(fobba_number) int fobbaNumber(int kind) {
     case numberScore: return player->score();
     case numberFieldCount: return player->fieldCount();
     case numberCodesLoaded: return quiz.codesLoaded ? 1 : 0;
+    case numberLabelColour: return static_cast<int>(player->labelColour());
     default: return 0;
   }
 }
@@ -151,6 +152,42 @@ FOBBA_EXPORT(fobba_answers_file) uint32_t fobbaAnswersFile() {
 FOBBA_EXPORT(fobba_read_answers) void fobbaReadAnswers(uint32_t size) {
   if (player == nullptr || size > input.size()) return;
   player->readAnswersFile(input.data(), size);
+}
+
+// The input holds size bytes of a file offered as answers: its number of
+// lines times 2, plus 1 when it is UTF-8.
+FOBBA_EXPORT(fobba_answers_form) int fobbaAnswersForm(uint32_t size) {
+  if (size > input.size()) return 0;
+  AnswersFileForm form = answersFileForm(input.data(), size);
+  return form.lines * 2 + (form.utf8 ? 1 : 0);
+}
+
+// Like fobba_read_answers, reading a UTF-8 file as UTF-8 when utf8 is not 0.
+FOBBA_EXPORT(fobba_read_answers_as) void fobbaReadAnswersAs(uint32_t size, int utf8) {
+  if (player == nullptr || size > input.size()) return;
+  player->readAnswersFile(input.data(), size, utf8 != 0);
+}
+
+// 1 when field's box reads "BRAVO".
+FOBBA_EXPORT(fobba_is_right) int fobbaIsRight(int field) {
+  return player != nullptr && field >= 1 && field <= player->fieldCount() && !player->takesFill(field) ? 1 : 0;
+}
+
+// 1 when F1 pressed in any field gives field its text, 0 when field keeps its own.
+FOBBA_EXPORT(fobba_takes_fill) int fobbaTakesFill(int field) {
+  return player != nullptr && player->takesFill(field) ? 1 : 0;
+}
+
+// The input holds pageUnits UTF-16 code units of the page's file name, then
+// pupilUnits of the pupil's name: the name of the answers file it downloads
+// into the output text; its length.
+FOBBA_EXPORT(fobba_answers_file_name) uint32_t fobbaAnswersFileName(uint32_t pageUnits, uint32_t pupilUnits) {
+  outputText.clear();
+  if ((static_cast<uint64_t>(pageUnits) + pupilUnits) * 2 > input.size()) return 0;
+  std::u16string units(pageUnits + pupilUnits, u'\0');
+  for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(input[2 * i] | input[2 * i + 1] << 8);
+  outputText = webAnswersFileName(units.substr(0, pageUnits), units.substr(pageUnits));
+  return static_cast<uint32_t>(outputText.size());
 }
 
 // Judges the pair (expected, typed) of code page 1252 bytes in the input, the

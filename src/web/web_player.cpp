@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "codec/cp1252.h"
 #include "codec/lzw.h"
 #include "judging/answer_verdict.h"
 #include "judging/results_lines.h"
+#include "judging/results_names.h"
 #include "judging/score_and_rewards.h"
 #include "quiz/quiz_text.h"
 #include "vocabulary/ids.h"
@@ -90,7 +92,67 @@ std::string WebPlayer::answersFile() const {
   return bytes;
 }
 
-void WebPlayer::readAnswersFile(const uint8_t* bytes, size_t size) {
+bool WebPlayer::takesFill(int fieldNumber) const {
+  if (fieldNumber < 1 || fieldNumber > fieldCount() || fieldNumber > maxAnswerFieldCount) return false;
+  return !bravo_[fieldNumber - 1];
+}
+
+uint32_t WebPlayer::labelColour() const {
+  return labelsAreBlack(quiz_.backgroundRed, quiz_.backgroundGreen) ? 0x000000u : 0xFFFFFFu;
+}
+
+AnswersFileForm answersFileForm(const uint8_t* bytes, size_t size) {
+  AnswersFileForm form = {0, false};
+  char line[textSize];
+  for (size_t position = 0; position < size; ++form.lines) readResultsLine(bytes, size, position, line);
+  if (size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+    form.utf8 = true;
+    return form;
+  }
+  const std::string text(reinterpret_cast<const char*>(bytes), size);
+  bool aboveAscii = false;
+  for (size_t position = 0; position < size;) {
+    if (bytes[position] < 0x80) {
+      ++position;
+      continue;
+    }
+    uint32_t codePoint = 0;
+    if (!decodeUtf8(text, position, codePoint)) return form;
+    aboveAscii = true;
+  }
+  form.utf8 = aboveAscii;
+  return form;
+}
+
+std::u16string webAnswersFileName(const std::u16string& pageName, const std::u16string& pupil) {
+  std::u16string stem = pageName;
+  const size_t dot = stem.find_last_of(u'.');
+  if (dot != std::u16string::npos && dot > 0) stem.erase(dot);
+  if (stem.empty()) stem = u"fobba";
+  const std::u16string name = stem + u".txt";
+  size_t first = pupil.find_first_not_of(u' ');
+  if (first == std::u16string::npos) return name;
+  size_t last = pupil.find_last_not_of(u' ');
+  return pupilResultsName(name, fileNamePart(pupil.substr(first, last - first + 1)));
+}
+
+void WebPlayer::readAnswersFile(const uint8_t* bytes, size_t size, bool utf8) {
+  std::string converted;
+  if (utf8) {
+    const std::string text(reinterpret_cast<const char*>(bytes), size);
+    size_t position = size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
+    while (position < size) {
+      uint32_t codePoint = 0;
+      if (!decodeUtf8(text, position, codePoint)) {
+        codePoint = bytes[position] < 0x80 ? bytes[position] : '?';
+        ++position;
+      }
+      const int byte = cp1252FromCodePoint(codePoint);
+      converted += byte < 0 ? savedReplacement : static_cast<char>(byte);
+    }
+    bytes = reinterpret_cast<const uint8_t*>(converted.data());
+    size = converted.size();
+  }
   size_t position = 0;
   char line[textSize];
   for (int k = 1; k <= fieldCount() && k <= maxAnswerFieldCount; ++k) {

@@ -57,8 +57,18 @@ class WebPlayer {
   // The results file of the typed texts, byte for byte as the player writes it.
   std::string answersFile() const;
   // Fills the fields from a results file, line k into field k, as the player
-  // reads it at start; lines beyond the fields are ignored.
-  void readAnswersFile(const uint8_t* bytes, size_t size);
+  // reads it at start; lines beyond the fields are ignored. A file in UTF-8
+  // (see answersFileForm) is read as its letters, each one that code page 1252
+  // cannot hold as savedReplacement, and without its byte-order mark.
+  void readAnswersFile(const uint8_t* bytes, size_t size, bool utf8 = false);
+
+  // Whether F1 gives field number the text of the field it is pressed in:
+  // every field whose box does not read "BRAVO" takes it.
+  bool takesFill(int fieldNumber) const;
+
+  // The colour of the labels on the quiz's background, 0xRRGGBB, by the
+  // player's rule (labelsAreBlack).
+  uint32_t labelColour() const;
 
   // A name of the quiz for the browser's storage: the hash of its packed texts.
   const std::string& identity() const { return identity_; }
@@ -71,4 +81,18 @@ class WebPlayer {
   bool bravo_[maxAnswerFieldCount];
   std::string identity_;
 };
+
+// What a file offered as answers looks like before it replaces anything.
+struct AnswersFileForm {
+  int lines;  // as the player reads them: each ends at CR (and its LF), the last may not
+  bool utf8;  // a byte-order mark, or bytes above 127 that are all well-formed UTF-8
+};
+AnswersFileForm answersFileForm(const uint8_t* bytes, size_t size);
+
+// The name of the answers file that a page downloads: the page's file name
+// without its extension, then ".txt", as the Windows player names its file
+// after its program ("capitales.html" gives "capitales.txt", a page of no name
+// "fobba.txt"); with a pupil's name, "QUIZ - NAME.txt", the name that grade
+// reads as the pupil's (what a file name cannot hold becomes '_').
+std::u16string webAnswersFileName(const std::u16string& pageName, const std::u16string& pupil);
 

@@ -8,6 +8,7 @@
 #include "judging/answer_verdict.h"
 #include "quiz_compiler.h"
 #include "web/web_player.h"
+#include "sha256.h"
 #include "web_page.h"
 
 namespace {
@@ -151,6 +152,180 @@ TEST(WebPage, QuizGoesIntoThePageWithoutAQuizOnly) {
   EXPECT_FALSE(makeWebPage(out, quiz, out, error, warnings));  // a page that has its quiz already
   EXPECT_FALSE(makeWebPage("<html></html>", quiz, out, error, warnings));
   EXPECT_FALSE(error.empty());
+}
+
+TEST(WebPlayer, F1FillsEveryFieldNotYetRight) {
+  Loaded loaded(quizText, codesText);
+  WebPlayer& player = *loaded.player;
+  player.setTyped(1, "paris");
+  player.setTyped(2, "rom");
+  player.judgeAll();
+  EXPECT_FALSE(player.takesFill(1));  // BRAVO keeps its text
+  EXPECT_TRUE(player.takesFill(2));   // Quasiment takes it
+  EXPECT_TRUE(player.takesFill(3));   // "?" too
+  EXPECT_FALSE(player.takesFill(0));
+  EXPECT_FALSE(player.takesFill(4));
+}
+
+TEST(WebPlayer, LabelsFollowThePlayersColourRule) {
+  struct Case {
+    uint8_t red, green, blue;
+    uint32_t label;
+  } cases[] = {
+      {0x5A, 0x5F, 0x96, 0x000000},  // the default blue-grey: light enough for black
+      {70, 0, 0, 0x000000},          // a dark red past 69: black, as the player draws it
+      {69, 69, 255, 0xFFFFFF},       // blue plays no part
+      {0, 0, 0, 0xFFFFFF},
+      {255, 255, 255, 0x000000},
+  };
+  for (const Case& c : cases) {
+    std::string text = quizText;
+    text[text.size() - 3] = static_cast<char>(c.red);
+    text[text.size() - 2] = static_cast<char>(c.green);
+    text[text.size() - 1] = static_cast<char>(c.blue);
+    Loaded loaded(text, codesText);
+    EXPECT_EQ(loaded.player->labelColour(), c.label) << int(c.red) << " " << int(c.green) << " " << int(c.blue);
+  }
+}
+
+TEST(WebPlayer, AnswersFileFormCountsLinesAndTellsUtf8) {
+  struct Case {
+    std::string bytes;
+    int lines;
+    bool utf8;
+  } cases[] = {
+      {"", 0, false},
+      {"PARIS\r\nROME\r\nOSLO\r\n", 3, false},
+      {"PARIS\r\nROME\r\nOSLO", 3, false},   // the last line without its end
+      {"PARIS\nROME\nOSLO\n", 1, false},      // line feeds alone end no line for the player
+      {"ATH\xC8NES\r\n", 1, false},           // code page 1252
+      {"ATH\xC3\x88NES\r\n", 1, true},       // UTF-8
+      {"\xEF\xBB\xBFPARIS\r\n", 1, true},   // a byte-order mark and nothing else above 127
+      {"\xC3\x88\xC8\r\n", 1, false},       // mixed: not UTF-8
+  };
+  for (const Case& c : cases) {
+    AnswersFileForm form = answersFileForm(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size());
+    EXPECT_EQ(form.lines, c.lines) << c.bytes;
+    EXPECT_EQ(form.utf8, c.utf8) << c.bytes;
+  }
+}
+
+TEST(WebPlayer, AUtf8AnswersFileIsReadAsItsLetters) {
+  Loaded loaded(quizText, codesText);
+  const std::string file = "\xEF\xBB\xBF" "ATH\xC3\x88NES\r\n\xC5\x93\xE2\x82\xAC\r\n\xC5\x82\r\n";
+  loaded.player->readAnswersFile(reinterpret_cast<const uint8_t*>(file.data()), file.size(), true);
+  EXPECT_STREQ(loaded.player->typed(1), "ATH\xC8NES");
+  EXPECT_STREQ(loaded.player->typed(2), "\x9C\x80");  // oe and the euro sign
+  EXPECT_STREQ(loaded.player->typed(3), "?");         // a letter the code page lacks
+}
+
+TEST(WebPlayer, AnswersFileNameIsThePagesAndThePupils) {
+  struct Case {
+    std::u16string page, pupil, name;
+  } cases[] = {
+      {u"capitales.html", u"", u"capitales.txt"},
+      {u"capitales.html", u"   ", u"capitales.txt"},
+      {u"capitales.html", u" L\u00e9a ", u"capitales - L\u00e9a.txt"},
+      {u"capitales.html", u"a/b:c?", u"capitales - a_b_c_.txt"},
+      {u"mon.quiz.htm", u"", u"mon.quiz.txt"},
+      {u"sans", u"", u"sans.txt"},
+      {u"", u"", u"fobba.txt"},
+      {u".html", u"", u".html.txt"},  // a name that is all extension keeps it
+  };
+  for (const Case& c : cases) EXPECT_EQ(webAnswersFileName(c.page, c.pupil), c.name);
+}
+
+TEST(WebPage, Sha256AsFips180) {
+  struct Case {
+    std::string text;
+    const char* base64;
+  } cases[] = {
+      {"", "47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU="},
+      {"abc", "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0="},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "JI1qYdIGOLjlwCaTDD5gOaM85Flk/yFn9uzt1BnbBsE="},
+      {std::string(1000000, 'a'), "zcduXJkU+5KBocfihNc+Z/GAmkiklyAOBG05zMcRLNA="},
+      {std::string(55, 'x'), nullptr},  // the lengths where the padding takes one block or two
+      {std::string(56, 'x'), nullptr},
+      {std::string(64, 'x'), nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::array<uint8_t, 32> digest = sha256Of(c.text);
+    if (c.base64 != nullptr) {
+      EXPECT_EQ(base64Of(digest.data(), digest.size()), c.base64) << c.text.size();
+    }
+  }
+  EXPECT_NE(sha256Of(std::string(55, 'x')), sha256Of(std::string(56, 'x')));
+}
+
+TEST(WebPage, PolicyListsTheHashOfEveryScriptThatRunsAndEveryStyle) {
+  const std::string head =
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src 'wasm-unsafe-eval' "
+      "'sha256-old'; style-src 'none'; img-src data:\">";
+  const std::string body = "<style>p{}</style><script id=\"m\" type=\"application/octet-stream\">AAAA</script>"
+                           "<script>var a;</script><script type=\"text/javascript\">var b;</script><script>var a;</script>";
+  const std::string page = withInlineHashes(head + body);
+  auto hash = [](const std::string& text) {
+    const std::array<uint8_t, 32> d = sha256Of(text);
+    return "'sha256-" + base64Of(d.data(), d.size()) + "'";
+  };
+  EXPECT_EQ(page, "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src "
+                  "'wasm-unsafe-eval' " + hash("var a;") + " " + hash("var b;") + "; style-src " + hash("p{}") +
+                  "; img-src data:\">" + body);
+  EXPECT_EQ(withInlineHashes(page), page);  // once true, it stays
+  EXPECT_EQ(withInlineHashes("<p>no policy</p>"), "<p>no policy</p>");
+}
+
+TEST(WebPage, Base64ReadBackAndRefused) {
+  struct Case {
+    const char* text;
+    bool read;
+    const char* bytes;
+  } cases[] = {{"", true, ""},          {"Zg==", true, "f"},   {"Zm8=", true, "fo"}, {"Zm9vYmFy", true, "foobar"},
+               {"Zm9vYg", true, "foob"}, {"Zg=a", false, ""},  {"Z", false, ""},     {"Zm9v!", false, ""},
+               {"Zm 9v", false, ""}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(bytesOfBase64(c.text, bytes), c.read) << c.text;
+    if (c.read) {
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes) << c.text;
+    }
+  }
+}
+
+TEST(WebPage, APageCarriesItsTextsForReadingAndGivesItsQuizBack) {
+  CompiledQuiz quiz;
+  const std::string text = std::string("\x00\x01\x02\x01", 4) + "</script><b>&|A\xC9|\"`'|||" + "X|q1<img onerror=x>|Y|q2|" +
+                           "\x00" + "\x5A\x5F\x96";
+  ASSERT_TRUE(packText(text, quiz.quizText));
+  ASSERT_TRUE(packText("C1\r\nC2\r\n", quiz.codesText));
+  const std::string empty = "<p><script id=\"fobba-quiz\" type=\"application/json\">null</script></p>";
+  std::string page, error;
+  std::vector<std::string> warnings;
+  ASSERT_TRUE(makeWebPage(empty, quiz, page, error, warnings));
+  EXPECT_NE(page.find("\"preview\":{\"title\":\"\\u003c/script\\u003e\\u003cb\\u003e\\u0026\",\"headline\":\"\\\"`'\","
+                      "\"author\":\"A\xC3\x89\",\"questions\":[\"q1\\u003cimg onerror=x\\u003e\",\"q2\"]}"),
+            std::string::npos)
+      << page;
+  EXPECT_EQ(page.find("</script><b>"), std::string::npos);
+
+  QuizResources resources;
+  ASSERT_TRUE(readQuizPage(page, resources, error)) << error;
+  EXPECT_EQ(resources.quizText.result, 0);
+  EXPECT_EQ(std::string(resources.quizText.bytes.begin(), resources.quizText.bytes.end()), text);
+  EXPECT_EQ(std::string(resources.codesText.bytes.begin(), resources.codesText.bytes.end()), "C1\r\nC2\r\n");
+
+  const size_t cut = page.find("quizText") + 20;
+  EXPECT_FALSE(readQuizPage(page.substr(0, cut), resources, error));
+  EXPECT_NE(error.find("damaged or truncated page"), std::string::npos);
+  std::string broken = page;
+  broken[page.find("quizText") + 12] = '!';
+  EXPECT_FALSE(readQuizPage(broken, resources, error));
+  EXPECT_FALSE(readQuizPage(empty, resources, error));
+  EXPECT_FALSE(readQuizPage("MZ\x90", resources, error));
+
+  EXPECT_TRUE(looksLikePage({'<', '!', 'D', 'O', 'C', 'T', 'Y', 'P', 'E', ' ', 'h', 't', 'm', 'l', '>'}));
+  EXPECT_TRUE(looksLikePage({0xEF, 0xBB, 0xBF, '\n', '<', 'H', 'T', 'M', 'L', '>'}));
+  EXPECT_FALSE(looksLikePage({'M', 'Z', 0x90, 0}));
 }
 
 }  // namespace

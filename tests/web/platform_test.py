@@ -162,7 +162,7 @@ class Platform:
 
     def verdicts(self):
         return self.driver.execute_script(
-            "return Array.from(document.querySelectorAll('output.feedback'), b => b.textContent)")
+            "return Array.from(document.querySelectorAll('.feedback'), b => b.textContent)")
 
     def fill(self, texts):
         """Types each text into its field, as fast as a script can: each field is judged as it is left."""

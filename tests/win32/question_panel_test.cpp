@@ -10,11 +10,19 @@
 #include "app/main_window.h"
 #include "player_session.h"
 #include "quiz/quiz.h"
+#include "ui/questions/answer_field.h"
 #include "ui/questions/judgement_view.h"
 #include "ui/questions/question_panel.h"
 #include "vocabulary/ids.h"
 
 namespace {
+
+// One field judged as leaving it judges it, without the answers being kept.
+void judgeAnswerField(HWND panel, int fieldId) {
+  TypedAnswer typed;
+  readTypedAnswer(panel, fieldId, typed);
+  judgeTypedAnswer(panel, typed, nullptr);
+}
 
 std::string classOf(HWND control) {
   char name[32] = {};

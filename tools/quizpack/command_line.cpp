@@ -31,7 +31,7 @@ const char* const usageText =
     "      headline, layout, answers, column1, column2, hints, background, capitals.\n"
     "      What build would refuse (an empty answer...) is listed and the source\n"
     "      written all the same\n"
-    "  quizpack grade QUIZ.exe ANSWERS.txt... [--csv OUT.csv]\n"
+    "  quizpack grade QUIZ.exe|QUIZ.html ANSWERS.txt... [--csv OUT.csv]\n"
     "      judges each answers file as the player does and prints its score, its\n"
     "      reward code and each verdict; --csv also writes one row per file, with\n"
     "      the pupil named by the file (\"QUIZ - NAME.txt\"); a pattern such as\n"

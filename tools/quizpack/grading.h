@@ -1,7 +1,7 @@
 // quizpack grade: an answers file judged exactly as the player judges it when
 // it opens with that file beside it. The player's own portable code does the
-// work (results_lines reads the lines, answer_verdict gives the
-// verdicts, score_and_rewards the score and the code); this only walks the fields.
+// work (results_lines reads the lines, field_judgement judges each field as
+// the player's panel does, with the score and the code); this only walks the fields.
 #pragma once
 
 #include <cstddef>

@@ -248,10 +248,22 @@ std::vector<std::string> filesMatching(const std::string& pattern) {
   return names;
 }
 
+// The quiz that grade judges against: a quiz program, or a quiz's page (build
+// --html), which carries the same two packed texts.
+bool readGradedQuiz(const std::string& path, QuizResources& resources, std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (readFileBytes(path, bytes) && looksLikePage(bytes)) {
+    if (readQuizPage(std::string(bytes.begin(), bytes.end()), resources, error)) return true;
+    error = path + ": " + error;
+    return false;
+  }
+  return readQuizProgram(path, resources, error);
+}
+
 int runGrade(const Command& command) {
   QuizResources resources;
   std::string error;
-  if (!readQuizProgram(command.input, resources, error)) {
+  if (!readGradedQuiz(command.input, resources, error)) {
     writeLine(stderr, error);
     return exitProblems;
   }

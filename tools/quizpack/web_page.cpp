@@ -1,6 +1,12 @@
 #include "web_page.h"
 
+#include <memory>
+
+#include "codec/cp1252.h"
 #include "media_type.h"
+#include "quiz/quiz_content.h"
+#include "quiz/quiz_text.h"
+#include "sha256.h"
 #include "vocabulary/ids.h"
 
 namespace {
@@ -11,7 +17,135 @@ constexpr const char* quizElementEnd = "</script>";
 
 std::string jsonQuoted(const std::string& text) { return "\"" + text + "\""; }
 
+// A code page 1252 text as a JSON string that no HTML parser reads as markup:
+// <, > and & are escaped too, so that "</script>" in a quiz's text cannot end
+// the element that holds it.
+std::string jsonText(const char* cp1252) {
+  const std::string utf8 = utf8FromCp1252(cp1252);
+  std::string out = "\"";
+  static constexpr char hex[] = "0123456789abcdef";
+  for (unsigned char c : utf8) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == '<' || c == '>' || c == '&') {
+      out += "\\u00";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+// The texts a browser without WebAssembly shows: what the player would show
+// of the quiz, as readable text. Empty when the quiz text does not unpack.
+std::string previewJson(const std::vector<uint8_t>& packedQuizText) {
+  UnpackedText unpacked;
+  unpackText(packedQuizText.data(), packedQuizText.size(), unpacked);
+  if (unpacked.result != 0) return "";
+  auto quiz = std::make_unique<QuizContent>();
+  parseQuizText(*quiz, unpacked.bytes.data(), unpacked.bytes.size());
+  std::string json = ",\"preview\":{\"title\":" + jsonText(quiz->title) + ",\"headline\":" + jsonText(quiz->headline) +
+                     ",\"author\":" + jsonText(quiz->author) + ",\"questions\":[";
+  for (int n = 0; n < quiz->questionCount; ++n) {
+    const QuizItem* item = itemAt(*quiz, n);
+    if (item == nullptr) break;
+    json += (n > 0 ? "," : "") + jsonText(item->question);
+  }
+  return json + "]}";
+}
+
+// The value of a JSON string member "name":"..." in json; false when absent.
+bool jsonMember(const std::string& json, const std::string& name, std::string& value) {
+  const std::string key = "\"" + name + "\":\"";
+  const size_t at = json.find(key);
+  if (at == std::string::npos) return false;
+  const size_t start = at + key.size();
+  const size_t end = json.find('"', start);
+  if (end == std::string::npos) return false;
+  value = json.substr(start, end - start);
+  return true;
+}
+
+// Whether the attributes of a <script> tag make it code that runs: no type, or
+// a JavaScript one.
+bool scriptRuns(const std::string& attributes) {
+  const size_t type = attributes.find("type=");
+  if (type == std::string::npos) return true;
+  const size_t start = type + 5;
+  const char quote = start < attributes.size() ? attributes[start] : ' ';
+  const size_t valueStart = quote == '"' || quote == '\'' ? start + 1 : start;
+  size_t valueEnd = attributes.find_first_of(quote == '"' || quote == '\'' ? std::string(1, quote) : " >", valueStart);
+  if (valueEnd == std::string::npos) valueEnd = attributes.size();
+  const std::string value = attributes.substr(valueStart, valueEnd - valueStart);
+  return value.empty() || value == "text/javascript" || value == "module" || value == "application/javascript";
+}
+
+// The 'sha256-...' sources of every element named tag (script or style) that
+// the policy must allow.
+std::vector<std::string> inlineHashes(const std::string& page, const std::string& tag) {
+  std::vector<std::string> hashes;
+  const std::string open = "<" + tag, close = "</" + tag + ">";
+  for (size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+    const size_t after = at + open.size();
+    if (after >= page.size() || (page[after] != '>' && page[after] != ' ')) continue;
+    const size_t tagEnd = page.find('>', after);
+    if (tagEnd == std::string::npos) break;
+    const size_t end = page.find(close, tagEnd + 1);
+    if (end == std::string::npos) break;
+    if (tag == "script" && !scriptRuns(page.substr(after, tagEnd - after))) continue;
+    const std::array<uint8_t, 32> digest = sha256Of(page.substr(tagEnd + 1, end - tagEnd - 1));
+    const std::string source = "'sha256-" + base64Of(digest.data(), digest.size()) + "'";
+    bool known = false;
+    for (const std::string& hash : hashes) known = known || hash == source;
+    if (!known) hashes.push_back(source);
+  }
+  return hashes;
+}
+
+// The policy with directive's hash sources replaced by hashes: its other
+// sources stay; a directive left with no source says 'none'.
+std::string withDirectiveHashes(const std::string& policy, const std::string& directive,
+                                const std::vector<std::string>& hashes) {
+  size_t start = policy.find(directive + " ");
+  if (start == std::string::npos) return policy;
+  size_t end = policy.find(';', start);
+  if (end == std::string::npos) end = policy.size();
+  std::string rebuilt = directive;
+  size_t sources = 0;
+  size_t at = start + directive.size();
+  while (at < end) {
+    while (at < end && policy[at] == ' ') ++at;
+    size_t next = at;
+    while (next < end && policy[next] != ' ') ++next;
+    const std::string source = policy.substr(at, next - at);
+    if (!source.empty() && source.rfind("'sha256-", 0) != 0 && source != "'none'") {
+      rebuilt += " " + source;
+      ++sources;
+    }
+    at = next;
+  }
+  for (const std::string& hash : hashes) rebuilt += " " + hash;
+  if (sources + hashes.size() == 0) rebuilt += " 'none'";
+  return policy.substr(0, start) + rebuilt + policy.substr(end);
+}
+
 }  // namespace
+
+std::string withInlineHashes(const std::string& page) {
+  const std::string marker = "http-equiv=\"Content-Security-Policy\" content=\"";
+  const size_t at = page.find(marker);
+  if (at == std::string::npos) return page;
+  const size_t start = at + marker.size();
+  const size_t end = page.find('"', start);
+  if (end == std::string::npos) return page;
+  std::string policy = page.substr(start, end - start);
+  policy = withDirectiveHashes(policy, "script-src", inlineHashes(page, "script"));
+  policy = withDirectiveHashes(policy, "style-src", inlineHashes(page, "style"));
+  return page.substr(0, start) + policy + page.substr(end);
+}
 
 std::string base64Of(const uint8_t* bytes, size_t size) {
   static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -38,6 +172,81 @@ std::string base64Of(const uint8_t* bytes, size_t size) {
     out += '=';
   }
   return out;
+}
+
+bool bytesOfBase64(const std::string& text, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  uint32_t bits = 0;
+  int count = 0;
+  size_t padding = 0;
+  for (char c : text) {
+    int value = -1;
+    if (c >= 'A' && c <= 'Z') value = c - 'A';
+    if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
+    if (c >= '0' && c <= '9') value = c - '0' + 52;
+    if (c == '+') value = 62;
+    if (c == '/') value = 63;
+    if (c == '=') {
+      ++padding;
+      continue;
+    }
+    if (value < 0 || padding > 0) return false;
+    bits = bits << 6 | static_cast<uint32_t>(value);
+    if (++count == 4) {
+      bytes.push_back(static_cast<uint8_t>(bits >> 16));
+      bytes.push_back(static_cast<uint8_t>(bits >> 8));
+      bytes.push_back(static_cast<uint8_t>(bits));
+      bits = 0;
+      count = 0;
+    }
+  }
+  if (count == 1 || padding > 2) return false;
+  if (count == 2) bytes.push_back(static_cast<uint8_t>(bits >> 4));
+  if (count == 3) {
+    bytes.push_back(static_cast<uint8_t>(bits >> 10));
+    bytes.push_back(static_cast<uint8_t>(bits >> 2));
+  }
+  return true;
+}
+
+bool looksLikePage(const std::vector<uint8_t>& bytes) {
+  size_t at = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
+  while (at < bytes.size() && (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\r' || bytes[at] == '\n')) ++at;
+  std::string start;
+  for (size_t i = at; i < bytes.size() && start.size() < 14; ++i) {
+    const char c = static_cast<char>(bytes[i]);
+    start += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return start.rfind("<!doctype html", 0) == 0 || start.rfind("<html", 0) == 0;
+}
+
+bool readQuizPage(const std::string& page, QuizResources& resources, std::string& error) {
+  const size_t at = page.find(quizElementStart);
+  if (at == std::string::npos) {
+    error = "not a quiz's page (no quiz in it)";
+    return false;
+  }
+  const size_t start = at + std::string(quizElementStart).size();
+  const size_t end = page.find(quizElementEnd, start);
+  if (end == std::string::npos) {
+    error = "damaged or truncated page: its quiz is cut";
+    return false;
+  }
+  const std::string json = page.substr(start, end - start);
+  if (json == "null") {
+    error = "a page without a quiz (fobba-web.html)";
+    return false;
+  }
+  std::string quizText, codesText;
+  std::vector<uint8_t> quizBytes, codesBytes;
+  if (!jsonMember(json, "quizText", quizText) || !jsonMember(json, "codesText", codesText) ||
+      !bytesOfBase64(quizText, quizBytes) || !bytesOfBase64(codesText, codesBytes)) {
+    error = "damaged or truncated page: its quiz texts cannot be read";
+    return false;
+  }
+  unpackText(quizBytes.data(), quizBytes.size(), resources.quizText);
+  unpackText(codesBytes.data(), codesBytes.size(), resources.codesText);
+  return true;
 }
 
 const char* browserTypeOf(const std::vector<uint8_t>& bytes) {
@@ -81,7 +290,8 @@ bool makeWebPage(const std::string& pageTemplate, const CompiledQuiz& quiz, std:
     if (!avi) json += ",\"data\":" + jsonQuoted(base64Of(medium.bytes.data(), medium.bytes.size()));
     json += "}";
   }
-  json += "}}";
-  page = pageTemplate.substr(0, at) + start + json + quizElementEnd + pageTemplate.substr(at + empty.size());
+  json += "}" + previewJson(quiz.quizText) + "}";
+  page = withInlineHashes(pageTemplate.substr(0, at) + start + json + quizElementEnd +
+                          pageTemplate.substr(at + empty.size()));
   return true;
 }

@@ -3,6 +3,7 @@
 #include "answers/results_file.h"
 #include "answers/save_prompt.h"
 #include "judging/answer_verdict.h"
+#include "judging/score_and_rewards.h"
 #include "quiz/quiz.h"
 #include "system/window_text.h"
 #include "ui/questions/judgement_view.h"
@@ -30,14 +31,20 @@ bool makingFields = false;
 // same texts, since the modal dialog keeps the fields as they are.
 TypedAnswers typed;
 
+// The panel's answer fields, field k at k - 1.
+HWND answerFields[maxAnswerFieldCount] = {};
+
 int controlId(HWND window) { return GetDlgCtrlID(window); }
 
-// Every judgement after start-up saves the answers if one changed, so that a
-// crash loses at most the field being typed.
+// The road of a typed answer: its question's texts and the answers as they
+// stand are read here, judged and shown by the panel, then kept. Every
+// judgement after start-up saves the answers if one changed, so that a crash
+// loses at most the field being typed.
 void judgeAndKeep(HWND field) {
   HWND panel = GetParent(field);
-  judgeAnswerField(panel, controlId(field));
-  if (!fillingFields) keepAnswers(typedAnswers(panel));
+  TypedAnswer answer;
+  readTypedAnswer(panel, controlId(field), answer);
+  judgeTypedAnswer(panel, answer, fillingFields ? nullptr : &typedAnswers(panel));
 }
 
 void saveOnDemand(HWND field) {
@@ -138,6 +145,16 @@ void fillUnsolvedFields(HWND field) {
   keepAnswers(typedAnswers(panel));
 }
 
+void readTypedAnswer(HWND panel, int fieldId, TypedAnswer& typed) {
+  const int answers = currentQuiz->answersPerQuestion;
+  const int question = fieldOwner(fieldId, answers).question;
+  typed.fieldId = fieldId;
+  typed.questionTyped[0][0] = typed.questionTyped[1][0] = '\0';
+  for (int k = 1; k <= answers && k <= 2; ++k)
+    readWindowText(answerFieldWindow(panel, fieldIdFor(question, k, answers) - answerFieldBase),
+                   typed.questionTyped[k - 1], unmatchableCharacter);
+}
+
 // What the results file holds: the typed text in code page 1252, with '?'
 // for a character the code page cannot hold.
 const TypedAnswers& typedAnswers(HWND panel) {
@@ -145,4 +162,19 @@ const TypedAnswers& typedAnswers(HWND panel) {
   typed.count = fields < maxAnswerFieldCount ? fields : maxAnswerFieldCount;
   for (int k = 1; k <= typed.count; ++k) readWindowText(answerFieldWindow(panel, k), typed.line[k - 1], savedReplacement);
   return typed;
+}
+
+void rememberAnswerField(int fieldNumber, HWND field) {
+  if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount) answerFields[fieldNumber - 1] = field;
+}
+
+void forgetAnswerFields() {
+  for (HWND& field : answerFields) field = nullptr;
+}
+
+HWND answerFieldWindow(HWND panel, int fieldNumber) {
+  if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount && answerFields[fieldNumber - 1] != nullptr &&
+      GetParent(answerFields[fieldNumber - 1]) == panel)
+    return answerFields[fieldNumber - 1];
+  return GetDlgItem(panel, answerFieldBase + fieldNumber);
 }

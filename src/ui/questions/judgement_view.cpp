@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "answers/results_file.h"
 #include "judging/answer_verdict.h"
 #include "judging/field_judgement.h"
 #include "judging/score_and_rewards.h"
@@ -10,15 +11,15 @@
 #include "ui/questions/pictures.h"
 #include "vocabulary/ids.h"
 
-// The rules live in judging/field_judgement: this file reads the panel's fields
-// and boxes for them and applies what they decide to the windows.
+// The rules live in judging/field_judgement: this file reads the panel's boxes
+// for them and applies what they decide to the windows. The typed texts come
+// from answer_field, which reads them.
 
 namespace {
 
 // The feedback box of field k at k - 1. Fixed, like every buffer here: these
 // run inside window procedures, where a failed allocation has nowhere to go.
 HWND feedbackBoxes[maxAnswerFieldCount] = {};
-HWND answerFields[maxAnswerFieldCount] = {};
 
 // Whether each feedback box reads "BRAVO", read from the boxes at each judgement.
 bool bravoBoxes[maxAnswerFieldCount] = {};
@@ -27,12 +28,6 @@ bool bravoBoxes[maxAnswerFieldCount] = {};
 // the array follows what each judgement writes; the score is written once,
 // at the end.
 bool judgingEveryField = false;
-
-// A typed answer as judged: a character code page 1252 cannot hold matches
-// nothing in any answer.
-void controlText(HWND panel, int id, char (&text)[textSize]) {
-  readWindowText(answerFieldWindow(panel, id - answerFieldBase), text, unmatchableCharacter);
-}
 
 void readBravoBoxes() {
   const int fields = answerFieldCount(*currentQuiz);
@@ -87,49 +82,52 @@ void showHint(HWND panel, int question, int command) {
   if (hint != nullptr) ShowWindow(hint, command);
 }
 
-void writeScore(int score, const char* code) {
-  char label[scoreLabelSize];
-  formatScoreLabel(label, score, currentQuiz->questionCount);
+void writeScore(const char* label, const char* code) {
   setItemText(currentQuiz->headerPanelWindow, scoreLabelId, label);
   setItemText(currentQuiz->headerPanelWindow, codeBoxId, code);
 }
 
-}  // namespace
-
-void judgeAnswerField(HWND panel, int fieldId) {
-  if (expectedAnswerFor(*currentQuiz, fieldId) == nullptr) return;
-  const int answers = currentQuiz->answersPerQuestion;
-  const int question = fieldOwner(fieldId, answers).question;
-  char typed[2][textSize] = {};
-  for (int k = 1; k <= answers && k <= 2; ++k) controlText(panel, fieldIdFor(question, k, answers), typed[k - 1]);
-  if (!judgingEveryField) readBravoBoxes();
-  Judgement judgement = judgeField(*currentQuiz, fieldId, {{typed[0], typed[1]}, bravoBoxes});
-  if (judgement.verdict == nullptr) return;
-
+void applyJudgement(HWND panel, int fieldId, const Judgement& judgement) {
+  const int question = judgement.question;
   if (judgement.hint == HintChange::show) showHint(panel, question, SW_SHOWNORMAL);
   if (judgement.answerPicture) showAnswerPicture(panel, question);
   if (judgement.hint == HintChange::hide) showHint(panel, question, SW_HIDE);
   writeVerdict(panel, fieldId, judgement.verdict);
   if (judgement.allHints)
     for (int n = 1; n <= currentQuiz->questionCount; ++n) showHint(panel, n, SW_SHOWNORMAL);
-  const int field = fieldId - answerFieldBase;
-  if (judgingEveryField && field >= 1 && field <= maxAnswerFieldCount)
-    bravoBoxes[field - 1] = std::strcmp(judgement.verdict, verdictBravo) == 0;
-  if (!judgingEveryField) writeScore(judgement.score, judgement.code);
+  if (!judgingEveryField) writeScore(judgement.scoreLabel, judgement.code);
+}
+
+}  // namespace
+
+void judgeTypedAnswer(HWND panel, const TypedAnswer& typed, const TypedAnswers* keep) {
+  if (!judgingEveryField) readBravoBoxes();
+  // While every field is judged, bravoBoxes follows each judgement: judgeField
+  // sets the judged field's flag as its box will read.
+  const Judgement judgement =
+      judgeField(*currentQuiz, typed.fieldId, {{typed.questionTyped[0], typed.questionTyped[1]}, bravoBoxes});
+  if (judgement.verdict != nullptr) applyJudgement(panel, typed.fieldId, judgement);
+  if (keep != nullptr) keepAnswers(*keep);
 }
 
 void judgeEveryAnswerField(HWND panel, int fields) {
   readBravoBoxes();
   judgingEveryField = true;
-  for (int k = 1; k <= fields; ++k) judgeAnswerField(panel, answerFieldBase + k);
+  TypedAnswer typed;
+  for (int k = 1; k <= fields; ++k) {
+    readTypedAnswer(panel, answerFieldBase + k, typed);
+    judgeTypedAnswer(panel, typed, nullptr);
+  }
   judgingEveryField = false;
-  if (fields > 0) showScore(panel);
+  if (fields > 0) showScore();
 }
 
-void showScore(HWND) {
+void showScore() {
   readBravoBoxes();
   const int score = scoreFromBravoBoxes(*currentQuiz, bravoBoxes);
-  writeScore(score, codeForScore(*currentQuiz, score));
+  char label[scoreLabelSize];
+  formatScoreLabel(label, score, currentQuiz->questionCount);
+  writeScore(label, codeForScore(*currentQuiz, score));
 }
 
 HBRUSH feedbackBrushFor(const char* text) {
@@ -147,20 +145,8 @@ void rememberFeedbackBox(int fieldNumber, HWND box) {
   if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount) feedbackBoxes[fieldNumber - 1] = box;
 }
 
-void rememberAnswerField(int fieldNumber, HWND field) {
-  if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount) answerFields[fieldNumber - 1] = field;
-}
-
-HWND answerFieldWindow(HWND panel, int fieldNumber) {
-  if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount && answerFields[fieldNumber - 1] != nullptr &&
-      GetParent(answerFields[fieldNumber - 1]) == panel)
-    return answerFields[fieldNumber - 1];
-  return GetDlgItem(panel, answerFieldBase + fieldNumber);
-}
-
 void forgetFeedbackBoxes() {
   for (HWND& box : feedbackBoxes) box = nullptr;
-  for (HWND& field : answerFields) field = nullptr;
 }
 
 bool feedbackReads(int fieldNumber, const char* verdict) {

@@ -1,18 +1,24 @@
-// Judging one answer field and what follows from it: the verdict in the
+// Showing what the rules decide of one typed answer: the verdict in the
 // field's feedback box, hints and answer pictures uncovered, the score and the
-// code in the header panel.
+// code in the header panel; then the answers are kept.
 #pragma once
 
 #include <windows.h>
 
-void judgeAnswerField(HWND panel, int fieldId);
+#include "judging/results_lines.h"
+#include "ui/questions/answer_field.h"
 
-// Judges fields 4001 to 4000 + fields in order, as judgeAnswerField does one
-// by one, reading the boxes once and writing the score once at the end.
+// Judges typed (judging/field_judgement) and applies the judgement to panel's
+// windows; then, unless keep is null, keeps those answers (answers/results_file).
+void judgeTypedAnswer(HWND panel, const TypedAnswer& typed, const TypedAnswers* keep);
+
+// Judges fields 4001 to 4000 + fields in order, as judgeTypedAnswer does one
+// by one, reading the boxes once and writing the score once at the end; the
+// answers are not kept (they are those the panel was built with).
 void judgeEveryAnswerField(HWND panel, int fields);
 
 // Recounts the "BRAVO" boxes and writes the score and the code into the header.
-void showScore(HWND panel);
+void showScore();
 
 // The brush of a feedback box showing text; null for "?".
 HBRUSH feedbackBrushFor(const char* text);
@@ -21,12 +27,7 @@ HBRUSH feedbackBrushFor(const char* text);
 // score reads every box after every judgement, and looking each one up by its
 // id among all the panel's controls would make judging a long quiz slow.
 void rememberFeedbackBox(int fieldNumber, HWND box);
-void forgetFeedbackBoxes();  // and the answer fields
-
-// The answer fields likewise: answerFieldWindow gives field number's window
-// (from 1), remembered when it is one of panel's, else looked up by its id.
-void rememberAnswerField(int fieldNumber, HWND field);
-HWND answerFieldWindow(HWND panel, int fieldNumber);
+void forgetFeedbackBoxes();
 
 // Whether the feedback box of field number (from 1) shows exactly verdict; a
 // field without a box shows an empty text.

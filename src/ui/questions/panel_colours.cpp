@@ -15,9 +15,8 @@ char boxText[textSize];
 
 bool inRange(int id, int first, int last) { return id >= first && id <= last; }
 
-// Black on a light background, white on a dark one; blue plays no part.
 COLORREF labelTextColour() {
-  return currentQuiz->backgroundRed > 69 || currentQuiz->backgroundGreen > 69 ? RGB(0, 0, 0) : RGB(255, 255, 255);
+  return labelsAreBlack(currentQuiz->backgroundRed, currentQuiz->backgroundGreen) ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
 
 INT_PTR brushResult(HBRUSH brush) { return reinterpret_cast<INT_PTR>(brush); }

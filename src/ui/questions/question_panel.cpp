@@ -225,6 +225,7 @@ INT_PTR onInitDialog(HWND panel) {
     setUpMediaPlayer(panel);
   }
   forgetFeedbackBoxes();
+  forgetAnswerFields();
   answerFieldsBeingMade(true);
   openSavedAnswers(build.saved);
   createQuestionFont();
@@ -271,6 +272,7 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
       pauseKeepingAnswers();
       releasePictures(panel);
       forgetFeedbackBoxes();
+      forgetAnswerFields();
       return FALSE;
     case WM_NCDESTROY: releasePanelFonts(panel); return FALSE;
     case playbackEndedMessage: onPlaybackEnded(); return TRUE;
