@@ -29,6 +29,7 @@
 #include "editor_window.h"
 #include "file_output.h"
 #include "media_worker.h"
+#include "name_bomb.h"
 #include "editor_state.h"
 #include "header_pane.h"
 #include "picture_preview.h"
@@ -487,6 +488,21 @@ TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   EXPECT_TRUE(fileExists(narrowPath(folder + L"\\france.gif")));
   EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
   EXPECT_GT(previewShownSize().cx, 0);
+}
+
+// A crafted program (16,000 entries naming one long name) is refused by
+// Ouvrir, in French, and nothing is written into the folder (how fast:
+// bench/quiz_program_reader_bench.cpp).
+TEST(QuizEditor, OuvrirRefusesACraftedProgramAtOnce) {
+  std::wstring folder = workFolder(L"bombe");
+  std::wstring bomb = folder + L"\\bombe.exe";
+  writeFileBytes(narrowPath(bomb), nameBombProgram(16000, 65535));
+  EditorSession session;
+  MessageBoxWatcher watcher;
+  EXPECT_FALSE(openQuizProgram(bomb, folder + L"\\dossier"));
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("16000 entries"), std::string::npos) << watcher.seen()[0].text;
+  EXPECT_FALSE(fileExists(narrowPath(folder + L"\\dossier\\bombe.quiz")));
 }
 
 // A source with twelve phone photos opens at once; the previews and checks
