@@ -112,7 +112,7 @@ place() {
 
 fixtures() {
   local f="$root/tests/fixtures"
-  for name in text text-two-answers empty ampersand markup; do place fixtures "$name" "$f/$name.quiz"; done
+  for name in text text-two-answers empty ampersand markup typed-exact typed-alike; do place fixtures "$name" "$f/$name.quiz"; done
 
   place fixtures pictures "$f/pictures.quiz"
   picture "$dir/q01.bmp" 45x100 '#FFD080' '#C06000' -fill '#3050A0' -draw "rectangle 8,15 36,85"

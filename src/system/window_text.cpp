@@ -1,5 +1,7 @@
 #include "system/window_text.h"
 
+#include "system/composed_text.h"
+
 namespace {
 
 int boundedLength(const char* text, int limit) {
@@ -48,6 +50,7 @@ void setItemText(HWND dialog, int id, const char* text) {
 void readWindowText(HWND window, char (&out)[textSize], char replacement) {
   WCHAR wide[textSize] = {};
   GetWindowTextW(window, wide, textSize);
+  composeTypedText(wide);
   narrowText(wide, out, textSize, replacement);
 }
 

@@ -29,8 +29,8 @@ void appendWidened(WCHAR* out, int capacity, const char* text);
 void setWindowText(HWND window, const char* text);
 void setItemText(HWND dialog, int id, const char* text);
 
-// A window's text as stored bytes (at most 259), with replacement for what
-// code page 1252 cannot hold.
+// A window's text as stored bytes (at most 259), in composed form
+// (composeTypedText), with replacement for what code page 1252 cannot hold.
 void readWindowText(HWND window, char (&out)[textSize], char replacement);
 
 int showMessage(HWND owner, const char* text, const char* caption, UINT style);

@@ -95,6 +95,50 @@ TEST(QuizpackRoundTrip, AccentedCapitalsDumpBackAndGrade) {
   }
 }
 
+// Each judging key comes back from the built quiz as written, the spellings
+// between " | ", and grade judges as the player: any spelling, folded
+// accents, alike apostrophes.
+TEST(QuizpackRoundTrip, JudgingKeysAndSpellingsDumpBackAndGrade) {
+  fs::path folder = testFolder();
+  const std::string head = "title: G\xC3\xA9o\nlayout: text\nanswers: 1\nhints: none\nbackground: 90 95 150\n";
+  const std::string body =
+      "\nquestion: Le fleuve\nanswer: LOIRE | LA LOIRE\ncode: E1\n"
+      "\nquestion: Vu\nanswer: \xC5\x92IL\ncode: E2\n"
+      "\nquestion: L\xC3\xA0 o\xC3\xB9 l'on apprend\nanswer: L'\xC3\x89" "COLE\ncode: E3\n";
+  const std::string source = head + "capitals: accents\naccents: optional\napostrophes: alike\nalternatives: |\n" + body;
+  CompiledQuiz quiz;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(compileFile(layOut(folder, "q.quiz", source), quiz, errors)) << joined(errors);
+  QuizResources resources = resourcesOf(quiz);
+  std::string printed;
+  ASSERT_TRUE(printQuizSource(resources, printed));
+  EXPECT_EQ(printed, source);
+  QuizContent played;
+  loadPlayedQuiz(resources, played);
+  const std::string answers = "la loire\r\noeil\r\nl\x92" "ecole\r\n";
+  GradedAnswers graded = gradeAnswers(played, reinterpret_cast<const uint8_t*>(answers.data()), answers.size());
+  ASSERT_EQ(graded.fields.size(), 3u);
+  for (const auto& field : graded.fields) EXPECT_STREQ(field.verdict, "BRAVO");
+  EXPECT_EQ(graded.code, "E3");
+
+  // Without the keys the same answers are judged as by every quiz before them.
+  const std::string plainBody =
+      "\nquestion: Le fleuve\nanswer: LOIRE\ncode: E1\n"
+      "\nquestion: Vu\nanswer: \xC5\x92IL\ncode: E2\n"
+      "\nquestion: L\xC3\xA0 o\xC3\xB9 l'on apprend\nanswer: L'\xC3\x89" "COLE\ncode: E3\n";
+  ASSERT_TRUE(compileFile(layOut(folder, "plain.quiz", head + plainBody), quiz, errors)) << joined(errors);
+  resources = resourcesOf(quiz);
+  ASSERT_TRUE(printQuizSource(resources, printed));
+  EXPECT_EQ(printed, head + plainBody);
+  QuizContent plain;
+  loadPlayedQuiz(resources, plain);
+  graded = gradeAnswers(plain, reinterpret_cast<const uint8_t*>(answers.data()), answers.size());
+  ASSERT_EQ(graded.fields.size(), 3u);
+  EXPECT_STREQ(graded.fields[0].verdict, "Trop long");
+  EXPECT_STREQ(graded.fields[1].verdict, "Presque");
+  EXPECT_STREQ(graded.fields[2].verdict, "Presque");
+}
+
 // What stb_image says of a PNG file that ends after its signature.
 struct OddQuiz {
   const char* name;

@@ -20,7 +20,8 @@ namespace {
 TEST(QuizpackScan, AgreesWithThePlayerOnEveryPrefix) {
   const std::string whole = quizText(3, 3, 2, std::string("ti|au\0|he|c1|c2|a1|b1|q1|a2|b2|q2|a3|b3|q3|", 43) +
                                                   byte(3) + "h1|x|h2|x|h3|x|" + colour + "tail|" +
-                                                  std::string("capitals=acc\0ents|", 18));
+                                                  std::string("capitals=acc\0ents|", 18) + "accents=optional|" +
+                                                  "apostrophes=alike|alternatives=\x1F|");
   for (size_t cut = 0; cut <= whole.size(); ++cut) {
     SCOPED_TRACE(cut);
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(whole.data());
@@ -41,6 +42,9 @@ TEST(QuizpackScan, AgreesWithThePlayerOnEveryPrefix) {
       EXPECT_EQ(playerText(scan.headerTexts[1]), quiz.author);
       EXPECT_EQ(scan.blue, quiz.backgroundBlue);
       EXPECT_EQ(scan.accentedCapitals, quiz.accentedCapitals);
+      EXPECT_EQ(scan.optionalAccents, quiz.optionalAccents);
+      EXPECT_EQ(scan.alikeApostrophes, quiz.alikeApostrophes);
+      EXPECT_EQ(scan.spellingSeparator, quiz.spellingSeparator);
     }
     std::string printed;
     printQuizSource(rawResources(whole.substr(0, cut), "c\r\n"), printed);

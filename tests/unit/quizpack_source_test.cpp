@@ -345,6 +345,64 @@ TEST(QuizTextWriter, AccentedCapitalsComeAsAnOptionFieldAfterTheColour) {
   EXPECT_TRUE(quiz.accentedCapitals);
 }
 
+TEST(QuizSourceParser, JudgingKeysAndTheSpellingsOfAnAnswer) {
+  struct Case {
+    std::string keys, answer;
+    bool accents, apostrophes, alternatives;
+    std::string stored;
+    const char* error;  // the first error, or null
+  };
+  const std::vector<Case> cases = {
+      {"", "LOIRE", false, false, false, "LOIRE", nullptr},
+      {"accents: optional\napostrophes: alike\n", "L'\xC5\x92IL", true, true, false, "L'\x8CIL", nullptr},
+      {"accents: graded\napostrophes: exact\n", "A", false, false, false, "A", nullptr},
+      {"alternatives: |\n", "LOIRE | LA LOIRE", false, false, true, "LOIRE\x1FLA LOIRE", nullptr},
+      {"alternatives: |\n", " LOIRE|LA LOIRE\t|  LE FLEUVE ", false, false, true, "LOIRE\x1FLA LOIRE\x1FLE FLEUVE", nullptr},
+      {"alternatives: |\n", "LOIRE", false, false, true, "LOIRE", nullptr},
+      {"alternatives: |\n", "LOIRE | | LA LOIRE", false, false, true, "", "an empty spelling"},
+      {"alternatives: |\n", "LOIRE |", false, false, true, "", "an empty spelling"},
+      {"alternatives: |\n", "A | \xCE\xA9", false, false, true, "", "'\xCE\xA9' (U+03A9) is not in code page 1252"},
+      {"alternatives: |\n", std::string(130, 'x') + " | " + std::string(130, 'y'), false, false, true, "",
+       "the spellings are 261 bytes long together"},
+      {"", "LOIRE | LA LOIRE", false, false, false, "", "a text cannot hold '|'"},
+      {"alternatives: /\n", "A", false, false, false, "", "alternatives must be '|'"},
+      {"accents: yes\n", "A", false, false, false, "", "accents must be graded or optional"},
+      {"apostrophes: same\n", "A", false, false, false, "", "apostrophes must be exact or alike"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys + c.answer);
+    QuizSource source;
+    std::vector<SourceError> errors;
+    const bool parsed = parse(header + c.keys + "\nquestion: q\nanswer: " + c.answer + "\n", source, errors);
+    if (c.error != nullptr) {
+      ASSERT_FALSE(parsed);
+      EXPECT_NE(errors.front().message.find(c.error), std::string::npos) << errors.front().message;
+      continue;
+    }
+    ASSERT_TRUE(parsed) << describe(errors);
+    EXPECT_EQ(source.optionalAccents, c.accents);
+    EXPECT_EQ(source.alikeApostrophes, c.apostrophes);
+    EXPECT_EQ(source.alternatives, c.alternatives);
+    EXPECT_EQ(source.questions.at(0).answer1, c.stored);
+  }
+}
+
+TEST(QuizTextWriter, JudgingOptionsComeAsOptionFieldsThatThePlayerReads) {
+  QuizSource source = sourceWith(0, 1, 0, 1);
+  const std::string plain = writeQuizText(source);
+  source.optionalAccents = true;
+  source.alikeApostrophes = true;
+  source.alternatives = true;
+  const std::string text = writeQuizText(source);
+  EXPECT_EQ(text, plain + "accents=optional|apostrophes=alike|alternatives=\x1F|");
+  QuizContent quiz;
+  ASSERT_TRUE(parseQuizText(quiz, reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  EXPECT_TRUE(quiz.optionalAccents);
+  EXPECT_TRUE(quiz.alikeApostrophes);
+  EXPECT_EQ(quiz.spellingSeparator, '\x1F');
+  EXPECT_FALSE(quiz.accentedCapitals);
+}
+
 TEST(QuizTextWriter, HintPairsHaveAnEmptySecondText) {
   QuizSource source = sourceWith(1, 1, 3, 2);
   EXPECT_NE(writeQuizText(source).find(std::string("\x03H1||H2||\x01\x02\x03", 12)), std::string::npos);

@@ -57,7 +57,7 @@ TEST(TableImport, AFrenchSpreadsheetBecomesASourceThatBuilds) {
                               "r\xC3\xA9ponse or answer; r\xC3\xA9ponse 2 or answer2; indice or hint; code; m\xC3\xA9"
                               "dia, image, son, vid\xC3\xA9o or media; image-r\xC3\xA9ponse or answer-picture)\n");
   EXPECT_EQ(source,
-            "title: pays\nauthor: Mme Martin\n\n"
+            "title: pays\nauthor: Mme Martin\napostrophes: alike\n\n"
             "question: Capitale de la France ?\nanswer: PARIS\ncode: TOUR\n\n"
             "question: Capitale de la Gr\xC3\xA8" "ce ; \"la\" belle\nanswer: ATH\xC3\x88NES\n");
 }
@@ -66,7 +66,7 @@ TEST(TableImport, AFrenchSpreadsheetBecomesASourceThatBuilds) {
 // spaces or hyphens, name the same columns.
 TEST(TableImport, ColumnNamesInFrenchOrEnglishNameTheSameColumns) {
   const std::string expected =
-      "title: pays\nlayout: pictures\nanswers: 2\nhints: both\n\n"
+      "title: pays\nlayout: pictures\nanswers: 2\nhints: both\napostrophes: alike\n\n"
       "question: q\nanswer: A\nanswer2: B\nhint: h\ncode: C\nmedia: m.jpg\nanswer-picture: p.gif\n";
   const std::vector<std::string> headers = {
       "question;answer;answer2;hint;code;media;answer-picture",
@@ -88,16 +88,30 @@ TEST(TableImport, ColumnNamesInFrenchOrEnglishNameTheSameColumns) {
 TEST(TableImport, HeaderKeysFollowFromTheTableUnlessGiven) {
   EXPECT_EQ(imported("question,answer,answer2,hint,answer-picture,media\n"
                      "a,A,B,h,p.gif,a.jpg\n"),
-            "title: pays\nlayout: pictures\nanswers: 2\nhints: both\n\n"
+            "title: pays\nlayout: pictures\nanswers: 2\nhints: both\napostrophes: alike\n\n"
             "question: a\nanswer: A\nanswer2: B\nhint: h\nmedia: a.jpg\nanswer-picture: p.gif\n");
-  EXPECT_EQ(imported("answer;media\nA;son.MP3\n"), "title: pays\nlayout: sound\n\nquestion:\nanswer: A\nmedia: son.MP3\n");
+  EXPECT_EQ(imported("answer;media\nA;son.MP3\n"), "title: pays\nlayout: sound\napostrophes: alike\n\nquestion:\nanswer: A\nmedia: son.MP3\n");
   EXPECT_EQ(imported("answer,media,hint\nA,v.avi,h\n", optionsFor({{"hints", "all"}, {"title", "Vid\xC3\xA9os"}})),
-            "title: Vid\xC3\xA9os\nlayout: video\nhints: all\n\nquestion:\nanswer: A\nhint: h\nmedia: v.avi\n");
+            "title: Vid\xC3\xA9os\nlayout: video\nhints: all\napostrophes: alike\n\nquestion:\nanswer: A\nhint: h\nmedia: v.avi\n");
   ImportOptions elsewhere = optionsFor();
   elsewhere.mediaFolder = "../tables";
   EXPECT_EQ(imported("answer,media\nA,img/a.png\nB,C:\\x.png\n", elsewhere),
-            "title: pays\nlayout: pictures\n\nquestion:\nanswer: A\nmedia: ../tables/img/a.png\n\n"
+            "title: pays\nlayout: pictures\napostrophes: alike\n\nquestion:\nanswer: A\nmedia: ../tables/img/a.png\n\n"
             "question:\nanswer: B\nmedia: C:\\x.png\n");
+}
+
+// A new quiz takes the typographic apostrophe as a tablet types it, and the
+// spellings of an answer between "|" when a cell gives several; either may be
+// given otherwise.
+TEST(TableImport, ApostrophesAlikeAndSeveralSpellings) {
+  EXPECT_EQ(imported("question;answer\nq;LOIRE | LA LOIRE\n"),
+            "title: pays\napostrophes: alike\nalternatives: |\n\nquestion: q\nanswer: LOIRE | LA LOIRE\n");
+  EXPECT_EQ(imported("question;answer\nq;L'\xC3\x89" "COLE\n", optionsFor({{"apostrophes", "exact"}, {"accents", "optional"}})),
+            "title: pays\naccents: optional\napostrophes: exact\n\nquestion: q\nanswer: L'\xC3\x89" "COLE\n");
+  std::string source;
+  std::vector<std::string> errors, warnings;
+  EXPECT_FALSE(importTable(bytesOf("answer\nA\n"), optionsFor({{"alternatives", "/"}}), source, errors, warnings));
+  EXPECT_EQ(joined(errors), "pays.csv: --alternatives: alternatives must be '|', the sign between the spellings of an answer\n");
 }
 
 // What build's checks report does not stop the import: the source is

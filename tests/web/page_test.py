@@ -234,6 +234,34 @@ class Pages(unittest.TestCase):
         self.assertEqual(b.fields()[1].get_attribute("value"), "ATH\u00c8NES")
         self.assertEqual(b.score(), (" 5 / 5", "BRAVO-\u0152UVRE"))
 
+    def test_answers_as_pupils_type_them(self):
+        """A tablet's apostrophe, an accent typed apart from its letter, a
+        ligature typed as two letters and another spelling, judged and saved
+        as the Windows player judges and saves them."""
+        b = self.browser
+        cases = [
+            ("typed-exact", ["l\u2019\u00e9cole", "e\u0301cole", "oeil", "la loire"],
+             ["Quasiment", "BRAVO", "Presque", "Trop long"], b"l\x92\xe9cole\r\n\xe9cole\r\noeil\r\nla loire\r\n"),
+            ("typed-alike", ["l\u2019\u00e9cole", "E\u0301COLE", "oeil", "la loire"],
+             ["BRAVO"] * 4, b"l\x92\xe9cole\r\n\xc9COLE\r\noeil\r\nla loire\r\n"),
+        ]
+        for name, typed, expected, saved in cases:
+            with self.subTest(name):
+                b.open(page_url(name))
+                b.driver.execute_script("localStorage.clear()")
+                b.driver.refresh()
+                b.wait_ready()
+                for field, text in zip(b.fields(), typed):
+                    field.send_keys(text, Keys.TAB)
+                self.assertEqual(b.verdicts(), expected)
+                answers = os.path.join(self.downloads, name + ".txt")
+                if os.path.exists(answers):
+                    os.remove(answers)
+                b.driver.find_element(By.ID, "download").click()
+                wait_for_file(answers)
+                with open(answers, "rb") as f:
+                    self.assertEqual(f.read(), saved)
+
     def test_picture_quiz_uncovers_hints_and_answer_pictures(self):
         b = self.browser
         b.open(page_url("pictures"), fresh=True)
@@ -324,6 +352,7 @@ class Pages(unittest.TestCase):
 
         b.driver.find_element(By.ID, "new-pupil").click()
         self.assertEqual(b.asked(), "Effacer les r\u00e9ponses de cet appareil pour ce quiz ?")
+        b.driver.save_screenshot(os.path.join(SCREENS, "web-new-pupil.png"))
         b.answer(False)
         self.assertEqual(b.field_values()[0], "paris")
         b.driver.find_element(By.ID, "new-pupil").click()
@@ -354,6 +383,11 @@ class Pages(unittest.TestCase):
                                        ? parseFloat(getComputedStyle(e).fontSize) : 99])
                           .filter(([n, h, w, f]) => h < 44 || w < 44 || f < 16)""")
                     self.assertEqual(small, [])
+                    for field in b.fields():
+                        field.send_keys("y a", Keys.TAB)
+                    self.assertEqual(d.execute_script(  # every verdict whole in its box
+                        "return Array.from(document.querySelectorAll('.feedback'))"
+                        ".filter(e => e.scrollWidth > e.clientWidth).map(e => e.textContent)"), [])
                     last = b.fields()[-1]
                     last.click()
                     shown, scrolled = d.execute_script("""
@@ -527,6 +561,7 @@ class Pages(unittest.TestCase):
         damaged = {
             "bad-base64": page[:quiz_at] + "!!" + page[quiz_at + 2:],
             "bad-module": page[:module_at] + "AAAAAAAA" + page[module_at + 8:],
+            "cut-10": page[:len(page) * 10 // 100],  # inside the page's own script: it never runs
             "cut-30": page[:len(page) * 30 // 100],
             "cut-90": page[:len(page) * 90 // 100],
         }
@@ -541,6 +576,8 @@ class Pages(unittest.TestCase):
                     b.wait_for(lambda: "demandez-la \u00e0 nouveau \u00e0 votre professeur" in
                                d.find_element(By.TAG_NAME, "body").text, "no message for " + name)
                     self.assertNotIn("WebAssembly", d.find_element(By.TAG_NAME, "body").text)
+                    if name == "cut-30":
+                        d.save_screenshot(os.path.join(SCREENS, "web-damaged.png"))
                     self.assertEqual(d.execute_script(
                         "return Array.from(document.querySelectorAll('button')).filter(e => e.offsetParent).length"), 0)
         finally:

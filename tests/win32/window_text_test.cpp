@@ -54,6 +54,46 @@ TEST(WindowText, TextsKeepTheirBytesThroughAWindow) {
   DestroyWindow(edit);
 }
 
+// Typed text is composed before it is narrowed: an accent typed apart from
+// its letter is the letter's one byte, judged and saved; what code page 1252
+// cannot compose stays as before. The narrowing alone would keep the letter
+// and lose the accent.
+TEST(WindowText, AnAccentTypedApartIsComposedWithItsLetter) {
+  HWND edit = CreateWindowExW(0, L"Edit", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(edit, nullptr);
+  struct Case {
+    const WCHAR* typed;
+    std::string saved;
+    std::string judged;
+  };
+  const Case cases[] = {
+      {L"e\u0301" L"cole", "\xE9" "cole", "\xE9" "cole"},
+      {L"E\u0301" L"COLE", "\xC9" "COLE", "\xC9" "COLE"},
+      {L"Besanc\u0327on", "Besan\xE7on", "Besan\xE7on"},
+      {L"ge\u0300ne\u0300ve", "g\xE8n\xE8ve", "g\xE8n\xE8ve"},
+      {L"i\u0302le o\u0302te\u0301", "\xEEle \xF4t\xE9", "\xEEle \xF4t\xE9"},
+      {L"nai\u0308f n\u0303 y\u0308", "na\xEF" "f \xF1 \xFF", "na\xEF" "f \xF1 \xFF"},
+      {L"\u00E9t\u00E9", "\xE9t\xE9", "\xE9t\xE9"},
+      {L"ec\u0301ole", "ec?ole", "ec\x81ole"},
+      {L"\u212B" L"ngstr\u00F6m", "\xC5" "ngstr\xF6m", "\xC5" "ngstr\xF6m"},
+      {L"l\u02BC\u00E9" L"cole", "l\x92\xE9" "cole", "l\x92\xE9" "cole"},
+      {L"l\u2019\u00E9" L"cole", "l\x92\xE9" "cole", "l\x92\xE9" "cole"},
+  };
+  for (const Case& c : cases) {
+    SetWindowTextW(edit, c.typed);
+    char text[textSize];
+    readWindowText(edit, text, savedReplacement);
+    EXPECT_EQ(std::string(text), c.saved);
+    readWindowText(edit, text, unmatchableCharacter);
+    EXPECT_EQ(std::string(text), c.judged);
+  }
+  // What the narrowing makes of it by itself.
+  char narrowed[textSize];
+  narrowText(L"e\u0301" L"cole", narrowed, textSize, savedReplacement);
+  EXPECT_STREQ(narrowed, "e?cole");
+  DestroyWindow(edit);
+}
+
 TEST(WindowText, ALongTextIsCutNotLost) {
   const std::string longest(textSize - 1, '\xE9');
   WCHAR wide[textSize];

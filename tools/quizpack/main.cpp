@@ -179,6 +179,7 @@ int runCheck(const Command& command) {
   for (const std::string& warning : checkPictureSizes(resources)) {
     writeLine(stdout, command.input + ": warning: " + warning);
   }
+  for (const std::string& warning : checkTyping(resources)) writeLine(stdout, command.input + ": warning: " + warning);
   if (!problems.empty()) return exitProblems;
   writeLine(stdout, "OK");
   return exitSuccess;

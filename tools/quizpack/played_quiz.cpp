@@ -44,6 +44,9 @@ std::vector<std::string> playedDifferences(const QuizContent& a, const QuizConte
   compareNumber(differences, "the answers per question", a.answersPerQuestion, b.answersPerQuestion);
   compareNumber(differences, "the hint mode", a.hintMode, b.hintMode);
   compareNumber(differences, "the capitals", a.accentedCapitals, b.accentedCapitals);
+  compareNumber(differences, "the accents", a.optionalAccents, b.optionalAccents);
+  compareNumber(differences, "the apostrophes", a.alikeApostrophes, b.alikeApostrophes);
+  compareNumber(differences, "the separator of spellings", a.spellingSeparator, b.spellingSeparator);
   compareNumber(differences, "the background colour",
                 (a.backgroundRed << 16) | (a.backgroundGreen << 8) | a.backgroundBlue,
                 (b.backgroundRed << 16) | (b.backgroundGreen << 8) | b.backgroundBlue);

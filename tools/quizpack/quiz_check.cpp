@@ -8,6 +8,7 @@
 #include "quiz/picture_fit.h"
 #include "quiz_scan.h"
 #include "quiz_source.h"
+#include "typing_warning.h"
 
 namespace {
 
@@ -184,6 +185,33 @@ std::vector<std::string> checkPictureSizes(const QuizResources& resources) {
     warnings.push_back("IMG " + std::to_string(id) + " is " + std::to_string(width) + " x " + std::to_string(height) +
                        " pixels but shown at " + std::to_string(shownWidth) + " x " + std::to_string(shownHeight) +
                        ": every start decodes it whole; quizpack build reduces it");
+  }
+  return warnings;
+}
+
+JudgingOptions judgingOptionsOf(const QuizScan& scan) {
+  JudgingOptions options;
+  options.accentedCapitals = scan.accentedCapitals;
+  options.optionalAccents = scan.optionalAccents;
+  options.alikeApostrophes = scan.alikeApostrophes;
+  options.spellingSeparator = scan.spellingSeparator;
+  return options;
+}
+
+std::vector<std::string> checkTyping(const QuizResources& resources) {
+  std::vector<std::string> warnings;
+  if (!resources.quizText.found || resources.quizText.result != 0) return warnings;
+  const std::vector<uint8_t>& bytes = resources.quizText.bytes;
+  QuizScan scan;
+  scanQuizText(bytes.data(), bytes.size(), scan);
+  const JudgingOptions options = judgingOptionsOf(scan);
+  for (size_t i = 0; i < scan.questions.size(); ++i) {
+    const ScannedQuestion& question = scan.questions[i];
+    TypingWarning warning;
+    if (findTypingWarning(playerText(question.answer1), options, warning))
+      warnings.push_back(questionLabel(i, "answer") + ": " + typingWarningText(warning));
+    if (scan.answersByte == 2 && findTypingWarning(playerText(question.answer2), options, warning))
+      warnings.push_back(questionLabel(i, "answer2") + ": " + typingWarningText(warning));
   }
   return warnings;
 }

@@ -90,6 +90,27 @@ void printHeader(std::string& out, const QuizScan& scan, Oddities& oddities) {
   appendLine(out, "background",
              std::to_string(scan.red) + " " + std::to_string(scan.green) + " " + std::to_string(scan.blue));
   if (scan.accentedCapitals) appendLine(out, "capitals", capitalsNames[1]);
+  if (scan.optionalAccents) appendLine(out, "accents", accentsNames[1]);
+  if (scan.alikeApostrophes) appendLine(out, "apostrophes", apostrophesNames[1]);
+  if (scan.spellingSeparator != '\0') appendLine(out, "alternatives", std::string(1, sourceSpellingSeparator));
+}
+
+// An answer, with its spellings between " | " when the quiz names a separator.
+std::string answerValue(const std::string& raw, const QuizScan& scan, Oddities& oddities) {
+  if (scan.spellingSeparator == '\0') return sourceValue(raw, oddities);
+  const std::string text = playerText(raw);
+  if (lengthWithoutZeros(raw) > text.size()) oddities.cutTexts = true;
+  if (raw.find('\0') != std::string::npos) oddities.zeroBytes = true;
+  std::string value;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(scan.spellingSeparator, start);
+    if (start > 0) value += " | ";
+    value += sourceValue(text.substr(start, end == std::string::npos ? std::string::npos : end - start), oddities);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return value;
 }
 
 // The recorded file name of a medium, or one made from the question number.
@@ -111,8 +132,8 @@ void printQuestion(std::string& out, const QuizResources& resources, const QuizS
   bool answerPictures = hintModeWasRead(scan) && showsAnswerPictures(mediaKind, scan.hintMode);
   out += '\n';
   appendLine(out, "question", sourceValue(question.question, oddities));
-  appendLine(out, "answer", sourceValue(question.answer1, oddities));
-  if (scan.answersByte == 2) appendLine(out, "answer2", sourceValue(question.answer2, oddities));
+  appendLine(out, "answer", answerValue(question.answer1, scan, oddities));
+  if (scan.answersByte == 2) appendLine(out, "answer2", answerValue(question.answer2, scan, oddities));
   if (hints) appendIfSet(out, "hint", sourceValue(question.hint, oddities));
   if (!question.skippedHint.empty()) oddities.skippedHints = true;
   if (index < codes.size()) appendIfSet(out, "code", sourceValue(codes[index], oddities));

@@ -2,13 +2,16 @@
 // dump. The output is canonical, so that a source written in this form builds
 // into a quiz that prints back as the same text:
 //   - the header keys title, author, headline, layout, answers, column1,
-//     column2, hints, background, capitals in this order, then one block per question:
+//     column2, hints, background, capitals, accents, apostrophes, alternatives
+//     in this order, then one block per question:
 //     question, answer, answer2, hint, code, media, answer-picture;
 //   - one blank line between blocks, "key: value" with one space, "key:" alone
 //     for an empty title, question or answer; author, headline, the column
 //     captions, hints texts and codes are left out when empty;
-//   - layout, answers, hints and background always written, capitals only
-//     when the quiz folds accented letters ("capitals: accents");
+//   - layout, answers, hints and background always written, capitals,
+//     accents, apostrophes and alternatives only when the quiz states them
+//     ("capitals: accents", "accents: optional", "apostrophes: alike",
+//     "alternatives: |", the answers' spellings then between " | ");
 //   - media under the file names that quizpack recorded when it built the quiz,
 //     or else named after the question and their kind: q01.jpg,
 //     q01-answer.gif, q12.mp3, q03.avi.

@@ -48,7 +48,13 @@ bool readHints(const uint8_t* text, size_t length, size_t& position, QuizScan& s
 void readOptions(const uint8_t* text, size_t length, size_t position, QuizScan& scan) {
   std::string field;
   while (position < length && readRawField(text, length, position, field)) {
-    if (playerText(field) == accentedCapitalsOption) scan.accentedCapitals = true;
+    const std::string option = playerText(field);
+    if (option == accentedCapitalsOption) scan.accentedCapitals = true;
+    if (option == optionalAccentsOption) scan.optionalAccents = true;
+    if (option == alikeApostrophesOption) scan.alikeApostrophes = true;
+    const std::string prefix = alternativesOptionPrefix;
+    if (option.size() == prefix.size() + 1 && option.compare(0, prefix.size(), prefix) == 0)
+      scan.spellingSeparator = option.back();
   }
 }
 

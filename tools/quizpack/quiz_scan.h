@@ -30,7 +30,11 @@ struct QuizScan {
   uint8_t red = 90;
   uint8_t green = 95;
   uint8_t blue = 150;
-  bool accentedCapitals = false;  // the option field after the colour bytes
+  // The option fields after the colour bytes, as the player reads them.
+  bool accentedCapitals = false;
+  bool optionalAccents = false;
+  bool alikeApostrophes = false;
+  char spellingSeparator = '\0';  // named by an "alternatives=" field; '\0' for none
   TextPart endedIn = TextPart::none;
   int endedAt = 0;  // 0-based index of the header text, question or hint that was cut
 };

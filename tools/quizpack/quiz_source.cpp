@@ -8,12 +8,26 @@
 const char* const layoutNames[4] = {"text", "pictures", "sound", "video"};
 const char* const hintModeNames[5] = {"none", "picture", "text", "both", "all"};
 const char* const capitalsNames[2] = {"a-z", "accents"};
+const char* const accentsNames[2] = {"graded", "optional"};
+const char* const apostrophesNames[2] = {"exact", "alike"};
+
+std::string sourceSpellings(const std::string& stored) {
+  std::string text;
+  for (char c : stored) {
+    if (c == storedSpellingSeparator) {
+      text += " | ";
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
 
 namespace {
 
 enum class Key {
   title, author, headline, layout, answers, column1, column2, hints, background, capitals,
-  question, answer, answer2, hint, code, media, answerPicture,
+  accents, apostrophes, alternatives, question, answer, answer2, hint, code, media, answerPicture,
 };
 
 struct KeyName {
@@ -28,6 +42,8 @@ constexpr KeyName keyNames[] = {
     {"answers", Key::answers, true},      {"column1", Key::column1, true},
     {"column2", Key::column2, true},      {"hints", Key::hints, true},
     {"background", Key::background, true}, {"capitals", Key::capitals, true},
+    {"accents", Key::accents, true},      {"apostrophes", Key::apostrophes, true},
+    {"alternatives", Key::alternatives, true},
     {"question", Key::question, false},
     {"answer", Key::answer, false},       {"answer2", Key::answer2, false},
     {"hint", Key::hint, false},           {"code", Key::code, false},
@@ -263,7 +279,64 @@ void setHeaderKey(ParseState& state, Key key, const std::string& value) {
       }
       break;
     }
+    case Key::accents: {
+      int choice = 0;
+      if (parseChoice(value, accentsNames, 2, choice)) {
+        source.optionalAccents = choice == 1;
+      } else {
+        fail(state, "accents must be graded or optional");
+      }
+      break;
+    }
+    case Key::apostrophes: {
+      int choice = 0;
+      if (parseChoice(value, apostrophesNames, 2, choice)) {
+        source.alikeApostrophes = choice == 1;
+      } else {
+        fail(state, "apostrophes must be exact or alike");
+      }
+      break;
+    }
+    case Key::alternatives:
+      if (value == std::string(1, sourceSpellingSeparator)) {
+        source.alternatives = true;
+      } else {
+        fail(state, "alternatives must be '|', the sign between the spellings of an answer");
+      }
+      break;
     default: break;
+  }
+}
+
+// An answer, with its spellings between "|" when the header says
+// "alternatives: |": each is trimmed and converted, none may be empty, and
+// they are stored between storedSpellingSeparator within the bytes of one text.
+void convertAnswer(ParseState& state, const std::string& value, std::string& out) {
+  if (!state.source.alternatives || value.find(sourceSpellingSeparator) == std::string::npos) {
+    convertText(state, value, TextKind::field, out);
+    return;
+  }
+  out.clear();
+  bool good = true;
+  size_t start = 0;
+  while (true) {
+    const size_t end = value.find(sourceSpellingSeparator, start);
+    const std::string spelling = trim(value.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    std::string converted;
+    if (spelling.empty()) {
+      fail(state, "an empty spelling: each '|' stands between two spellings of the answer");
+      good = false;
+    } else if (!convertText(state, spelling, TextKind::field, converted)) {
+      good = false;
+    }
+    if (!out.empty() || start > 0) out += storedSpellingSeparator;
+    out += converted;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (good && out.size() > static_cast<size_t>(maxTextBytes)) {
+    fail(state, "the spellings are " + std::to_string(out.size()) + " bytes long together in code page 1252; at most " +
+                    std::to_string(maxTextBytes) + " fit");
   }
 }
 
@@ -283,12 +356,12 @@ void setQuestionKey(ParseState& state, Key key, const std::string& value) {
     case Key::question: convertText(state, value, TextKind::field, question.question); break;
     case Key::answer:
       state.answerLine = state.line;
-      convertText(state, value, TextKind::field, question.answer1);
+      convertAnswer(state, value, question.answer1);
       break;
     case Key::answer2:
       state.answer2Line = state.line;
       if (source.answersPerQuestion != 2) fail(state, "'answer2' needs 'answers: 2'");
-      convertText(state, value, TextKind::field, question.answer2);
+      convertAnswer(state, value, question.answer2);
       break;
     case Key::hint:
       if (!readsHintTexts(source.hintMode)) fail(state, "'hint' needs 'hints: text', 'both' or 'all'");

@@ -40,6 +40,11 @@ struct QuizSource {
   uint8_t backgroundGreen = 95;
   uint8_t backgroundBlue = 150;
   bool accentedCapitals = false;  // "capitals: accents": judging folds accented letters too
+  bool optionalAccents = false;   // "accents: optional": accents and ligatures are not graded
+  bool alikeApostrophes = false;  // "apostrophes: alike": ' and the typographic apostrophes are one
+  // "alternatives: |": an answer may give several spellings between "|"; the
+  // answers then hold storedSpellingSeparator between them.
+  bool alternatives = false;
   std::vector<SourceQuestion> questions;
 };
 
@@ -64,3 +69,14 @@ extern const char* const hintModeNames[5];
 // The words of the "capitals:" key: a to z only (as every quiz before it), or
 // accented letters too.
 extern const char* const capitalsNames[2];
+
+// The words of the "accents:" key (graded, as every quiz before it, or
+// optional) and of the "apostrophes:" key (exact or alike); the one value of
+// "alternatives:", the separator of spellings in a source.
+extern const char* const accentsNames[2];
+extern const char* const apostrophesNames[2];
+constexpr char sourceSpellingSeparator = '|';
+
+// An answer's spellings as a source writes them, "LOIRE | LA LOIRE", from the
+// stored answer (the spellings between storedSpellingSeparator, cp1252 bytes).
+std::string sourceSpellings(const std::string& stored);

@@ -35,6 +35,9 @@ std::string writeQuizText(const QuizSource& source) {
   appendByte(text, source.backgroundGreen);
   appendByte(text, source.backgroundBlue);
   if (source.accentedCapitals) appendField(text, accentedCapitalsOption);
+  if (source.optionalAccents) appendField(text, optionalAccentsOption);
+  if (source.alikeApostrophes) appendField(text, alikeApostrophesOption);
+  if (source.alternatives) appendField(text, std::string(alternativesOptionPrefix) + storedSpellingSeparator);
   return text;
 }
 

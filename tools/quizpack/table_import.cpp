@@ -95,6 +95,15 @@ bool anyCell(const Table& table, const char* key) {
   return false;
 }
 
+// Whether an answer gives several spellings between the sign.
+bool anyCellHolds(const Table& table, char sign) {
+  for (const CsvRecord& row : table.rows) {
+    for (const char* key : {"answer", "answer2"})
+      if (cell(table, row, key).find(sign) != std::string::npos) return true;
+  }
+  return false;
+}
+
 std::string layoutOfMedia(const Table& table) {
   for (const CsvRecord& row : table.rows) {
     std::string name = cell(table, row, "media");
@@ -178,7 +187,9 @@ std::map<std::string, std::string> derivedHeader(const Table& table, const Impor
   std::map<std::string, std::string> derived = {{"title", options.defaultTitle},
                                                 {"layout", layoutOfMedia(table)},
                                                 {"answers", anyCell(table, "answer2") ? "2" : ""},
-                                                {"hints", hintsOf(table)}};
+                                                {"hints", hintsOf(table)},
+                                                {"apostrophes", apostrophesNames[1]},
+                                                {"alternatives", anyCellHolds(table, '|') ? "|" : ""}};
   if (derived["layout"].empty() && !derived["hints"].empty()) derived["layout"] = "pictures";
   return derived;
 }
@@ -230,8 +241,9 @@ std::string tableMessage(const SourceBuilder& source, const SourceError& error, 
 
 }  // namespace
 
-const char* const importHeaderKeys[10] = {"title",   "author",  "headline", "layout",     "answers",
-                                          "column1", "column2", "hints",    "background", "capitals"};
+const char* const importHeaderKeys[13] = {"title",   "author",  "headline", "layout",     "answers",
+                                          "column1", "column2", "hints",    "background", "capitals",
+                                          "accents", "apostrophes", "alternatives"};
 
 bool isImportHeaderKey(const std::string& name) {
   return std::find(std::begin(importHeaderKeys), std::end(importHeaderKeys), name) != std::end(importHeaderKeys);

@@ -7,7 +7,9 @@
 // or follow from the table: the title from the table's file name, the layout
 // from the media files' extensions (the picture layout for hints without
 // media), answers: 2 when a second answer is given, the hints from the hint
-// and answer-picture columns. The source is checked as build checks it: its
+// and answer-picture columns, apostrophes: alike (a tablet types the
+// typographic apostrophe), and alternatives: | when an answer gives several
+// spellings between "|". The source is checked as build checks it: its
 // problems are listed, each naming the table's own line, and do not stop it.
 #pragma once
 
@@ -17,7 +19,7 @@
 #include <vector>
 
 // The header keys that import may be given, in the order a source writes them.
-extern const char* const importHeaderKeys[10];
+extern const char* const importHeaderKeys[13];
 bool isImportHeaderKey(const std::string& name);
 
 struct ImportOptions {

@@ -1,0 +1,102 @@
+// Answers as pupils type them, in the real player: a tablet's apostrophe, an
+// accent typed apart from its letter (pasted from a Mac or a PDF), a ligature
+// typed as two letters, another accepted spelling. Typed and read back through
+// the W functions, so that the test itself goes through no code page; the
+// answers file's bytes say what the player kept.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "vocabulary/ids.h"
+#include "player_process.h"
+#include "windows_test_support.h"
+
+namespace {
+
+std::wstring widePath(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+std::wstring wideText(HWND window) {
+  WCHAR text[1024] = {};
+  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, nullptr);
+  return text;
+}
+
+// The box's text once it is no longer "?", or "?" after a while.
+std::wstring verdictOf(HWND box) {
+  std::wstring text;
+  for (int i = 0; i < 100 && (text = wideText(box)) == L"?"; ++i) Sleep(50);
+  return text;
+}
+
+void typeAndEnter(HWND field, const std::wstring& text) {
+  for (WCHAR c : text) PostMessageW(field, WM_CHAR, c, 1);
+  PostMessageW(field, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageW(field, WM_KEYUP, VK_RETURN, 0xC0000001);
+}
+
+std::string fileBytes(const std::string& name) {
+  HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "(missing)";
+  std::string bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+  CloseHandle(file);
+  return bytes;
+}
+
+struct Typed {
+  std::wstring text;
+  std::wstring verdict;
+};
+
+// Types each answer into its field of a copy of the fixture, checks the
+// verdicts and returns the answers file the player wrote as it closed.
+std::string typeIntoQuiz(const char* fixture, const std::vector<Typed>& answers) {
+  const std::string name = std::string(fixture).substr(0, std::string(fixture).find('.'));
+  const std::string folder = makeWorkFolder("typed-" + name);
+  DeleteFileA((folder + "\\quiz.txt").c_str());
+  PlayerProcess player(environmentOr("FOBBA_FIXTURES", ".") + "\\" + fixture, folder, "quiz.exe");
+  HWND mainWindow = player.waitForMainWindow();
+  if (mainWindow == nullptr) return "(no window)";
+  HWND panel = questionPanelOf(mainWindow);
+  if (panel == nullptr) return "(no panel)";
+  for (size_t k = 0; k < answers.size(); ++k) {
+    const int field = answerFieldBase + 1 + static_cast<int>(k);
+    typeAndEnter(GetDlgItem(panel, field), answers[k].text);
+    EXPECT_EQ(verdictOf(GetDlgItem(panel, field + feedbackOffset)), answers[k].verdict) << "field " << k + 1;
+  }
+  EXPECT_EQ(player.closeAndWait(mainWindow), 0u);
+  return fileBytes(folder + "\\quiz.txt");
+}
+
+// A quiz that states only accented capitals, as quizzes did before the other
+// options: the accent typed apart is composed all the same; the tablet's
+// apostrophe and the ligature typed as two letters are not the teacher's.
+TEST(TypedAnswers, AQuizThatGradesSpellingComposesAccentsOnly) {
+  const std::string saved = typeIntoQuiz("typed-exact.exe", {
+                                                                {L"l\u2019\u00E9" L"cole", L"Quasiment"},
+                                                                {L"e\u0301" L"cole", L"BRAVO"},
+                                                                {L"oeil", L"Presque"},
+                                                                {L"la loire", L"Trop long"},
+                                                            });
+  EXPECT_EQ(saved, "l\x92\xE9" "cole\r\n\xE9" "cole\r\noeil\r\nla loire\r\n");
+}
+
+// A quiz that states alike apostrophes, optional accents and several
+// spellings takes each as the teacher's answer.
+TEST(TypedAnswers, AQuizThatSaysSoTakesEveryWayOfTypingTheAnswer) {
+  const std::string saved = typeIntoQuiz("typed-alike.exe", {
+                                                                {L"l\u2019\u00E9" L"cole", L"BRAVO"},
+                                                                {L"E\u0301" L"COLE", L"BRAVO"},
+                                                                {L"oeil", L"BRAVO"},
+                                                                {L"la loire", L"BRAVO"},
+                                                            });
+  EXPECT_EQ(saved, "l\x92\xE9" "cole\r\n\xC9" "COLE\r\noeil\r\nla loire\r\n");
+}
+
+}  // namespace
