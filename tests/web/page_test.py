@@ -602,9 +602,12 @@ class Pages(unittest.TestCase):
         b = self.browser
         d = b.driver
         b.open(page_url("text"), fresh=True)
+        d.find_element(By.ID, "pupil-name").send_keys("Jules")
         b.fields()[0].send_keys("paris", Keys.TAB)
+        self.assertFalse(d.find_element(By.ID, "pupil").is_displayed())
         d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         try:
+            self.assertEqual(d.find_element(By.ID, "pupil").text, "\u00c9l\u00e8ve : Jules")  # on paper, the name
             self.assertEqual(d.execute_script(
                 "return Array.from(document.querySelectorAll('button')).filter(e => e.offsetParent).length"), 0)
             self.assertEqual(d.execute_script(

@@ -70,6 +70,8 @@
 #define MOVE_UP_COMMAND 40009
 #define MOVE_DOWN_COMMAND 40010
 #define UNDO_COMMAND 40011
+#define DUPLICATE_COMMAND 40030
+#define PASTE_COMMAND 40031
 #define CREATE_PACKAGE_COMMAND 40012
 
 // Private messages: the build runs on a worker thread and posts how far it is

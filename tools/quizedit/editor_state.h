@@ -28,7 +28,14 @@ struct EditorState {
   std::string sourceText;    // the source as read from sourcePath or last saved: Enregistrer keeps it where it can
   std::string folder;        // UTF-8: where relative media names start; empty for full names
   int selected = -1;         // the question shown in the fields
-  std::vector<RemovedQuestion> removed;  // deleted questions, the last one last: Ctrl+Z gives them back
+  // The quiz before each edit of the list (questions deleted, duplicated,
+  // imported or pasted into it), the last one last: Ctrl+Z outside a text
+  // field goes back one.
+  struct ListUndo {
+    EditedQuiz quiz;
+    int selected;
+  };
+  std::vector<ListUndo> listUndo;
   bool filling = false;      // controls are being filled: their change notices are not edits
   std::vector<Problem> problems;
   MediaChecks mediaChecks;

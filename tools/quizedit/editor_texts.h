@@ -56,6 +56,7 @@ constexpr const wchar_t* fieldNames[] = {
     L"indices", L"couleur de fond", L"majuscules accentu\u00E9es", L"questions", L"question", L"r\u00E9ponse", L"r\u00E9ponse 2", L"indice", L"code",
     L"image, son ou vid\u00E9o", L"image-r\u00E9ponse"};
 constexpr const wchar_t* headerPlace = L"En-t\u00EAte";
+constexpr const wchar_t* warningMark = L"attention : ";
 constexpr const wchar_t* questionPlace = L"Question ";
 constexpr const wchar_t* checkingMedia = L"Les images, sons et vid\u00E9os sont en cours de v\u00E9rification\u2026";
 constexpr const wchar_t* noProblem = L"Aucun probl\u00E8me : le quiz peut \u00EAtre cr\u00E9\u00E9.";
@@ -85,6 +86,14 @@ constexpr const wchar_t* cannotRead = L"Ce fichier ne peut pas \u00EAtre lu :\n"
 constexpr const wchar_t* cannotOpenSource = L"Ce fichier n\u2019est pas une source de quiz lisible :\n";
 constexpr const wchar_t* cannotOpenProgram = L"Ce quiz ne peut pas \u00EAtre ouvert :\n";
 constexpr const wchar_t* cannotImport = L"Ce tableur ne peut pas devenir un quiz :\n";
+constexpr const wchar_t* pastedName = L"questions coll\u00E9es";
+constexpr const wchar_t* addPastedOrNewQuiz =
+    L"Ajouter les questions coll\u00E9es au quiz ouvert ?\n\n"
+    L"Oui : elles s\u2019ajoutent \u00E0 la fin ; le titre, l\u2019auteur, l\u2019accroche et la disposition du quiz "
+    L"restent les siens.\nNon : elles commencent un nouveau quiz.";
+constexpr const wchar_t* nothingToPaste =
+    L"Le presse-papiers ne contient pas de texte. Copiez des lignes d\u2019un tableur ou d\u2019un document "
+    L"(une question par ligne, sa r\u00E9ponse apr\u00E8s une tabulation ou un point-virgule), puis collez-les.";
 constexpr const wchar_t* addOrNewQuiz =
     L"Ajouter les questions du tableur au quiz ouvert ?\n\n"
     L"Oui : elles s\u2019ajoutent \u00E0 la fin ; le titre, l\u2019auteur, l\u2019accroche et la disposition du quiz "

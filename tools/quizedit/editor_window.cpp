@@ -95,6 +95,19 @@ void onUndo() {
   if (undoRemoveCommand()) SetFocus(control(QUESTION_LIST_ID));
 }
 
+// Ctrl+V pastes into a text field, as everywhere; elsewhere (the list, a
+// button) it takes questions copied from a spreadsheet.
+void onPaste() {
+  HWND focus = GetFocus();
+  wchar_t className[16] = {};
+  if (focus != nullptr) GetClassNameW(focus, className, 16);
+  if (_wcsicmp(className, L"Edit") == 0) {
+    SendMessageW(focus, WM_PASTE, 0, 0);
+    return;
+  }
+  pasteQuestionsCommand();
+}
+
 // The worker's results: verdicts go into the problems, a preview into its box
 // if it is still the one wanted.
 void onMediaReady() {
@@ -154,6 +167,8 @@ void onCommand(int id, int code) {
     case UP_BUTTON_ID: case MOVE_UP_COMMAND: moveQuestionCommand(-1); return;
     case DOWN_BUTTON_ID: case MOVE_DOWN_COMMAND: moveQuestionCommand(1); return;
     case UNDO_COMMAND: onUndo(); return;
+    case DUPLICATE_COMMAND: duplicateQuestionCommand(); return;
+    case PASTE_COMMAND: onPaste(); return;
     case COLOUR_BUTTON_ID: onColourButton(); return;
     case MEDIA_BROWSE_ID: browseMediaFile(false); return;
     case ANSWER_PICTURE_BROWSE_ID: browseMediaFile(true); return;

@@ -208,7 +208,7 @@ BuildOutcome guardedBuild(const std::function<BuildOutcome()>& work) {
 bool startBuild(const std::wstring& output, bool tryOnly) {
   if (editor.building) return false;
   refreshProblems();
-  if (!editor.problems.empty()) {
+  if (anyBlocking(editor.problems)) {
     tellUser(texts::problemsRemain, MB_ICONWARNING);
     SendMessageW(control(PROBLEMS_LIST_ID), LB_SETCURSEL, 0, 0);
     goToSelectedProblem();
@@ -225,9 +225,9 @@ bool startBuild(const std::wstring& output, bool tryOnly) {
 void tryQuizCommand() {
   if (editor.building) return;
   refreshProblems();
-  EditedQuiz trial = editor.problems.empty() ? editor.quiz : quizForTrial(editor.quiz, editor.problems);
+  EditedQuiz trial = quizForTrial(editor.quiz, editor.problems);
   editor.trialNote.clear();
-  if (!editor.problems.empty()) {
+  if (anyBlocking(editor.problems)) {
     wchar_t count[160] = L"";
     swprintf(count, 160, texts::trialWithProblems, static_cast<int>(editor.problems.size()));
     editor.trialNote = count + describeProblem(editor.problems[0]) + (editor.problems.size() > 1 ? L"\u2026" : L"");

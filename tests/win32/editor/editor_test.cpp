@@ -515,6 +515,104 @@ TEST(QuizEditor, AScannedPageIsTakenWithinTheMemoryBound) {
   EXPECT_LT(memory.PeakWorkingSetSize, 300u * 1024 * 1024);
 }
 
+void command(int id) {
+  SendMessageW(editor.window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  pumpMessages(20, editor.window);
+  waitForMedia();
+}
+
+std::vector<std::wstring> problemLines() {
+  std::vector<std::wstring> lines;
+  for (int i = 0; i < problemCount(); ++i) lines.push_back(problemLine(i));
+  return lines;
+}
+
+bool anyLineHas(const std::wstring& words) {
+  for (const std::wstring& line : problemLines()) {
+    if (line.find(words) != std::wstring::npos) return true;
+  }
+  return false;
+}
+
+// Dupliquer (Ctrl+D) copies the question just after it, which the problems
+// list warns of until it is changed; one Ctrl+Z takes it away again, and one
+// Ctrl+Z takes a whole table imported into the open quiz out again.
+TEST(QuizEditor, DupliquerAndAnImportAreUndoneInOneCtrlZ) {
+  std::wstring folder = workFolder(L"dupliquer");
+  EditorSession session;
+  makePictureQuiz(folder);
+  selectRow(1);
+  command(DUPLICATE_COMMAND);
+  ASSERT_EQ(rowCount(), 4);
+  EXPECT_EQ(editor.selected, 2);
+  EXPECT_EQ(cell(2, 1), cell(1, 1));
+  EXPECT_EQ(GetFocus(), GetDlgItem(editor.window, QUESTION_EDIT_ID));
+  EXPECT_TRUE(anyLineHas(L"Question 3, question : attention : la question est identique \u00E0 la question 2"))
+      << narrowPath(problemLine(0));
+  EXPECT_FALSE(anyBlocking(editor.problems));
+  SetFocus(GetDlgItem(editor.window, QUESTION_LIST_ID));
+  command(UNDO_COMMAND);
+  ASSERT_EQ(rowCount(), 3);
+  EXPECT_EQ(problemCount(), 0);
+
+  const EditedQuiz before = editor.quiz;
+  const std::wstring table = folder + L"\\capitales.csv";
+  writeFileBytes(narrowPath(table), "Question;R\xE9ponse;M\xE9" "dia\r\nCapitale de la France ?;PARIS;halves.gif\r\n"
+                                    "Capitale de l'Italie ?;ROME;tall.jpg\r\n");
+  {
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+    ASSERT_TRUE(importTableFile(table));
+  }
+  ASSERT_EQ(rowCount(), 5);
+  SetFocus(GetDlgItem(editor.window, QUESTION_LIST_ID));
+  command(UNDO_COMMAND);
+  EXPECT_EQ(rowCount(), 3);
+  EXPECT_TRUE(editor.quiz == before);
+}
+
+// Lines copied from a spreadsheet, between tabs, with or without the row
+// that names the columns, become questions of the open quiz when asked.
+TEST(QuizEditor, APastedBlockOfCellsBecomesQuestions) {
+  EditorSession session;
+  type(TITLE_EDIT_ID, L"Capitales");
+  press(ADD_BUTTON_ID);
+  type(QUESTION_EDIT_ID, L"Capitale de l\u2019Espagne ?");
+  type(ANSWER_EDIT_ID, L"MADRID");
+  {
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+    ASSERT_TRUE(pasteQuestions(L"Question\tR\u00E9ponse\tCode\r\nCapitale de la France ?\tPARIS\tTOUR\r\n"
+                               L"Capitale de l\u2019Italie ?\tROME\tCOLIS\u00C9E\r\n"));
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("questions coll"), std::string::npos) << watcher.seen()[0].text;
+  }
+  ASSERT_EQ(rowCount(), 3);
+  EXPECT_EQ(cell(1, 1), L"Capitale de la France ?");
+  EXPECT_EQ(cell(2, 2), L"ROME");
+  EXPECT_EQ(cell(2, 3), L"COLIS\u00C9E");
+  EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Capitales");
+  {
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+    ASSERT_TRUE(pasteQuestions(L"Capitale du Portugal ? ; LISBONNE\nCapitale de la Gr\u00E8ce ? ; ATH\u00C8NES\n"));
+  }
+  ASSERT_EQ(rowCount(), 5);
+  EXPECT_EQ(cell(4, 2), L"ATH\u00C8NES");
+  EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
+}
+
+// A remark typed after an answer, as in a source, is part of the answer: the
+// problems list warns of it, and creating goes on.
+TEST(QuizEditor, AHashInsideAnAnswerIsAWarning) {
+  EditorSession session;
+  type(TITLE_EDIT_ID, L"Fleuves");
+  press(ADD_BUTTON_ID);
+  type(QUESTION_EDIT_ID, L"Le fleuve de Bordeaux ?");
+  type(ANSWER_EDIT_ID, L"Garonne    # accepter \u00AB la Garonne \u00BB ?");
+  ASSERT_EQ(problemCount(), 1);
+  EXPECT_EQ(problemLine(0), L"Question 1, r\u00E9ponse : attention : le texte apr\u00E8s \u00AB # \u00BB fait partie "
+                            L"de la r\u00E9ponse");
+  EXPECT_FALSE(anyBlocking(editor.problems));
+}
+
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   std::wstring folder = workFolder(L"drapeaux");
   EditorSession session;
@@ -744,7 +842,7 @@ TEST(QuizEditor, AProblemNamesItsFieldTakesTheTeacherThereAndBlocksCreating) {
   }
   EXPECT_FALSE(fileExists(narrowPath(program)));
 
-  type(ANSWER_EDIT_ID, L"OUI");
+  type(ANSWER_EDIT_ID, L"NON");  // "OUI" would make it a copy of question 1, which is warned of
   EXPECT_EQ(problemCount(), 0);
 }
 
