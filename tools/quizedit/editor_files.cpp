@@ -35,6 +35,9 @@ bool hasExtension(const std::wstring& path, const wchar_t* extension) {
   return _wcsicmp(fs::path(path).extension().c_str(), extension) == 0;
 }
 
+// A quiz made already, a program or a quiz file: taken apart into a folder.
+bool isMadeQuiz(const std::wstring& path) { return hasExtension(path, L".exe") || hasExtension(path, L".fobba"); }
+
 // Everything the window shows comes from the state set here.
 void startEditing(const EditedQuiz& quiz, const std::wstring& sourcePath, const std::string& folder, bool saved,
                   const std::string& sourceText = "") {
@@ -86,7 +89,7 @@ void openQuizCommand() {
   if (!keepOrDiscardChanges()) return;
   std::wstring path = askOpenFile(texts::quizFilter);
   if (path.empty()) return;
-  if (!hasExtension(path, L".exe")) {
+  if (!isMadeQuiz(path)) {
     openQuizSource(path);
     return;
   }
@@ -114,7 +117,7 @@ bool saveQuizAsCommand() {
 }
 
 bool openQuizFile(const std::wstring& path) {
-  if (hasExtension(path, L".exe")) return openQuizProgram(path, fs::path(path).replace_extension().wstring());
+  if (isMadeQuiz(path)) return openQuizProgram(path, fs::path(path).replace_extension().wstring());
   return openQuizSource(path);
 }
 

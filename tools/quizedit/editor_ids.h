@@ -73,6 +73,7 @@
 #define DUPLICATE_COMMAND 40030
 #define PASTE_COMMAND 40031
 #define CREATE_PACKAGE_COMMAND 40012
+#define CREATE_QUIZ_FILE_COMMAND 40020
 
 // Private messages: the build runs on a worker thread and posts how far it is
 // and that it is over back to the window, which alone touches the controls.

@@ -53,7 +53,7 @@ struct EditorState {
   std::vector<std::wstring> triedFolders;  // Essayer's, removed when the editor closes
   // The last trial built, and what it was made from (buildStamp): Essayer
   // starts it again while nothing changed, and builds anew otherwise.
-  std::wstring triedProgram;
+  std::wstring triedProgram;  // its quiz file, which the fobba.exe beside the editor opens
   std::string triedStamp;
   std::string buildingStamp;  // what the trial being built is made from
   std::wstring trialNote;     // what will look wrong in the trial being built

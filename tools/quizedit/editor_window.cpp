@@ -177,6 +177,7 @@ void onCommand(int id, int code) {
     case CREATE_BUTTON_ID: createQuizCommand(); return;
     case CREATE_PAGE_BUTTON_ID: createPageCommand(); return;
     case CREATE_PACKAGE_COMMAND: createPackageCommand(); return;
+    case CREATE_QUIZ_FILE_COMMAND: createQuizFileCommand(); return;
     case PROBLEMS_LIST_ID: if (code == LBN_SELCHANGE) goToSelectedProblem(); return;
     case ANSWER_PICTURE_EDIT_ID:
       if (code == EN_SETFOCUS || code == EN_KILLFOCUS) onAnswerPictureFocus(code == EN_SETFOCUS);

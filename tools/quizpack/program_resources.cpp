@@ -294,7 +294,7 @@ bool readQuizProgram(const std::string& program, QuizResources& resources, std::
   HANDLE file = CreateFileW(widen(program).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    error = lastErrorText((program + ": cannot be opened as a program").c_str());
+    error = lastErrorText((program + ": cannot be opened as a quiz program or quiz file").c_str());
     return false;
   }
   LARGE_INTEGER length = {};
@@ -308,11 +308,12 @@ bool readQuizProgram(const std::string& program, QuizResources& resources, std::
                                            : static_cast<const uint8_t*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0));
   bool read = false;
   if (view == nullptr) {
-    error = sized && length.QuadPart == 0 ? program + ": cannot be opened as a program: the file is empty"
-                                          : lastErrorText((program + ": cannot be opened as a program").c_str());
+    error = sized && length.QuadPart == 0 ? program + ": cannot be opened as a quiz program or quiz file: the file is empty"
+                                          : lastErrorText((program + ": cannot be opened as a quiz program or quiz file").c_str());
   } else {
     read = readQuizProgramBytes(view, static_cast<size_t>(length.QuadPart), resources, error);
-    if (!read) error = program + (error == "not a program" ? ": cannot be opened as a program" : ": " + error);
+    if (!read)
+      error = program + (error == "not a program" ? ": cannot be opened as a quiz program or quiz file" : ": " + error);
     UnmapViewOfFile(view);
   }
   if (mapping != nullptr) CloseHandle(mapping);

@@ -36,6 +36,8 @@
 #include "picture_preview.h"
 #include "player_session.h"
 #include "png_writer.h"
+#include "program_resources.h"
+#include "quiz/quiz_file_format.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_rules.h"
 #include "question_fields.h"
@@ -209,6 +211,31 @@ TEST(QuizEditor, TheCreatedQuizPlaysInThePlayer) {
   DeleteFileA(resultsName().c_str());
 }
 
+// Fichier > "Cr\u00E9er le fichier de quiz (.fobba)\u2026": the quiz as data, which
+// an installed player opens and quizpack reads as it reads a quiz program.
+TEST(QuizEditor, TheCreatedQuizFileHoldsTheQuizAsData) {
+  std::wstring folder = workFolder(L"fichier");
+  std::wstring quizFile = folder + L"\\formes.fobba";
+  EditorSession session;
+  wchar_t item[128] = {};
+  GetMenuStringW(GetMenu(editor.window), CREATE_QUIZ_FILE_COMMAND, item, 128, MF_BYCOMMAND);
+  EXPECT_EQ(std::wstring(item), L"Cr\u00E9er le &fichier de quiz (.fobba)\u2026");
+  makePictureQuiz(folder);
+  MessageBoxWatcher watcher;
+  ASSERT_TRUE(startBuild(quizFile, false));
+  waitForBuild();
+  ASSERT_TRUE(editor.outcome.built) << (editor.outcome.messages.empty() ? "" : editor.outcome.messages[0]);
+  pumpMessages(200);
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("formes.fobba"), std::string::npos) << watcher.seen()[0].text;
+  QuizResources resources;
+  std::string error;
+  ASSERT_TRUE(readQuizProgram(narrowPath(quizFile), resources, error)) << error;
+  EXPECT_TRUE(resources.quizText.found);
+  EXPECT_EQ(resources.mediaBytes.size(), 4u);  // three pictures and an answer picture
+  EXPECT_NE(readFileBytes(narrowPath(quizFile)).rfind("MZ", 0), 0u);
+}
+
 TEST(QuizEditor, TheCreatedWebPageHoldsTheQuizAndItsPictures) {
   std::wstring folder = workFolder(L"page");
   std::wstring page = folder + L"\\formes.html";
@@ -264,8 +291,19 @@ TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
   }
   ASSERT_TRUE(editor.outcome.built);
   EXPECT_NE(editor.buildOutput.find(L"fobba-essai"), std::wstring::npos);
+  // A quiz file, not a program, opened by the fobba.exe beside the editor.
+  EXPECT_EQ(fs::path(editor.buildOutput).extension(), L".fobba");
+  const std::string built = readFileBytes(narrowPath(editor.buildOutput));
+  EXPECT_TRUE(startsAsQuizFile(reinterpret_cast<const uint8_t*>(built.data()), built.size()));
   HWND tried = waitForTopLevelWindow(editor.triedProcessId, mainWindowClass, 20000);
   ASSERT_NE(tried, nullptr);
+  HANDLE triedProcess = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, editor.triedProcessId);
+  ASSERT_NE(triedProcess, nullptr);
+  wchar_t image[MAX_PATH] = {};
+  DWORD imageLength = MAX_PATH;
+  ASSERT_TRUE(QueryFullProcessImageNameW(triedProcess, 0, image, &imageLength));
+  CloseHandle(triedProcess);
+  EXPECT_TRUE(fs::equivalent(fs::path(image), fs::u8path(defaultPlayerPath()))) << narrowPath(image);
   char caption[256] = {};
   SendMessageA(tried, WM_GETTEXT, sizeof caption, reinterpret_cast<LPARAM>(caption));
   EXPECT_NE(std::string(caption).find("Les formes"), std::string::npos) << caption;
