@@ -82,9 +82,11 @@ Text programPath() {
   return Text();
 }
 
-// The program's results name: its file name with the last three characters
-// replaced by "txt" (QUIZ.exe keeps QUIZ.txt).
+// The quiz's results name: a quiz file given to the player keeps its name with
+// "txt" for its extension (QUIZ.fobba keeps QUIZ.txt); a quiz program its file
+// name with the last three characters replaced by "txt" (QUIZ.exe keeps QUIZ.txt).
 Text programResultsName() {
+  if (quizFileGiven()) return resultsNameOfQuizFile(nameOf(text(quizFilePath())));
   WCHAR name[MAX_PATH];
   resultsFileNameFrom(w(nameOf(programPath())), name);
   return text(name);
@@ -472,7 +474,16 @@ Text newestAnswers(const Text& folder, const Text& ownName, const Text& programN
 
 }  // namespace
 
-Text quizFolder() { return currentFolder(); }
+// A quiz file given to the player lies in its own folder (the root of a drive
+// keeps its backslash); a quiz program plays from the current folder, as it
+// always did.
+Text quizFolder() {
+  if (!quizFileGiven()) return currentFolder();
+  const Text path = text(quizFilePath());
+  const size_t slash = path.find_last_of(u'\\');
+  if (slash == Text::npos) return currentFolder();
+  return path.substr(0, slash == 2 && path[1] == u':' ? slash + 1 : slash);
+}
 
 bool quizFolderAndName(Text& folder, Text& name) {
   folder = quizFolder();

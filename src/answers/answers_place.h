@@ -1,7 +1,10 @@
 // Where this run keeps its answers, settled once at start, before any window.
 //
-// The quiz's folder is where the quiz is (quizFolder). On a pupil's own folder
-// (in their profile, or on a USB key) the file is QUIZ.txt; on a network
+// The quiz's folder is where the quiz is (quizFolder): the current folder for a
+// quiz program, as it always was, and the folder of the quiz file for one given
+// to the player (fobba.exe QUIZ.fobba keeps QUIZ.txt beside QUIZ.fobba). On a
+// pupil's own folder (in their profile, or on a USB key) the file is
+// QUIZ.txt; on a network
 // folder or any other folder that several Windows users may reach (a lab PC's
 // D:\Commun, an RDS server's drive) each user has QUIZ - USER.txt. A run holds
 // a hidden lock file beside its results file, opened without sharing, so any
@@ -18,7 +21,7 @@
 
 #include <string>
 
-// The folder the quiz is in, whose answers these are: the current folder.
+// The folder the quiz is in, whose answers these are.
 std::u16string quizFolder();
 
 // The folder and the first results name of this run (before any file is found

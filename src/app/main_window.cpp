@@ -7,6 +7,7 @@
 #include "app/single_instance.h"
 #include "codec/cp1252.h"
 #include "quiz/quiz_content.h"
+#include "quiz/quiz_resources.h"
 #include "system/window_text.h"
 #include "ui/controls.h"
 #include "ui/questions/answer_field.h"
@@ -82,7 +83,9 @@ LRESULT onClose(HWND window) {
     return 0;
   }
   pauseKeepingAnswers();
-  DeleteFileW(leftoverSoundFile);
+  // What older versions left in the current folder, which is the quiz's own
+  // only for a quiz program.
+  if (!quizFileGiven()) DeleteFileW(leftoverSoundFile);
   PostQuitMessage(0);
   return 0;
 }
