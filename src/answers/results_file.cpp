@@ -8,6 +8,7 @@
 #include "quiz/quiz.h"
 #include "system/held_files.h"
 #include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 
 namespace {
 
@@ -78,13 +79,12 @@ SaveProblem trySave(const TypedAnswers& answers, const WCHAR* name, DWORD& error
   if (!writeWholeFile(partName, answers)) {
     error = GetLastError();
     DeleteFileW(partName);
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? SaveProblem::fileInUse
-                                                                             : SaveProblem::folderNotWritable;
+    return saveProblemFor(error, false);
   }
   if (MoveFileExW(partName, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return SaveProblem::none;
   error = GetLastError();
   DeleteFileW(partName);
-  return SaveProblem::fileInUse;
+  return saveProblemFor(error, true);
 }
 
 // The header shows the problem in its own line, until a save succeeds.
@@ -149,6 +149,63 @@ bool answersNeedSaving(const TypedAnswers& answers) {
 }
 
 SaveProblem currentSaveProblem() { return saveProblem; }
+
+SaveProblem saveProblemFor(DWORD error, bool replacing) {
+  switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE: return SaveProblem::fileInUse;
+    // A new file made but refused its place: the answers file is held, or
+    // write-protected, on its own.
+    case ERROR_ACCESS_DENIED: return replacing ? SaveProblem::fileInUse : SaveProblem::folderNotWritable;
+    case ERROR_WRITE_PROTECT: return SaveProblem::writeProtected;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return SaveProblem::diskFull;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_NOT_READY:
+    case ERROR_DEVICE_NOT_CONNECTED: return SaveProblem::folderMissing;
+    case ERROR_NETNAME_DELETED:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_NETWORK_UNREACHABLE:
+    case ERROR_UNEXP_NET_ERR:
+    case ERROR_NETWORK_BUSY:
+    case ERROR_DEV_NOT_EXIST:
+    case ERROR_CONNECTION_ABORTED:
+    case ERROR_SEM_TIMEOUT: return SaveProblem::networkGone;
+    default: return replacing ? SaveProblem::fileInUse : SaveProblem::otherFailure;
+  }
+}
+
+const char* notSavedLineFor(SaveProblem problem) {
+  switch (problem) {
+    case SaveProblem::fileInUse: return notSavedInUseText;
+    case SaveProblem::writeProtected: return notSavedWriteProtectedText;
+    case SaveProblem::diskFull: return notSavedDiskFullText;
+    case SaveProblem::folderMissing: return notSavedFolderMissingText;
+    case SaveProblem::networkGone: return notSavedNetworkGoneText;
+    case SaveProblem::otherFailure: return notSavedOtherText;
+    case SaveProblem::folderNotWritable:
+    case SaveProblem::none: break;
+  }
+  return notSavedFolderText;
+}
+
+const char* saveFailedCauseFor(SaveProblem problem) {
+  switch (problem) {
+    case SaveProblem::fileInUse: return saveFailedInUseCause;
+    case SaveProblem::folderNotWritable: return saveFailedFolderCause;
+    case SaveProblem::writeProtected: return saveFailedWriteProtectedCause;
+    case SaveProblem::diskFull: return saveFailedDiskFullCause;
+    case SaveProblem::folderMissing: return saveFailedFolderMissingCause;
+    case SaveProblem::networkGone: return saveFailedNetworkGoneCause;
+    case SaveProblem::otherFailure:
+    case SaveProblem::none: break;
+  }
+  return saveFailedOtherCause;
+}
 
 void startKeepingAnswers(const TypedAnswers& answers) {
   rememberAnswers(answers);

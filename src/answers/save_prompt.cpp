@@ -30,6 +30,7 @@ void formMessage(WCHAR (&message)[messageSize], bool closing) {
     lstrcpynW(message + used, path, messageSize - used);
     appendWidened(message, messageSize, nameAt + 2);
   }
+  appendWidened(message, messageSize, saveFailedCauseFor(currentSaveProblem()));
   if (closing) appendWidened(message, messageSize, saveFailedOnCloseNote);
 }
 

@@ -12,6 +12,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -481,6 +482,40 @@ TEST(AnswersPlace, AFileThePlayerDidNotWriteIsNeverReplaced) {
   EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
   EXPECT_EQ(readFileBytes(quiz.own()), "Rome\r\n");
   DeleteFileA(quiz.own().c_str());
+}
+
+// A folder as deep as one can be and still hold the quiz where Windows starts
+// it: its answers file, its lock and the part written before a save run past
+// MAX_PATH, and the answers are kept there all the same.
+TEST(AnswersPlace, AFolderAtThePathLimitKeepsItsAnswers) {
+  std::string folder = fullPath(makeWorkFolder("deep"));
+  const size_t folderLength = MAX_PATH - 1 - (quizName + ".exe").size() - 1;
+  while (folder.size() < folderLength) {
+    const size_t segment = std::min<size_t>(50, folderLength - folder.size() - 1);
+    folder += "\\" + std::string(segment, 'd');
+    CreateDirectoryA(folder.c_str(), nullptr);
+  }
+  QuizIn quiz(folder);
+  ASSERT_EQ(quiz.exe().size(), static_cast<size_t>(MAX_PATH - 1));
+  const std::string answers = "\\\\?\\" + quiz.own();
+  ASSERT_GE(answers.size(), static_cast<size_t>(MAX_PATH));
+  DeleteFileA(answers.c_str());
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    Sitting sitting(quiz);
+    ASSERT_NE(sitting.panel, nullptr);
+    EXPECT_TRUE(sitting.seen.empty()) << sitting.seen[0].text;
+    if (start == 1) {
+      typeAnswer(sitting.panel, 4001, "Paris");
+      pressEnter(sitting.panel, 4001);
+      EXPECT_EQ(waitForBytes(answers, "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+    } else {
+      EXPECT_EQ(fieldText(sitting.panel, 4001), "Paris");
+    }
+    EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  }
+  EXPECT_FALSE(fileExists(answers + ".lock"));
+  DeleteFileA(answers.c_str());
 }
 
 // Windows asks for an answer at once and no window: with the file held, the
