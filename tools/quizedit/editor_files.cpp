@@ -22,6 +22,7 @@
 #include "quiz_compiler.h"
 #include "quiz_export.h"
 #include "csv_reader.h"
+#include "session_end.h"
 #include "table_import.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +34,9 @@ std::string folderOfPath(const std::wstring& path) { return fs::path(path).paren
 bool hasExtension(const std::wstring& path, const wchar_t* extension) {
   return _wcsicmp(fs::path(path).extension().c_str(), extension) == 0;
 }
+
+// A quiz made already, a program or a quiz file: taken apart into a folder.
+bool isMadeQuiz(const std::wstring& path) { return hasExtension(path, L".exe") || hasExtension(path, L".fobba"); }
 
 // Everything the window shows comes from the state set here.
 void startEditing(const EditedQuiz& quiz, const std::wstring& sourcePath, const std::string& folder, bool saved,
@@ -85,7 +89,7 @@ void openQuizCommand() {
   if (!keepOrDiscardChanges()) return;
   std::wstring path = askOpenFile(texts::quizFilter);
   if (path.empty()) return;
-  if (!hasExtension(path, L".exe")) {
+  if (!isMadeQuiz(path)) {
     openQuizSource(path);
     return;
   }
@@ -113,7 +117,7 @@ bool saveQuizAsCommand() {
 }
 
 bool openQuizFile(const std::wstring& path) {
-  if (hasExtension(path, L".exe")) return openQuizProgram(path, fs::path(path).replace_extension().wstring());
+  if (isMadeQuiz(path)) return openQuizProgram(path, fs::path(path).replace_extension().wstring());
   return openQuizSource(path);
 }
 
@@ -145,6 +149,29 @@ bool openQuizSource(const std::wstring& path) {
     return false;
   }
   startEditing(quiz, path, folderOfPath(path), true, text);
+  return true;
+}
+
+bool openRecoveredQuiz(const std::wstring& copy, const std::wstring& source) {
+  std::vector<uint8_t> bytes;
+  std::string readError;
+  if (!readQuizSourceFile(narrowText(copy), bytes, readError)) {
+    tellUser(readFailure(copy, readError), MB_ICONWARNING);
+    return false;
+  }
+  EditedQuiz quiz;
+  std::vector<SourceError> errors;
+  if (!readEditedSource(std::string(bytes.begin(), bytes.end()), quiz, errors)) {
+    tellUser(texts::cannotOpenSource + copy, MB_ICONWARNING);
+    return false;
+  }
+  // The source's own lines, comments included, are kept where the quiz did not change.
+  std::vector<uint8_t> original;
+  if (!source.empty() && !readQuizSourceFile(narrowText(source), original, readError)) original.clear();
+  // A quiz never saved has full media names, as a new quiz has.
+  const std::string folder = source.empty() ? "" : folderOfPath(source);
+  moveMediaNames(quiz, folderOfPath(copy), folder);
+  startEditing(quiz, source, folder, false, std::string(original.begin(), original.end()));
   return true;
 }
 
@@ -296,6 +323,7 @@ bool saveQuizTo(const std::wstring& path) {
   editor.neverSaved = false;
   editor.sourcePath = path;
   editor.folder = folder;
+  forgetRecoveryCopy();
   showQuestionFieldsAndTitle();
   return true;
 }

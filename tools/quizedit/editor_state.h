@@ -53,12 +53,13 @@ struct EditorState {
   std::vector<std::wstring> triedFolders;  // Essayer's, removed when the editor closes
   // The last trial built, and what it was made from (buildStamp): Essayer
   // starts it again while nothing changed, and builds anew otherwise.
-  std::wstring triedProgram;
+  std::wstring triedProgram;  // its quiz file, which the fobba.exe beside the editor opens
   std::string triedStamp;
   std::string buildingStamp;  // what the trial being built is made from
   std::wstring trialNote;     // what will look wrong in the trial being built
   std::wstring activity;      // what the editor is doing, in the work area's status line
   BuildOutcome outcome;      // written by the worker, read once its end is posted
+  bool sessionEnding = false;  // Windows ends the session: the recovery copy stays for the next start
 };
 
 extern EditorState editor;

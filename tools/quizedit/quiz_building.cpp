@@ -22,7 +22,9 @@
 #include "problems_pane.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
+#include "quiz_file_writer.h"
 #include "scorm_package.h"
+#include "system/policy_refusal.h"
 #include "web_page.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +99,9 @@ BuildOutcome buildQuiz(EditedQuiz quiz, const std::string& folder, const std::ws
     std::string error;
     if (isWebPage(output)) {
       outcome.built = writePage(narrowText(output), isPackage(output), compiled, outcome.messages);
+    } else if (namesQuizFile(narrowText(output))) {
+      outcome.built = writeQuizFileTo(narrowText(output), compiled, error);
+      if (!outcome.built) outcome.messages.push_back(error);
     } else {
       outcome.built = writeQuizProgram(defaultPlayerPath(), narrowText(output), compiled, error);
       if (!outcome.built) outcome.messages.push_back(error);
@@ -120,7 +125,9 @@ void showBuilding(bool building) {
     enableControl(id, !building);
     EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
   }
-  EnableMenuItem(menu, CREATE_PACKAGE_COMMAND, building ? MF_GRAYED : MF_ENABLED);  // a menu item only
+  // Menu items only.
+  for (int id : {CREATE_PACKAGE_COMMAND, CREATE_QUIZ_FILE_COMMAND})
+    EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
   SendMessageW(control(PROGRESS_ID), PBM_SETPOS, 0, 0);
   ShowWindow(control(PROGRESS_ID), building ? SW_SHOW : SW_HIDE);
 }
@@ -150,20 +157,28 @@ void closeTriedQuiz() {
   CloseHandle(process);
 }
 
-// A trial starts with no answers: those of an earlier start of the same
-// program are removed (the player keeps them beside it, under its own name).
-bool startTriedQuiz(const std::wstring& program) {
+// The quiz file tried opens in the fobba.exe beside the editor, which IT
+// installed with it: a rule that lets pupils run only what is installed
+// (AppLocker, Windows 11 SE) lets it run, where a program written into the
+// temporary folder would be blocked. A trial starts with no answers: those of
+// an earlier start of the same quiz file are removed (the player keeps them
+// beside it, under its name).
+bool startTriedQuiz(const std::wstring& quizFile) {
   closeTriedQuiz();
   std::error_code ignored;
-  fs::remove(fs::path(program).replace_extension(L".txt"), ignored);
-  std::wstring commandLine = L"\"" + program + L"\"";
-  std::wstring folder = fs::path(program).parent_path().wstring();
+  fs::remove(fs::path(quizFile).replace_extension(L".txt"), ignored);
+  const std::wstring player = widenText(defaultPlayerPath());
+  std::wstring commandLine = L"\"" + player + L"\" \"" + quizFile + L"\"";
+  std::wstring folder = fs::path(quizFile).parent_path().wstring();
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+  if (!CreateProcessW(player.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
                       &process)) {
-    tellUser(texts::cannotStart + program, MB_ICONWARNING);
+    const DWORD error = GetLastError();
+    tellUser(isPolicyRefusal(error) ? texts::blockedByPolicy + player + texts::blockedByPolicyAdvice
+                                    : texts::cannotStart + player,
+             MB_ICONWARNING);
     return false;
   }
   editor.triedProcess = process.hProcess;
@@ -175,8 +190,10 @@ bool startTriedQuiz(const std::wstring& program) {
 // Starts the worker on quiz, whatever its problems.
 bool launchBuild(const EditedQuiz& quiz, const std::wstring& output, bool tryOnly) {
   std::error_code missing;
+  // A quiz file holds no player, but trying it needs the one beside the editor.
+  const bool quizFile = namesQuizFile(narrowText(output));
   std::string player = isWebPage(output) ? webPagePath() : defaultPlayerPath();
-  if (!fs::is_regular_file(fs::u8path(player), missing)) {
+  if ((!quizFile || tryOnly) && !fs::is_regular_file(fs::u8path(player), missing)) {
     tellUser((isWebPage(output) ? texts::pageMissing : texts::playerMissing) + widenText(player), MB_ICONWARNING);
     return false;
   }
@@ -244,7 +261,7 @@ void tryQuizCommand() {
   fs::create_directories(folder, error);
   editor.triedFolders.push_back(folder.wstring());
   editor.buildingStamp = stamp;
-  launchBuild(trial, (folder / L"essai.exe").wstring(), true);
+  launchBuild(trial, (folder / L"essai.fobba").wstring(), true);
 }
 
 // The trial belongs to the editor, as a preview does: it closes with it (as
@@ -297,6 +314,13 @@ void createPackageCommand() {
   std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".zip")
                                                      : fs::path(editor.sourcePath).replace_extension(L".zip").wstring();
   std::wstring output = askSaveFile(texts::packageFilter, L"zip", suggested);
+  if (!output.empty()) startBuild(output, false);
+}
+
+void createQuizFileCommand() {
+  std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".fobba")
+                                                     : fs::path(editor.sourcePath).replace_extension(L".fobba").wstring();
+  std::wstring output = askSaveFile(texts::quizFileFilter, L"fobba", suggested);
   if (!output.empty()) startBuild(output, false);
 }
 
