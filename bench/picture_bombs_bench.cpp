@@ -3,7 +3,8 @@
 // reduced within memory. Each case reports its time and, as peak_MB, how
 // much memory one run takes beyond what the program already held (measured
 // in a child process, whose peak resident size the system reports). The goal:
-// every bomb under a second and under 100 MB.
+// every bomb under a second and under 100 MB; a scanned page of 35 megapixels
+// within the tools' bound of 300 MB.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/support/png_writer.h"
 #include "../tests/unit/picture_samples.h"
 #include "picture_preparation.h"
 #include "quiz_compiler.h"
@@ -73,6 +75,25 @@ std::vector<uint8_t> runLengthBomb() { return samples::runLengthBmp(20000, 20000
 
 // A photo of 16000 x 12000 in colour, as a phone of 200 megapixels takes it.
 std::vector<uint8_t> largePhoto() { return samples::flatJpeg(16000, 12000, 3, 180); }
+
+// A page of A4 scanned at 600 dpi, in colour: 4960 x 7016 pixels (35
+// megapixels, 104 MB of RGB), read by rows. Its grain keeps it from packing
+// better than a real scan.
+std::vector<uint8_t> scannedPage() {
+  pngs::Form form;
+  form.width = 4960;
+  form.height = 7016;
+  uint32_t seed = 7;
+  return pngs::write(form, [&](uint32_t y, std::vector<uint8_t>& row) {
+    for (uint32_t x = 0; x < form.width; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      const uint8_t grain = static_cast<uint8_t>((seed >> 16) & 15);
+      row[x * 3] = static_cast<uint8_t>(230 + grain);
+      row[x * 3 + 1] = static_cast<uint8_t>((y / 40) % 2 ? 40 + grain : 225 + grain);
+      row[x * 3 + 2] = static_cast<uint8_t>(200 + grain);
+    }
+  });
+}
 
 bool prepare(const std::vector<uint8_t>& bytes) {
   PictureRequest request{{90, 95, 150}, pictureBoxSize};
@@ -132,6 +153,7 @@ BENCHMARK_CAPTURE(run, bmp_11000x11000_in_249B, tinyBmp, false)->Unit(benchmark:
 BENCHMARK_CAPTURE(run, gif_4000x4000_in_140B, gifBomb, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, rle_bmp_20000x20000, runLengthBomb, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, jpeg_photo_16000x12000, largePhoto, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run, png_scan_4960x7016, scannedPage, true)->Unit(benchmark::kMillisecond);
 
 // One 4000 x 3000 photo shown by all 96 questions of a quiz: build reads and
 // decodes it once.

@@ -7,13 +7,14 @@ set -euo pipefail
 # libclang-rt-14-dev is clang's runtime for the fuzzers and sanitizers: the
 # package carries clang's major version in its name, and 14 is Debian 12's.
 # The WebAssembly module of the web page: clang with the wasm32 packages; its
-# tests run in headless Chromium through Selenium.
+# tests run in headless Chromium through Selenium. zlib inflates large PNG
+# pictures row by row, natively and in the mingw builds.
 packages=(
   cmake make g++ clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   wine wine64 wine32:i386 fonts-wine
-  xvfb xauth x11-utils imagemagick libstb-dev
+  xvfb xauth x11-utils imagemagick libstb-dev zlib1g-dev libz-mingw-w64-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386
   libgl1 libgl1-mesa-dri libglx-mesa0 libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386

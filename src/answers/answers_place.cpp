@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "answers/retry_question.h"
 #include "codec/cp1252.h"
 #include "judging/results_lines.h"
 #include "judging/results_names.h"
@@ -217,37 +218,11 @@ void tell(const Text& message) {
   MessageBoxW(nullptr, w(message), w(widened(fobbaCaption)), MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
 
-INT_PTR onUnreadableInit(HWND dialog, LPARAM message) {
-  SetDlgItemTextW(dialog, saveFailedTextId, reinterpret_cast<const WCHAR*>(message));
-  SendDlgItemMessageW(dialog, saveFailedIconId, STM_SETICON,
-                      reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(32515) /* IDI_WARNING */)), 0);
-  SetDlgItemTextW(dialog, retrySaveId, w(widened(retrySaveText)));
-  SetDlgItemTextW(dialog, keepWindowOpenId, w(widened(continueText)));
-  ShowWindow(GetDlgItem(dialog, closeWithoutSavingId), SW_HIDE);
-  MessageBeep(MB_ICONWARNING);
-  return TRUE;
-}
-
-// The question asked when the earlier answers cannot be read: the template of
-// the save question, with "R\xE9essayer" and "Continuer"; Escape goes on.
-INT_PTR CALLBACK unreadableProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG: return onUnreadableInit(dialog, lParam);
-    case WM_COMMAND:
-      if (LOWORD(wParam) != retrySaveId && LOWORD(wParam) != keepWindowOpenId) return FALSE;
-      EndDialog(dialog, LOWORD(wParam));
-      return TRUE;
-    default: return FALSE;
-  }
-}
-
+// The question asked when the earlier answers cannot be read: "R\xE9essayer"
+// and "Continuer"; Escape goes on.
 bool askToTryAgain(const Text& unreadable, const Text& instead) {
   const Text message = messageWith(answersUnreadableFormat, unreadable, instead);
-  INT_PTR choice = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(saveFailedTemplate), nullptr,
-                                   unreadableProc, reinterpret_cast<LPARAM>(w(message)));
-  if (choice <= 0)
-    choice = MessageBoxW(nullptr, w(message), w(widened(fobbaCaption)), MB_RETRYCANCEL | MB_ICONWARNING);
-  return choice == retrySaveId;
+  return askRetryQuestion(nullptr, {w(message), continueText, nullptr, nullptr}) == retrySaveId;
 }
 
 // Opens the earlier answers for reading, trying again briefly while another

@@ -5,6 +5,7 @@
 #include "answers/answers_place.h"
 #include "judging/results_lines.h"
 #include "quiz/quiz.h"
+#include "system/held_files.h"
 #include "vocabulary/ids.h"
 
 namespace {
@@ -61,11 +62,6 @@ bool answersChanged(const TypedAnswers& answers) {
   return false;
 }
 
-bool worthTryingAgain(DWORD error) {
-  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
-         error == ERROR_USER_MAPPED_FILE;
-}
-
 // One try: the new file beside the old one, then in its place. The problem
 // follows the step that failed: a file that cannot be made beside the answers
 // means the folder cannot be written; one made that cannot take their place
@@ -119,12 +115,11 @@ bool saveResults(const TypedAnswers& answers, bool quick) {
   const WCHAR* name = answersFilePath();
   const int tries = quick && saveProblem != SaveProblem::none ? 1 : saveTries;
   SaveProblem problem = SaveProblem::none;
-  for (int attempt = 0; attempt < tries; ++attempt) {
-    if (attempt > 0) Sleep(saveWait);
-    DWORD error = ERROR_SUCCESS;
-    problem = trySave(answers, name, error);
-    if (problem == SaveProblem::none || !worthTryingAgain(error)) break;
-  }
+  DWORD error = ERROR_SUCCESS;
+  retryWhileHeld(tries, saveWait, error, [&](DWORD& failure) {
+    problem = trySave(answers, name, failure);
+    return problem == SaveProblem::none;
+  });
   settleSaveProblem(problem);
   if (problem != SaveProblem::none) return false;
   rememberAnswers(answers);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "answers/results_file.h"
+#include "answers/retry_question.h"
 #include "system/window_text.h"
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
@@ -32,49 +33,15 @@ void formMessage(WCHAR (&message)[messageSize], bool closing) {
   if (closing) appendWidened(message, messageSize, saveFailedOnCloseNote);
 }
 
-INT_PTR onInitDialog(HWND dialog, SaveRequest request) {
-  const bool closing = request == SaveRequest::closing;
-  WCHAR message[messageSize];
-  formMessage(message, closing);
-  SetDlgItemTextW(dialog, saveFailedTextId, message);
-  SendDlgItemMessageW(dialog, saveFailedIconId, STM_SETICON,
-                      reinterpret_cast<WPARAM>(LoadIconA(nullptr, IDI_WARNING)), 0);
-  setItemText(dialog, retrySaveId, retrySaveText);
-  setItemText(dialog, keepWindowOpenId, closing ? keepWindowOpenText : backToQuizText);
-  setItemText(dialog, closeWithoutSavingId, closeWithoutSavingText);
-  if (!closing) ShowWindow(GetDlgItem(dialog, closeWithoutSavingId), SW_HIDE);
-  MessageBeep(MB_ICONWARNING);
-  return TRUE;
-}
-
-INT_PTR onCommand(HWND dialog, WPARAM wParam) {
-  const int id = LOWORD(wParam);
-  if (id != retrySaveId && id != keepWindowOpenId && id != closeWithoutSavingId) return FALSE;
-  if (id == closeWithoutSavingId && !IsWindowVisible(GetDlgItem(dialog, id))) return FALSE;
-  EndDialog(dialog, id);
-  return TRUE;
-}
-
-INT_PTR CALLBACK saveFailedProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG: return onInitDialog(dialog, static_cast<SaveRequest>(lParam));
-    case WM_COMMAND: return onCommand(dialog, wParam);
-    default: return FALSE;
-  }
-}
-
 // The person's choice after a failed save. Should the dialog itself fail, a
 // plain message box still tells the person and offers to try again.
 int askAfterFailedSave(HWND owner, SaveRequest request) {
-  INT_PTR choice = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(saveFailedTemplate), owner,
-                                   saveFailedProc, static_cast<LPARAM>(request));
-  if (choice > 0) return static_cast<int>(choice);
-  WCHAR message[messageSize];
-  formMessage(message, false);
-  WCHAR caption[textSize];
-  widenText(fobbaCaption, caption);
-  return MessageBoxW(owner, message, caption, MB_RETRYCANCEL | MB_ICONWARNING) == IDRETRY ? retrySaveId
-                                                                                          : keepWindowOpenId;
+  const bool closing = request == SaveRequest::closing;
+  WCHAR message[messageSize], plainMessage[messageSize];
+  formMessage(message, closing);
+  formMessage(plainMessage, false);
+  return askRetryQuestion(owner, {message, closing ? keepWindowOpenText : backToQuizText,
+                                  closing ? closeWithoutSavingText : nullptr, plainMessage});
 }
 
 }  // namespace

@@ -43,10 +43,6 @@ int scoreFromBravoBoxes(const QuizContent& quiz, const bool* boxIsBravo) {
   return scoreFromVerdicts(verdicts, quiz.questionCount, quiz.answersPerQuestion);
 }
 
-Judgement judgeField(QuizContent& quiz, int fieldId, FieldReadings readings) {
-  return judgeField(quiz, fieldId, readings, quiz.hintRevealed);
-}
-
 Judgement judgeField(const QuizContent& quiz, int fieldId, FieldReadings readings, int32_t& hintRevealed) {
   Judgement result = {};
   const char* expected = expectedAnswerFor(quiz, fieldId);

@@ -50,8 +50,10 @@ struct FieldReadings {
 // changes nothing, when the field belongs to no question. Updates
 // hintRevealed (whether the full reveal of hint mode 4 has been shown) as
 // that reveal requires; the first form keeps it in quiz.hintRevealed.
-Judgement judgeField(QuizContent& quiz, int fieldId, FieldReadings readings);
 Judgement judgeField(const QuizContent& quiz, int fieldId, FieldReadings readings, int32_t& hintRevealed);
+inline Judgement judgeField(QuizContent& quiz, int fieldId, FieldReadings readings) {
+  return judgeField(quiz, fieldId, readings, quiz.hintRevealed);
+}
 
 // The score from the flags of every feedback box (field number - 1).
 int scoreFromBravoBoxes(const QuizContent& quiz, const bool* boxIsBravo);

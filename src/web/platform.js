@@ -94,6 +94,13 @@ var fobbaPlatform = (function () {
     return { answers: parts.slice(1).map(unescapeAnswer), whole: parts[0] === WHOLE };
   }
 
+  // A duration as SCORM 1.2 writes one: HH:MM:SS, the hours on two to four digits.
+  function timespan(milliseconds) {
+    var seconds = Math.min(Math.floor(milliseconds / 1000), 9999 * 3600 + 3599);
+    var two = function (n) { return (n < 10 ? "0" : "") + n; };
+    return two(Math.floor(seconds / 3600)) + ":" + two(Math.floor(seconds / 60) % 60) + ":" + two(seconds % 60);
+  }
+
   // "Nom, Pr\u00e9nom", as platforms give it, the way the pupil says it.
   function spokenName(name) {
     var comma = name.indexOf(",");
@@ -114,6 +121,7 @@ var fobbaPlatform = (function () {
     this.learner = "";
     this.mastery = null;
     this.interactions = false;
+    this.startedAt = Date.now();
   }
 
   Session.prototype.sayOnce = function (key, text) {
@@ -273,6 +281,7 @@ var fobbaPlatform = (function () {
   Session.prototype.leave = function (state) {
     if (this.finished) return;
     this.report(state);
+    this.set("cmi.core.session_time", timespan(Date.now() - this.startedAt), true);  // the teacher's "time spent"
     this.set("cmi.core.exit", "suspend");
     this.finished = true;
     this.call("LMSFinish", [""]);

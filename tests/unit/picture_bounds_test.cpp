@@ -213,7 +213,7 @@ TEST(PictureBounds, PhotosOfUpTo24000PixelsAreReducedWithinMemory) {
   // Larger than that, or a large picture that cannot be decoded at a reduced scale: refused, the size said.
   EXPECT_EQ(refusal(samples::flatJpeg(24001, 100, 1)),
             "24001 x 100 pixels, larger than the 24000 x 24000 that quizpack takes");
-  // A PNG of 5000 x 4000 grey pixels, its header changed and a chunk of
+  // An interlaced PNG of 5000 x 4000 grey pixels, its header changed and a chunk of
   // 20 KB added, as much as deflate would need for them.
   std::vector<uint8_t> png = samples::png(samples::gradient(8, 8, 1));
   png[18] = 5000 >> 8;
@@ -221,11 +221,12 @@ TEST(PictureBounds, PhotosOfUpTo24000PixelsAreReducedWithinMemory) {
   png[22] = 4000 >> 8;
   png[23] = 4000 & 0xFF;
   png[25] = 0;  // grey
+  png[28] = 1;  // interlaced: a large PNG is read by rows only when it is not
   std::vector<uint8_t> chunk = {0, 0, 0x50, 0, 'p', 'r', 'V', 't'};
   chunk.resize(chunk.size() + 0x5000 + 4, 0);
   png.insert(png.end() - 12, chunk.begin(), chunk.end());
-  EXPECT_EQ(refusal(png).rfind("5000 x 4000 pixels: only a baseline JPEG this large can be reduced", 0), 0u)
-      << refusal(png);
+  EXPECT_EQ(refusal(png), "5000 x 4000 pixels: too large to reduce within memory; save it as JPEG or reduce it "
+                          "below 4000 x 4000 pixels");
 }
 
 TEST(PictureBounds, ThinPicturesKeepOnePixelOnTheirShortSide) {

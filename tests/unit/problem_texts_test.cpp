@@ -73,6 +73,15 @@ TEST(ProblemTexts, EveryMessageTheEditorShowsIsFrench) {
             u8"C:\\q\\x.exe : ce fichier ne peut pas \u00EAtre remplac\u00E9 (erreur 32) ; un autre programme (un "
             u8"antivirus, ou le quiz encore ouvert) l\u2019utilise peut-\u00EAtre : fermez-le ou r\u00E9essayez dans un "
             u8"instant");
+  // A picture too large to reduce says what to do, in French from end to end.
+  EXPECT_EQ(problemInFrench("'scan.png' cannot be decoded as a picture: 4960 x 7016 pixels: too large to reduce "
+                            "within memory; save it as JPEG or reduce it below 4000 x 4000 pixels"),
+            u8"\u00AB scan.png \u00BB est trop grande (4960 x 7016 pixels) pour \u00EAtre r\u00E9duite : "
+            u8"enregistrez-la en JPEG ou r\u00E9duisez-la \u00E0 moins de 4000 x 4000 pixels");
+  EXPECT_EQ(problemInFrench("'p.jpg' cannot be decoded as a picture: 24001 x 100 pixels, larger than the 24000 x "
+                            "24000 that quizpack takes"),
+            u8"\u00AB p.jpg \u00BB est trop grande (24001 x 100 pixels) : r\u00E9duisez-la \u00E0 moins de 24000 x "
+            u8"24000 pixels");
   EXPECT_EQ(problemInFrench("'chant.m4a' is an M4A sound (MPEG-4 audio), not an AVI or MP4 video"),
             u8"\u00AB chant.m4a \u00BB est un son M4A (audio MPEG-4), pas une vid\u00E9o AVI ou MP4");
   EXPECT_EQ(problemInFrench("'IMG_0042.HEIC' is an HEIC photo, not a BMP, GIF, JPEG or PNG picture"),

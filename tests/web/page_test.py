@@ -352,6 +352,7 @@ class Pages(unittest.TestCase):
 
         b.driver.find_element(By.ID, "new-pupil").click()
         self.assertEqual(b.asked(), "Effacer les r\u00e9ponses de cet appareil pour ce quiz ?")
+        b.driver.save_screenshot(os.path.join(SCREENS, "web-new-pupil.png"))
         b.answer(False)
         self.assertEqual(b.field_values()[0], "paris")
         b.driver.find_element(By.ID, "new-pupil").click()
@@ -382,6 +383,11 @@ class Pages(unittest.TestCase):
                                        ? parseFloat(getComputedStyle(e).fontSize) : 99])
                           .filter(([n, h, w, f]) => h < 44 || w < 44 || f < 16)""")
                     self.assertEqual(small, [])
+                    for field in b.fields():
+                        field.send_keys("y a", Keys.TAB)
+                    self.assertEqual(d.execute_script(  # every verdict whole in its box
+                        "return Array.from(document.querySelectorAll('.feedback'))"
+                        ".filter(e => e.scrollWidth > e.clientWidth).map(e => e.textContent)"), [])
                     last = b.fields()[-1]
                     last.click()
                     shown, scrolled = d.execute_script("""
@@ -555,6 +561,7 @@ class Pages(unittest.TestCase):
         damaged = {
             "bad-base64": page[:quiz_at] + "!!" + page[quiz_at + 2:],
             "bad-module": page[:module_at] + "AAAAAAAA" + page[module_at + 8:],
+            "cut-10": page[:len(page) * 10 // 100],  # inside the page's own script: it never runs
             "cut-30": page[:len(page) * 30 // 100],
             "cut-90": page[:len(page) * 90 // 100],
         }
@@ -569,6 +576,8 @@ class Pages(unittest.TestCase):
                     b.wait_for(lambda: "demandez-la \u00e0 nouveau \u00e0 votre professeur" in
                                d.find_element(By.TAG_NAME, "body").text, "no message for " + name)
                     self.assertNotIn("WebAssembly", d.find_element(By.TAG_NAME, "body").text)
+                    if name == "cut-30":
+                        d.save_screenshot(os.path.join(SCREENS, "web-damaged.png"))
                     self.assertEqual(d.execute_script(
                         "return Array.from(document.querySelectorAll('button')).filter(e => e.offsetParent).length"), 0)
         finally:

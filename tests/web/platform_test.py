@@ -269,6 +269,9 @@ class Sittings(unittest.TestCase):
         self.assertEqual(interactions(stored)[4]["student_response"], "osl")
         calls = p.on_platform("return calls")
         self.assertEqual(calls[-1]["call"], "LMSFinish")
+        times = [c["args"][1] for c in calls if c["call"] == "LMSSetValue" and c["args"][0] == "cmi.core.session_time"]
+        self.assertEqual(len(times), 1)
+        self.assertRegex(times[0], r"^\d\d:\d\d:\d\d$")
         self.assertEqual(refused([c for c in calls if c["call"] != "LMSGetValue"]), [])
         self.assertLessEqual(len(stored["suspend_data"]), SUSPEND_LIMIT)
 
@@ -316,6 +319,30 @@ class Sittings(unittest.TestCase):
         self.assertEqual(p.values(), ["paris", "rome", "", "", ""])
         self.assertEqual(p.verdicts(), ["BRAVO", "FAUX", "?", "?", "?"])
         p.leave()
+
+    def test_a_page_opened_in_a_window_of_its_own_finds_the_platform_of_its_opener(self):
+        p = self.platform
+        page = self.unpack(os.path.join(QUIZZES, "fixtures", "text.zip"), "text-window")
+        d = p.driver
+        d.switch_to.default_content()
+        d.get(p.url + "lms.html")
+        platform_window = d.current_window_handle
+        d.execute_script("launch(arguments[0], arguments[1], {}, true)",
+                         {"core": {"student_id": "e5", "student_name": "Blanc, Zo\u00e9", "entry": "ab-initio"}}, page)
+        deadline = time.time() + 10
+        while len(d.window_handles) < 2 and time.time() < deadline:
+            time.sleep(0.05)
+        d.switch_to.window([h for h in d.window_handles if h != platform_window][0])
+        while d.execute_script("return document.documentElement.getAttribute('data-fobba')") != "ready":
+            self.assertLess(time.time(), deadline, "the page did not start")
+            time.sleep(0.02)
+        self.assertEqual(d.find_element(By.ID, "pupil").text, "\u00c9l\u00e8ve : Zo\u00e9 Blanc")
+        p.fields()[0].send_keys("paris", Keys.TAB)
+        d.close()
+        d.switch_to.window(platform_window)
+        cmi = d.execute_script("return stored()")
+        self.assertEqual((cmi["core"]["score"]["raw"], cmi["core"]["exit"]), ("20", "suspend"))
+        self.assertEqual(d.execute_script("return calls[calls.length - 1].call"), "LMSFinish")
 
     def test_ninety_six_long_answers_fit_and_more_are_kept_by_the_browser(self):
         p = self.platform

@@ -53,6 +53,13 @@ const Translation translations[] = {
      u8"\u00AB $1 \u00BB n'est pas une image BMP, GIF, JPEG ou PNG"},
     {"'(.*)' is not an MP3 sound", u8"\u00AB $1 \u00BB n'est pas un son MP3"},
     {"'(.*)' is not an AVI or MP4 video", u8"\u00AB $1 \u00BB n'est pas une vid\u00E9o AVI ou MP4"},
+    {"'(.*)' cannot be decoded as a picture: (\\d+) x (\\d+) pixels: too large to reduce within memory; save it as "
+     "JPEG or reduce it below (\\d+) x (\\d+) pixels",
+     u8"\u00AB $1 \u00BB est trop grande ($2 x $3 pixels) pour \u00EAtre r\u00E9duite : enregistrez-la en JPEG ou "
+     u8"r\u00E9duisez-la \u00E0 moins de $4 x $5 pixels"},
+    {"'(.*)' cannot be decoded as a picture: (\\d+) x (\\d+) pixels, larger than the (\\d+) x (\\d+) that quizpack "
+     "takes",
+     u8"\u00AB $1 \u00BB est trop grande ($2 x $3 pixels) : r\u00E9duisez-la \u00E0 moins de $4 x $5 pixels"},
     // What the file is, when its brands say it (media_type.cpp).
     {"'(.*)' is an M4A sound \\(MPEG-4 audio\\), not an AVI or MP4 video",
      u8"\u00AB $1 \u00BB est un son M4A (audio MPEG-4), pas une vid\u00E9o AVI ou MP4"},

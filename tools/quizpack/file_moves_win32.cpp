@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "system/held_files.h"
+
 namespace {
 
 constexpr int moveAttempts = 5;
@@ -14,12 +16,6 @@ std::wstring widePath(const std::string& utf8) {
   return wide;
 }
 
-// The errors of a file that another program has open for a moment.
-bool isHeldForAMoment(DWORD error) {
-  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
-         error == ERROR_USER_MAPPED_FILE;
-}
-
 bool isFolder(const std::wstring& path) {
   DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -30,12 +26,12 @@ bool isFolder(const std::wstring& path) {
 bool moveFileOver(const std::string& from, const std::string& to) {
   std::wstring source = widePath(from);
   std::wstring target = widePath(to);
-  for (int attempt = 1; attempt <= moveAttempts; ++attempt) {
-    if (attempt > 1) Sleep(movePauseMilliseconds);
+  DWORD error = ERROR_SUCCESS;
+  return retryWhileHeld(moveAttempts, movePauseMilliseconds, error, [&](DWORD& failure) {
     if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-    DWORD error = GetLastError();
+    failure = GetLastError();
     // A folder of that name is in the way: waiting changes nothing.
-    if (!isHeldForAMoment(error) || isFolder(target)) return false;
-  }
-  return false;
+    if (isFolder(target)) failure = ERROR_DIRECTORY;
+    return false;
+  });
 }

@@ -8,6 +8,7 @@
 #include "jpeg_walk.h"
 #include "media_type.h"
 #include "picture_structure.h"
+#include "png_rows.h"
 #include "codec/fnv1a.h"
 #include "quiz/quiz_rules.h"
 
@@ -102,9 +103,8 @@ bool decodePictureWithinBounds(const uint8_t* bytes, size_t size, Pixels& rgba, 
   }
   bool large = static_cast<uint64_t>(declared.width) * declared.height > wholeDecodePixels;
   const std::string tooLarge = sizeText(declared.width, declared.height) +
-                               " pixels: only a baseline JPEG this large can be reduced within memory (other "
-                               "pictures at most " +
-                               std::to_string(wholeDecodePixels / 1000000) + " megapixels)";
+                               " pixels: too large to reduce within memory; save it as JPEG or reduce it below " +
+                               sizeText(wholeDecodeSide, wholeDecodeSide) + " pixels";
   if (type == MediaType::jpeg) {
     Pixels eighth;
     JpegWalk walk = walkJpeg(bytes, size, large ? &eighth : nullptr);
@@ -125,6 +125,18 @@ bool decodePictureWithinBounds(const uint8_t* bytes, size_t size, Pixels& rgba, 
   bool runLengths = type == MediaType::bmp && isRunLengthBmp(bytes, size);
   if ((type != MediaType::bmp || runLengths) && !couldHoldDeclared(type, bytes, size, declared, error)) return false;
   if (!runLengths && !holdsWholePicture(type, bytes, size, error)) return false;
+  if (large && type == MediaType::png) {
+    // Read by rows and reduced on the way to no more than reducedPngSide a side.
+    const int side = declared.width > declared.height ? declared.width : declared.height;
+    const int factor = (side + reducedPngSide - 1) / reducedPngSide;
+    bool interlaced = false;
+    if (!decodePngReduced(bytes, size, factor, rgba, interlaced, error)) {
+      if (interlaced) error = tooLarge;
+      return false;
+    }
+    reduced = true;
+    return true;
+  }
   if (large) {
     error = tooLarge;
     return false;

@@ -48,8 +48,12 @@ bool preparePicture(const uint8_t* bytes, size_t size, const PictureRequest& req
 constexpr int largestPictureSide = 24000;
 // Pictures of at most this many pixels are decoded whole (64 MB as RGBA), which
 // fits the 32-bit tools; a larger baseline JPEG is decoded at an eighth of its
-// size, any other larger picture is refused with its size said.
-constexpr uint64_t wholeDecodePixels = 16000000;
+// size, a larger PNG row by row into at most reducedPngSide pixels a side
+// (png_rows.h), any other larger picture is refused with its size said and
+// what to do.
+constexpr int wholeDecodeSide = 4000;
+constexpr uint64_t wholeDecodePixels = static_cast<uint64_t>(wholeDecodeSide) * wholeDecodeSide;
+constexpr int reducedPngSide = 2048;
 
 // The steps, for the tests and for check. A picture is decoded to its end: one
 // whose data ends early, or that declares more than its bytes can hold, is

@@ -7,6 +7,7 @@
 #include "program_image.h"
 #include "quiz_program_reader.h"
 #include "quiz/quiz_rules.h"
+#include "system/held_files.h"
 #include "vocabulary/ids.h"
 
 namespace {
@@ -137,12 +138,6 @@ bool writeResources(HANDLE update, const std::vector<KeptResource>& kept, const 
 
 std::string lastErrorText(const char* what) { return std::string(what) + " (error " + std::to_string(GetLastError()) + ")"; }
 
-// The errors of a file that another program has open for a moment.
-bool isHeldByAnotherProgram(DWORD error) {
-  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
-         error == ERROR_USER_MAPPED_FILE;
-}
-
 std::string failureText(const std::string& what, DWORD failure) {
   return what + " (error " + std::to_string(failure) + ")";
 }
@@ -255,13 +250,12 @@ bool writeQuizProgram(const std::string& player, const std::string& output, cons
   // An antivirus often opens a new program as soon as it is written: the whole
   // write is tried again a few times while the file is held.
   DWORD failure = 0;
-  for (int attempt = 1; attempt <= writeAttempts; ++attempt) {
-    if (attempt > 1) Sleep(writePauseMilliseconds);
-    failure = writeOnce(source, target, kept, quiz, player, output, fault, error);
-    if (failure == 0) return true;
-    if (!isHeldByAnotherProgram(failure)) break;
-  }
-  if (isHeldByAnotherProgram(failure)) {
+  const bool written = retryWhileHeld(writeAttempts, writePauseMilliseconds, failure, [&](DWORD& attemptFailure) {
+    attemptFailure = writeOnce(source, target, kept, quiz, player, output, fault, error);
+    return attemptFailure == 0;
+  });
+  if (written) return true;
+  if (isHeldForAMoment(failure)) {
     error += "; another program (an antivirus, or the quiz still running) may have it open:"
              " close it or try again in a moment";
   }

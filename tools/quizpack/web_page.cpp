@@ -1,5 +1,6 @@
 #include "web_page.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "codec/cp1252.h"
@@ -106,30 +107,42 @@ std::vector<std::string> inlineHashes(const std::string& page, const std::string
 }
 
 // The policy with directive's hash sources replaced by hashes: its other
-// sources stay; a directive left with no source says 'none'.
+// sources stay; a directive left with no source says 'none'. Directives are
+// the policy's ";"-separated parts, each named by its first word.
 std::string withDirectiveHashes(const std::string& policy, const std::string& directive,
                                 const std::vector<std::string>& hashes) {
-  size_t start = policy.find(directive + " ");
-  if (start == std::string::npos) return policy;
-  size_t end = policy.find(';', start);
-  if (end == std::string::npos) end = policy.size();
-  std::string rebuilt = directive;
-  size_t sources = 0;
-  size_t at = start + directive.size();
-  while (at < end) {
-    while (at < end && policy[at] == ' ') ++at;
-    size_t next = at;
-    while (next < end && policy[next] != ' ') ++next;
-    const std::string source = policy.substr(at, next - at);
-    if (!source.empty() && source.rfind("'sha256-", 0) != 0 && source != "'none'") {
-      rebuilt += " " + source;
-      ++sources;
+  std::string out;
+  size_t partStart = 0;
+  while (true) {
+    const size_t partEnd = std::min(policy.find(';', partStart), policy.size());
+    const std::string part = policy.substr(partStart, partEnd - partStart);
+    std::vector<std::string> words;
+    for (size_t at = 0; at < part.size();) {
+      while (at < part.size() && part[at] == ' ') ++at;
+      size_t next = at;
+      while (next < part.size() && part[next] != ' ') ++next;
+      if (next > at) words.push_back(part.substr(at, next - at));
+      at = next;
     }
-    at = next;
+    if (!words.empty() && words[0] == directive) {
+      std::string rebuilt = (partStart > 0 ? " " : "") + directive;
+      size_t sources = 0;
+      for (size_t i = 1; i < words.size(); ++i) {
+        if (words[i].rfind("'sha256-", 0) == 0 || words[i] == "'none'") continue;
+        rebuilt += " " + words[i];
+        ++sources;
+      }
+      for (const std::string& hash : hashes) rebuilt += " " + hash;
+      if (sources + hashes.size() == 0) rebuilt += " 'none'";
+      out += rebuilt;
+    } else {
+      out += part;
+    }
+    if (partEnd >= policy.size()) break;
+    out += ';';
+    partStart = partEnd + 1;
   }
-  for (const std::string& hash : hashes) rebuilt += " " + hash;
-  if (sources + hashes.size() == 0) rebuilt += " 'none'";
-  return policy.substr(0, start) + rebuilt + policy.substr(end);
+  return out;
 }
 
 }  // namespace

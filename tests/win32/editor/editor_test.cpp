@@ -7,6 +7,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include "header_pane.h"
 #include "picture_preview.h"
 #include "player_session.h"
+#include "png_writer.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_rules.h"
 #include "question_fields.h"
@@ -468,6 +470,44 @@ TEST(QuizEditor, AMovedPhotoFolderIsFoundAgainInOnePick) {
   EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
   EXPECT_EQ(editor.quiz.questions[2].media, "photos 2024/small-square.gif");
   EXPECT_EQ(editor.quiz.questions[2].answerPicture, "photos 2024/halves.gif");
+}
+
+// A page of A4 scanned at 600 dpi (4960 x 7016 pixels, a PNG) is taken and
+// shown at the quiz's size, read by rows: the editor's memory stays within
+// the tools' bound of 300 MB.
+TEST(QuizEditor, AScannedPageIsTakenWithinTheMemoryBound) {
+  std::wstring folder = workFolder(L"page-scannee");
+  pngs::Form form;
+  form.width = 4960;
+  form.height = 7016;
+  uint32_t seed = 7;
+  std::vector<uint8_t> png = pngs::write(form, [&](uint32_t y, std::vector<uint8_t>& row) {
+    for (uint32_t x = 0; x < form.width; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      const uint8_t grain = static_cast<uint8_t>((seed >> 16) & 15);
+      row[x * 3] = static_cast<uint8_t>(230 + grain);
+      row[x * 3 + 1] = static_cast<uint8_t>((y / 40) % 2 ? 40 + grain : 225 + grain);
+      row[x * 3 + 2] = static_cast<uint8_t>(200 + grain);
+    }
+  });
+  writeFileBytes(narrowPath(folder + L"\\scan.png"), std::string(png.begin(), png.end()));
+  png = std::vector<uint8_t>();
+  EditorSession session;
+  type(TITLE_EDIT_ID, L"Carte");
+  choose(LAYOUT_COMBO_ID, 1);
+  press(ADD_BUTTON_ID);
+  type(ANSWER_EDIT_ID, L"FRANCE");
+  type(MEDIA_EDIT_ID, folder + L"\\scan.png");
+  waitForMedia();
+  EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
+  SIZE shown = previewShownSize();
+  EXPECT_EQ(shown.cy, 260);
+  EXPECT_NEAR(shown.cx, 184, 1);
+  PROCESS_MEMORY_COUNTERS memory = {};
+  memory.cb = sizeof memory;
+  ASSERT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory));
+  std::printf("peak working set with the scanned page: %.0f MB\n", memory.PeakWorkingSetSize / 1048576.0);
+  EXPECT_LT(memory.PeakWorkingSetSize, 300u * 1024 * 1024);
 }
 
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {

@@ -5,8 +5,8 @@ add_executable(quizedit_tests
   ${CMAKE_SOURCE_DIR}/tests/win32/editor/editor_session.cpp
   ${CMAKE_SOURCE_DIR}/tests/win32/editor/scaled_screen_test.cpp
   ${CMAKE_SOURCE_DIR}/tests/win32/player_session.cpp)
-target_include_directories(quizedit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/win32)
-target_link_libraries(quizedit_tests PRIVATE quizedit_win32 fobba_win32 fobba_test_support gtest_main)
+target_include_directories(quizedit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/win32 ${CMAKE_SOURCE_DIR}/tests/support)
+target_link_libraries(quizedit_tests PRIVATE quizedit_win32 fobba_win32 fobba_test_support gtest_main psapi)
 # The player's resources and manifest, and the editor's dialog without its own.
 fobba_resources(quizedit_tests)
 quizedit_resources(quizedit_tests editor.rc)
