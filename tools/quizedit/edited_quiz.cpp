@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "../quizpack/quiz_source.h"
-#include "../quizpack/typing_warning.h"
+#include "quiz_source.h"
+#include "typing_warning.h"
 #include "codec/cp1252.h"
 #include "quiz/quiz_rules.h"
 
