@@ -3,12 +3,13 @@
 # make test   runs every test: native, fuzz, Win32 in Wine, end to end
 # make build  builds every tree
 # make bench  runs the benchmarks
+# make msi    builds the installer build/i686/fobba.msi (signed when FOBBA_SIGN_PFX and FOBBA_SIGN_PASSWORD are set)
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 ROOT := $(CURDIR)
 CMAKE_QUIET := -DCMAKE_RULE_MESSAGES=OFF -Wno-dev --log-level=WARNING
 
-.PHONY: play edit test build bench setup native fuzz wasm i686 x86_64 bench-tree clean
+.PHONY: play edit test build bench msi setup native fuzz wasm i686 x86_64 bench-tree clean
 
 setup:
 	@./scripts/setup.sh
@@ -44,6 +45,9 @@ test: build
 
 bench: bench-tree i686
 	@./scripts/run-benchmarks.sh
+
+msi: i686
+	@./scripts/make-msi.sh
 
 play: i686
 	@./scripts/play.sh

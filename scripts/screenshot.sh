@@ -10,7 +10,8 @@
 # FOBBA_SHOT_UNSAVABLE=1: the answers file cannot be written (a folder takes its
 # name), and the picture shows the question asked when the window is closed;
 # FOBBA_SHOT_NOT_SAVED=1: the folder cannot take a new answers file (a folder
-# takes the name of the file written beside it), so the header says so in red.
+# takes the name of the file written beside it), so the header says so in red;
+# FOBBA_SHOT_QUIZ_FILE: a quiz file (.fobba) that the player is given to open.
 set -euo pipefail
 player=$1 tool=$2 output=$3 work=${4:-$(dirname "$player")}
 mkdir -p "$work"
@@ -31,7 +32,13 @@ source "$(dirname "$0")/wine-env.sh"
 mkdir -p "$(dirname "$output")"
 desktop="fobba-shot-$$"
 cd "$work"
-timeout 60 wine explorer /desktop="$desktop,800x600" "$player" >/dev/null 2>&1 &
+given=()
+if [ -n "${FOBBA_SHOT_QUIZ_FILE:-}" ]; then
+  # A copy in the work folder, where its answers go.
+  cp "$FOBBA_SHOT_QUIZ_FILE" "$work/"
+  given=("$(basename "$FOBBA_SHOT_QUIZ_FILE")")
+fi
+timeout 60 wine explorer /desktop="$desktop,800x600" "$player" "${given[@]}" >/dev/null 2>&1 &
 runner=$!
 # The tool runs on the same Wine desktop, so it sees the player's windows; it
 # starts once the desktop exists, or it would make a second one of that name.

@@ -8,7 +8,9 @@ set -euo pipefail
 # package carries clang's major version in its name, and 14 is Debian 12's.
 # The WebAssembly module of the web page: clang with the wasm32 packages; its
 # tests run in headless Chromium through Selenium. zlib inflates large PNG
-# pictures row by row, natively and in the mingw builds.
+# pictures row by row, natively and in the mingw builds. wixl builds the
+# installer (make msi) from WiX source, osslsigncode signs it and the programs,
+# and the signing test makes a throwaway certificate with openssl.
 packages=(
   cmake make g++ clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev
@@ -22,6 +24,7 @@ packages=(
   wasi-libc lld libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
   python3 chromium chromium-driver python3-selenium
   locales
+  wixl osslsigncode openssl
 )
 
 # The player's tests run under Wine with other system code pages, which Wine

@@ -8,6 +8,7 @@
 #include "codec/cp1252.h"
 #include "judging/results_lines.h"
 #include "judging/results_names.h"
+#include "quiz/quiz_resources.h"
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
 
@@ -60,9 +61,11 @@ Text nameOf(const Text& path) {
   return slash == Text::npos ? path : path.substr(slash + 1);
 }
 
-// The program's results name: its file name with the last three characters
-// replaced by "txt" (QUIZ.exe keeps QUIZ.txt).
+// The quiz's results name: a quiz file given to the player keeps its name with
+// "txt" for its extension (QUIZ.fobba keeps QUIZ.txt); a quiz program its file
+// name with the last three characters replaced by "txt" (QUIZ.exe keeps QUIZ.txt).
 Text programResultsName() {
+  if (quizFileGiven()) return resultsNameOfQuizFile(nameOf(text(quizFilePath())));
   WCHAR module[MAX_PATH + 1] = {};
   GetModuleFileNameW(nullptr, module, MAX_PATH);
   WCHAR name[MAX_PATH];
@@ -86,6 +89,17 @@ Text currentFolder() {
   WCHAR folder[MAX_PATH] = {};
   DWORD length = GetCurrentDirectoryW(MAX_PATH, folder);
   return length > 0 && length < MAX_PATH ? text(folder, length) : Text();
+}
+
+// The quiz's folder: a quiz file given to the player lies in its own (the root
+// of a drive keeps its backslash); a quiz program plays from the current folder,
+// as it always did.
+Text quizFolder() {
+  if (!quizFileGiven()) return currentFolder();
+  const Text path = text(quizFilePath());
+  const size_t slash = path.find_last_of(u'\\');
+  if (slash == Text::npos) return currentFolder();
+  return path.substr(0, slash == 2 && path[1] == u':' ? slash + 1 : slash);
 }
 
 bool isNetworkFolder(const Text& folder) {
@@ -274,7 +288,7 @@ void openEarlierAnswersOrAsk(const Text& readFirst, const Text& fallback) {
 }  // namespace
 
 bool quizFolderAndName(WCHAR (&folder)[MAX_PATH], WCHAR (&name)[MAX_PATH]) {
-  const Text here = currentFolder();
+  const Text here = quizFolder();
   const Text program = programResultsName();
   const Text results = isNetworkFolder(here) ? pupilResultsName(program, userName())
                                                      : program;

@@ -1,6 +1,8 @@
 // Where this run keeps its answers, settled once at start, before any window.
 //
-// The quiz's folder is the current folder, as it always was. On a pupil's own
+// The quiz's folder is the current folder for a quiz program, as it always
+// was, and the folder of the quiz file for one given to the player (fobba.exe
+// QUIZ.fobba keeps QUIZ.txt beside QUIZ.fobba). On a pupil's own
 // folder the file is QUIZ.txt; on a network folder each Windows user has QUIZ -
 // USER.txt. A run holds a hidden lock file beside its results file, opened
 // without sharing and deleted by the system when its handle goes (at exit, in

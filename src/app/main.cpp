@@ -1,8 +1,10 @@
 #include <windows.h>
 
 #include "answers/answers_place.h"
+#include "app/given_quiz.h"
 #include "app/player.h"
 #include "app/single_instance.h"
+#include "quiz/quiz_resources.h"
 #include "system/system_libraries.h"
 
 #include <cstdlib>
@@ -18,13 +20,18 @@ void __verbose_terminate_handler() { std::abort(); }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   restrictLibrarySearch();
-  if (!claimResultsFile()) return 0;
+  if (!openGivenQuiz()) return 1;
+  if (!claimResultsFile()) {
+    closeQuizFile();
+    return 0;
+  }
   settleAnswersPlace();
   HWND mainWindow = startPlayer(instance);
   if (mainWindow == nullptr) {
     shutDownPlayer(nullptr);
     releaseAnswersPlace();
     releaseResultsFile();
+    closeQuizFile();
     return 1;
   }
   announceMainWindow(mainWindow);
@@ -32,5 +39,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   shutDownPlayer(mainWindow);
   releaseAnswersPlace();
   releaseResultsFile();
+  closeQuizFile();
   return exitCode;
 }

@@ -6,6 +6,7 @@
 #include "answers/save_prompt.h"
 #include "codec/cp1252.h"
 #include "quiz/quiz_content.h"
+#include "quiz/quiz_resources.h"
 #include "system/window_text.h"
 #include "ui/controls.h"
 #include "ui/questions/answer_field.h"
@@ -75,7 +76,9 @@ bool saveBeforeEnding(HWND window) {
 LRESULT onClose(HWND window) {
   if (!saveBeforeEnding(window)) return 0;
   pauseKeepingAnswers();
-  DeleteFileW(leftoverSoundFile);
+  // What older versions left in the current folder, which is the quiz's own
+  // only for a quiz program.
+  if (!quizFileGiven()) DeleteFileW(leftoverSoundFile);
   PostQuitMessage(0);
   return 0;
 }

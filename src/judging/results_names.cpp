@@ -53,6 +53,11 @@ std::u16string otherComputerResultsName(const std::u16string& resultsName, const
   return stemOf(resultsName) + u" - " + fileNamePart(user) + u" (" + fileNamePart(computer) + u").txt";
 }
 
+std::u16string resultsNameOfQuizFile(const std::u16string& fileName) {
+  const size_t dot = fileName.find_last_of(u'.');
+  return (dot == std::u16string::npos || dot == 0 ? fileName : fileName.substr(0, dot)) + u".txt";
+}
+
 std::u16string copyResultsName(const std::u16string& resultsName, int copy) {
   return stemOf(resultsName) + u" (" + ascii(std::to_string(copy).c_str()) + u").txt";
 }

@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <string>
 
+// The results name of a quiz file that the player was given: its name with
+// its extension replaced by "txt" ("QUIZ.fobba" and "QUIZ.exe" keep
+// "QUIZ.txt"); a name without one gains ".txt".
+std::u16string resultsNameOfQuizFile(const std::u16string& fileName);
+
 // "QUIZ - USER.txt" from "QUIZ.txt" (the name without its "txt" and the dot
 // before it, then " - " and the user, then ".txt").
 std::u16string pupilResultsName(const std::u16string& resultsName, const std::u16string& user);

@@ -1,14 +1,32 @@
 #include "quiz/quiz_resources.h"
 
+#include <vector>
+
+#include "quiz/quiz_file_format.h"
 #include "system/window_text.h"
+#include "vocabulary/ids.h"
 
 HMODULE resourceModule = nullptr;
 
 namespace {
 
-// A module loaded as a data file has one of its two low handle bits set; its
-// bytes are then the file's, mapped flat, not an image laid out by sections.
+// A module loaded as data has one of its two low handle bits set: the low one
+// (LOAD_LIBRARY_AS_DATAFILE alone) when its bytes are the file's, mapped flat,
+// the other (with LOAD_LIBRARY_AS_IMAGE_RESOURCE) when it is laid out by
+// sections as a program is, though nothing of it runs.
 constexpr ULONG_PTR dataFileBits = 3;
+constexpr ULONG_PTR flatFileBit = 1;
+
+// The quiz given to the player: its path, and either its module (a quiz
+// program) or the bytes of a quiz file with their checked table.
+WCHAR givenPath[MAX_PATH] = {};
+WCHAR ownPath[MAX_PATH] = {};  // the program's own, for a quiz it carries
+HMODULE givenModule = nullptr;
+uint8_t* quizFileBytes = nullptr;
+std::vector<QuizFileEntry> quizFileEntries;
+
+// Far more than any quiz, far less than a 32-bit player's memory.
+constexpr LONGLONG largestQuizFile = 512LL * 1024 * 1024;
 
 // How far a flat mapping of the file reaches: the file may be shorter than its
 // headers say (a copy cut short).
@@ -25,7 +43,7 @@ SIZE_T mappedLength(const uint8_t* base) {
 bool liesInsideModule(HMODULE module, const uint8_t* bytes, DWORD size) {
   if (module == nullptr) module = GetModuleHandleW(nullptr);
   const ULONG_PTR handle = reinterpret_cast<ULONG_PTR>(module);
-  const bool dataFile = (handle & dataFileBits) != 0;
+  const bool dataFile = (handle & flatFileBit) != 0;
   const uint8_t* base = reinterpret_cast<const uint8_t*>(handle & ~dataFileBits);
   if (base == nullptr || bytes < base) return false;
   const SIZE_T mapped = dataFile ? mappedLength(base) : 0;
@@ -52,11 +70,121 @@ bool liesInsideModule(HMODULE module, const uint8_t* bytes, DWORD size) {
   return false;
 }
 
+void releaseQuizFileBytes() {
+  if (quizFileBytes != nullptr) HeapFree(GetProcessHeap(), 0, quizFileBytes);
+  quizFileBytes = nullptr;
+  quizFileEntries.clear();
+}
+
+// The whole file in memory: a quiz on a USB key or a share that goes away
+// while it plays cannot take its pictures with it.
+QuizOpening readWholeFile(HANDLE file, DWORD& length) {
+  LARGE_INTEGER size = {};
+  if (!GetFileSizeEx(file, &size) || size.QuadPart > largestQuizFile) return QuizOpening::cannotOpen;
+  length = static_cast<DWORD>(size.QuadPart);
+  quizFileBytes = static_cast<uint8_t*>(HeapAlloc(GetProcessHeap(), 0, length == 0 ? 1 : length));
+  if (quizFileBytes == nullptr) return QuizOpening::cannotOpen;
+  DWORD done = 0;
+  while (done < length) {
+    DWORD read = 0;
+    if (!ReadFile(file, quizFileBytes + done, length - done, &read, nullptr) || read == 0) {
+      releaseQuizFileBytes();
+      return QuizOpening::cannotOpen;
+    }
+    done += read;
+  }
+  return QuizOpening::opened;
+}
+
+QuizOpening openAsQuizFile(HANDLE file) {
+  DWORD length = 0;
+  const QuizOpening read = readWholeFile(file, length);
+  if (read != QuizOpening::opened) return read;
+  std::string problem;
+  const QuizFileReading reading = readQuizFileTable(quizFileBytes, length, quizFileEntries, problem);
+  if (reading == QuizFileReading::read &&
+      findQuizFileEntry(quizFileEntries, QuizFileType::patch, quizTextResource) != nullptr)
+    return QuizOpening::opened;
+  releaseQuizFileBytes();
+  switch (reading) {
+    case QuizFileReading::newerVersion: return QuizOpening::newerVersion;
+    case QuizFileReading::damaged: return QuizOpening::damaged;
+    default: return QuizOpening::notQuiz;
+  }
+}
+
+bool holdsQuizText(HMODULE module) {
+  return FindResourceW(module, MAKEINTRESOURCEW(quizTextResource), L"PATCH") != nullptr;
+}
+
+// A quiz program read as data: mapped as an image resource, which no program
+// rule of Windows applies to and nothing of which runs; a copy cut short,
+// which cannot be mapped so, is mapped flat instead.
+QuizOpening openAsQuizProgram(const WCHAR* path) {
+  HMODULE module = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr) module = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (module == nullptr) return QuizOpening::notQuiz;
+  if (!holdsQuizText(module)) {
+    FreeLibrary(module);
+    return QuizOpening::notQuiz;
+  }
+  givenModule = module;
+  resourceModule = module;
+  return QuizOpening::opened;
+}
+
+ResourceLookup lookUpInQuizFile(const char* type, int id, const uint8_t*& bytes, DWORD& size) {
+  QuizFileType fileType = QuizFileType::patch;
+  if (!quizFileTypeOf(type, fileType)) return ResourceLookup::missing;
+  const QuizFileEntry* entry = findQuizFileEntry(quizFileEntries, fileType, id);
+  if (entry == nullptr || entry->size == 0) return ResourceLookup::missing;
+  bytes = quizFileBytes + entry->offset;
+  size = entry->size;
+  return ResourceLookup::found;
+}
+
 }  // namespace
+
+QuizOpening openQuizFile(const WCHAR* path) {
+  if (lstrlenW(path) >= MAX_PATH) return QuizOpening::cannotOpen;
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return QuizOpening::cannotOpen;
+  uint8_t start[sizeof quizFileMagic] = {};
+  DWORD read = 0;
+  QuizOpening opening = QuizOpening::notQuiz;
+  const bool program = ReadFile(file, start, sizeof start, &read, nullptr) && read >= 2 && start[0] == 'M' &&
+                       start[1] == 'Z';
+  if (startsAsQuizFile(start, read) && SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0)
+    opening = openAsQuizFile(file);
+  CloseHandle(file);
+  if (program) opening = openAsQuizProgram(path);
+  if (opening == QuizOpening::opened) lstrcpynW(givenPath, path, MAX_PATH);
+  return opening;
+}
+
+bool quizFileGiven() { return givenPath[0] != L'\0'; }
+
+const WCHAR* quizFilePath() {
+  if (quizFileGiven()) return givenPath;
+  if (ownPath[0] == L'\0') GetModuleFileNameW(nullptr, ownPath, MAX_PATH);
+  return ownPath;
+}
+
+void closeQuizFile() {
+  releaseQuizFileBytes();
+  if (givenModule != nullptr) {
+    if (resourceModule == givenModule) resourceModule = nullptr;
+    FreeLibrary(givenModule);
+  }
+  givenModule = nullptr;
+  givenPath[0] = L'\0';
+}
 
 ResourceLookup lookUpQuizResource(const char* type, int id, const uint8_t*& bytes, DWORD& size) {
   bytes = nullptr;
   size = 0;
+  if (quizFileBytes != nullptr) return lookUpInQuizFile(type, id, bytes, size);
   WCHAR typeName[16];
   widenText(type, typeName);
   HRSRC found = FindResourceW(resourceModule, MAKEINTRESOURCEW(id), typeName);

@@ -24,8 +24,31 @@ constexpr const char* playerMissingText =
     "\xAB Media Feature Pack \xBB de Microsoft.";
 constexpr const char* mediaCaption = "Information";
 constexpr const char* soundLoadError = "Impossible de charger le fichier audio.";
+// The program Windows plays sounds and videos with is forbidden by a rule of the school's IT.
+constexpr const char* mediaBlockedByPolicyText =
+    "Windows a refus\xE9 de lancer le programme qui lit les sons et les vid\xE9os : une r\xE8gle de "
+    "l'\xE9tablissement (strat\xE9gie de groupe AppLocker, restriction logicielle ou contr\xF4le des "
+    "applications) l'interdit.\r\n\r\nDemandez au responsable informatique d'autoriser le lecteur "
+    "multim\xE9" "dia de Windows (une r\xE8gle d'\xE9" "diteur pour Microsoft Windows), ou d'installer le "
+    "Lecteur Windows Media h\xE9rit\xE9, avec lequel le quiz lit lui-m\xEAme ses sons et ses vid\xE9os.";
 constexpr const char* videoLoadError = "Impossible de charger le fichier vid\xE9o.";
 constexpr const wchar_t* leftoverSoundFile = L"fobba.mp3";
+
+// A quiz given to the player (fobba.exe PATH) that cannot be played. %s is the
+// file's full path.
+constexpr const char* quizFileUnreadableFormat =
+    "Le fichier de quiz :\r\n%s\r\nne peut pas \xEAtre ouvert : il n'existe pas ou plus, il est ouvert dans un "
+    "autre programme, ou vous n'avez pas le droit de le lire.";
+constexpr const char* quizFileUnknownFormat =
+    "Ce fichier n'est pas un quiz Fobba :\r\n%s\r\n\r\nFobba ouvre les fichiers de quiz (.fobba) et les quiz "
+    "(.exe) faits avec Fobba.";
+constexpr const char* quizFileDamagedFormat =
+    "Le fichier de quiz :\r\n%s\r\nest ab\xEEm\xE9 ou incomplet (un t\xE9l\xE9" "chargement ou une copie "
+    "interrompus ?) et ne peut pas \xEAtre jou\xE9.\r\n\r\nCopiez-le ou t\xE9l\xE9" "chargez-le \xE0 nouveau.";
+constexpr const char* quizFileNewerFormat =
+    "Le fichier de quiz :\r\n%s\r\na \xE9t\xE9 fait par une version plus r\xE9" "cente de Fobba et ne peut pas "
+    "\xEAtre jou\xE9 par celle-ci.\r\n\r\nDemandez que la derni\xE8re version de Fobba soit install\xE9" "e sur cet "
+    "ordinateur.";
 
 // HeaderPanel.
 constexpr const char* byLabelText = "Par :";

@@ -119,6 +119,7 @@ var fobbaPlatform = (function () {
     this.uncommitted = false;
     this.refusal = "";
     this.learner = "";
+    this.name = "";
     this.mastery = null;
     this.interactions = false;
     this.startedAt = Date.now();
@@ -179,6 +180,7 @@ var fobbaPlatform = (function () {
       return false;
     }
     this.learner = this.get("cmi.core.student_id") || "";
+    this.name = spokenName(this.get("cmi.core.student_name") || "");
     var mastery = parseFloat(this.get("cmi.student_data.mastery_score") || "");
     this.mastery = isFinite(mastery) ? mastery : null;
     var children = "," + (this.get("cmi.interactions._children") || "") + ",";
@@ -192,7 +194,8 @@ var fobbaPlatform = (function () {
     return true;
   };
 
-  Session.prototype.pupilName = function () { return spokenName(this.get("cmi.core.student_name") || ""); };
+  // Read once at the start: the page asks for it again to name a downloaded answers file, maybe after the end.
+  Session.prototype.pupilName = function () { return this.name; };
 
   // Where this browser keeps a pupil's answers when the platform could not take them all.
   Session.prototype.deviceKey = function () { return "fobba-platform-" + this.identity + "-" + this.learner; };

@@ -13,10 +13,16 @@ PlayerProcess::PlayerProcess(const std::string& player, const std::string& workF
 
 PlayerProcess::PlayerProcess(const std::string& path, const std::string& workFolder) { start(path, workFolder); }
 
-void PlayerProcess::start(const std::string& path, const std::string& workFolder) {
+PlayerProcess::PlayerProcess(const std::string& path, const std::string& workFolder, const std::string& argument,
+                             bool) {
+  start(path, workFolder, argument);
+}
+
+void PlayerProcess::start(const std::string& path, const std::string& workFolder, const std::string& argument) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   std::string commandLine = "\"" + path + "\"";
+  if (!argument.empty()) commandLine += " \"" + argument + "\"";
   if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, workFolder.c_str(),
                       &startup, &process_)) {
     process_ = {};

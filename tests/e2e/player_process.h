@@ -11,6 +11,8 @@ class PlayerProcess {
   PlayerProcess(const std::string& player, const std::string& workFolder, const std::string& exeName);
   // Starts the program at path, already in place, with workFolder as its current folder.
   PlayerProcess(const std::string& path, const std::string& workFolder);
+  // Starts the program at path with one argument (quoted), as the shell opens a file with it.
+  PlayerProcess(const std::string& path, const std::string& workFolder, const std::string& argument, bool);
   ~PlayerProcess();
   PlayerProcess(const PlayerProcess&) = delete;
   PlayerProcess& operator=(const PlayerProcess&) = delete;
@@ -26,7 +28,7 @@ class PlayerProcess {
   void kill();
 
  private:
-  void start(const std::string& path, const std::string& workFolder);
+  void start(const std::string& path, const std::string& workFolder, const std::string& argument = "");
   PROCESS_INFORMATION process_ = {};
 };
 

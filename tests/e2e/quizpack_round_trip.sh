@@ -3,7 +3,8 @@
 # and taken apart with dump --media builds again into the same quiz (its dump
 # is the same folder, byte for byte); check passes on a well-made quiz and
 # fails on one without its quiz text, and a bad source is refused with its
-# file and line and leaves no output.
+# file and line and leaves no output. Quiz files (.fobba) print back, check,
+# grade and come apart as quiz programs do, and a damaged one is refused.
 # Usage: quizpack_round_trip.sh QUIZPACK.exe PLAYER.exe QUIZZES-FOLDER SOURCE-ROOT WORK-FOLDER
 set -uo pipefail
 quizpack=$1 player=$2 quizzes=$3 root=$4 work=$5
@@ -18,7 +19,42 @@ for source in "$root"/tests/fixtures/*.quiz "$root"/examples/*/*.quiz; do
   case "$source" in "$root"/examples/*) kind=examples ;; esac
   run dump "$quizzes/$kind/$name.exe" >"$work/$name.dump" 2>/dev/null
   cmp -s "$work/$name.dump" "$source" || fail "dump of $kind/$name.exe differs from its source"
+  run dump "$quizzes/$kind/$name.fobba" >"$work/$name.fobba.dump" 2>/dev/null
+  cmp -s "$work/$name.fobba.dump" "$source" || fail "dump of $kind/$name.fobba differs from its source"
 done
+
+# Quiz files: check and grade take them as they take a quiz program; taken
+# apart, one builds again into the same quiz file; a damaged one is refused
+# with the resource named, and a quiz file takes no player.
+files=$work/quiz-files
+rm -rf "$files" && mkdir -p "$files"
+[ "$(run check "$quizzes/examples/drapeaux.fobba" 2>&1)" = "OK" ] || fail "check of drapeaux.fobba"
+run check "$quizzes/fixtures/pictures.exe" 2>&1 | sed 's/\.exe:/:/' >"$files/check-exe.txt"
+run check "$quizzes/fixtures/pictures.fobba" 2>&1 | sed 's/\.fobba:/:/' >"$files/check-fobba.txt"
+cmp -s "$files/check-exe.txt" "$files/check-fobba.txt" || fail "check of pictures.fobba differs from that of pictures.exe"
+printf 'PARIS\r\nATH\310NES\r\nROM?\r\n\r\n\r\n' >"$files/text.txt"
+run grade "$quizzes/fixtures/text.exe" "$files/text.txt" >"$files/grade-exe.txt" 2>&1
+run grade "$quizzes/fixtures/text.fobba" "$files/text.txt" >"$files/grade-fobba.txt" 2>&1 || fail "grade of text.fobba: $(cat "$files/grade-fobba.txt")"
+cmp -s "$files/grade-exe.txt" "$files/grade-fobba.txt" || fail "grade of text.fobba differs from that of text.exe"
+run dump "$quizzes/fixtures/pictures.fobba" --media "$files/apart" >/dev/null 2>&1 || fail "dump --media of pictures.fobba"
+run build "$files/apart/pictures.quiz" -o "$files/pictures.fobba" >/dev/null 2>&1 || fail "the dumped pictures.quiz does not build a quiz file"
+run dump "$files/pictures.fobba" --media "$files/again" >/dev/null 2>&1
+diff -r "$files/apart" "$files/again" >/dev/null || fail "pictures.fobba taken apart and built again differs"
+# The web page and the package of a quiz file, or of a quiz program, are those of its source.
+for made in pictures.fobba pictures.exe; do
+  run build "$quizzes/fixtures/$made" --html -o "$files/$made.html" >"$files/page.txt" 2>&1 ||
+    fail "build --html of $made: $(cat "$files/page.txt")"
+  cmp -s "$files/$made.html" "$quizzes/fixtures/pictures.html" || fail "the page of $made differs from its source's"
+done
+run build "$quizzes/fixtures/pictures.fobba" --scorm -o "$files/pictures.zip" >"$files/package.txt" 2>&1 ||
+  fail "build --scorm of pictures.fobba: $(cat "$files/package.txt")"
+cmp -s "$files/pictures.zip" "$quizzes/fixtures/pictures.zip" || fail "the package of pictures.fobba differs from its source's"
+head -c 300 "$quizzes/fixtures/pictures.fobba" >"$files/cut.fobba"
+run check "$files/cut.fobba" >"$files/cut.txt" 2>&1 && fail "check passed a quiz file cut short"
+grep -q "cut.fobba: damaged or truncated quiz file: the file is cut short" "$files/cut.txt" || fail "check of a cut quiz file: $(cat "$files/cut.txt")"
+run build "$root/tests/fixtures/text.quiz" -o "$files/text.fobba" --player "$player" >"$files/player.txt" 2>&1 &&
+  fail "build -o .fobba took a player"
+grep -q "holds no player" "$files/player.txt" || fail "build -o .fobba --player: $(cat "$files/player.txt")"
 
 for program in "$quizzes"/examples/*.exe "$quizzes"/fixtures/*.exe; do
   name=$(basename "$program" .exe)

@@ -46,6 +46,16 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   set_tests_properties(e2e_class_share PROPERTIES LABELS e2e SKIP_RETURN_CODE 77)
 endif()
 
+# The installer IT deploys (make msi), signed with a throwaway certificate,
+# installed and removed under Wine; the 32-bit tree, which it packs.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  add_test(NAME e2e_installer
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/installer_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+            $<TARGET_FILE:e2e_tests> ${FOBBA_TEST_WORK}/installer)
+  set_tests_properties(e2e_installer PROPERTIES LABELS e2e RUN_SERIAL TRUE
+    ENVIRONMENT "${FOBBA_E2E_ENVIRONMENT}")
+endif()
+
 # A small tool for the screenshot script: waits for a window and closes it.
 add_executable(window_tool ${CMAKE_SOURCE_DIR}/tests/e2e/window_tool.cpp)
 target_link_libraries(window_tool PRIVATE user32)
@@ -87,6 +97,8 @@ fobba_screenshot(photos ${FOBBA_QUIZZES}/fixtures/photos.exe "" "" "790 590")
 foreach(sample capitales drapeaux dictee balles formes)
   fobba_screenshot(first-${sample} ${FOBBA_QUIZZES}/examples/${sample}.exe "" "" "")
 endforeach()
+# The installed player opening the picture sample's quiz file.
+fobba_screenshot(quiz-file $<TARGET_FILE:fobba> "" "" "" "FOBBA_SHOT_QUIZ_FILE=${FOBBA_QUIZZES}/examples/drapeaux.fobba")
 fobba_screenshot(drapeaux-tab-maximized ${FOBBA_QUIZZES}/examples/drapeaux.exe "" "" "544 375"
                  "FOBBA_SHOT_ACTION=tab 4001 2,show 3")
 

@@ -79,6 +79,10 @@ TEST(CsvReader, TheSeparatorIsTheOneTheHeaderUsesMost) {
   EXPECT_EQ(detectSeparator("question,answer\na;b;c;d\n"), ',');
   EXPECT_EQ(detectSeparator("\"a;b;c\",d\n"), ',');
   EXPECT_EQ(detectSeparator("answer\n"), ',');
+  // Cells copied from a spreadsheet come between tabs, commas inside them or not.
+  EXPECT_EQ(detectSeparator("Question\tR\xC3\xA9ponse\tCode\nq\tA\tC\n"), '\t');
+  EXPECT_EQ(detectSeparator("Paris, la capitale ?\tPARIS\n"), '\t');
+  EXPECT_EQ(detectSeparator("a\tb;c;d\n"), ';');
 }
 
 TEST(TableText, TakesUtf8WithOrWithoutItsMarkAndElseWindows1252) {

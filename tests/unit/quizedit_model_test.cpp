@@ -221,6 +221,7 @@ TEST(QuizProblems, MediaThatBuildRefusesAndMoreThan96Questions) {
 
   quiz.questions[0].media = "ok.gif";
   quiz.questions.resize(97, quiz.questions[1]);
+  for (size_t i = 0; i < quiz.questions.size(); ++i) quiz.questions[i].answer += std::to_string(i);  // no copies
   problems = findProblems(quiz, folder.u8string(), media);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].question, 96);
@@ -482,6 +483,37 @@ TEST(MediaPaths, MissingFilesAreFoundInTheFolderOfOneOfThem) {
   EXPECT_EQ(quiz.questions[1].answerPicture, "photos 2024/c-r.jpg");
   EXPECT_EQ(quiz.questions[2].media, "photos/d.jpg");  // not there either: left as it was
   EXPECT_EQ(missingMediaCount(quiz, folder.u8string()), 1);
+  fs::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// What the teacher may not mean, though the quiz builds: a comment typed after
+// an answer, a question copied and left as it was. Warnings, not problems:
+// creating goes on.
+TEST(QuizProblems, ACommentAfterAnAnswerAndACopiedQuestionAreWarnings) {
+  const fs::path folder = fs::temp_directory_path() / "quizedit-warnings";
+  EditedQuiz quiz = pictureQuiz();
+  picturesEverywhere(quiz, folder);
+  quiz.questions[1].answer = u8"GARONNE    # accepter \u00AB la Garonne \u00BB ?";
+  quiz.questions.push_back(quiz.questions[0]);
+  MediaChecks media;
+  std::vector<Problem> problems = findProblems(quiz, folder.u8string(), media);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_FALSE(anyBlocking(problems));
+  EXPECT_TRUE(problems[0].warning);
+  EXPECT_EQ(problems[0].question, 1);
+  EXPECT_EQ(problems[0].field, Field::answer);
+  EXPECT_EQ(problemInFrench(problems[0].message), u8"le texte apr\u00E8s \u00AB # \u00BB fait partie de la r\u00E9ponse");
+  EXPECT_EQ(problems[1].question, 3);
+  EXPECT_EQ(problemInFrench(problems[1].message), u8"la question est identique \u00E0 la question 1 (texte, r\u00E9ponses, image)");
+  quiz.questions[3].answer2 = "VERT";  // changed: no longer a copy
+  quiz.questions[1].answer = "GARONNE#2";  // no space before it: meant as it is
+  EXPECT_TRUE(findProblems(quiz, folder.u8string(), media).empty());
+  quiz.questions[0].answer = "";
+  EXPECT_TRUE(anyBlocking(findProblems(quiz, folder.u8string(), media)));
   fs::remove_all(folder);
 }
 

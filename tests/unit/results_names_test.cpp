@@ -22,6 +22,20 @@ TEST(ResultsNames, EachPupilAndEachCopyHasItsOwnName) {
   EXPECT_EQ(pupilResultsName(u"Q.txt", u"\u0395\u03BB\u03AD\u03BD\u03B7"), u"Q - \u0395\u03BB\u03AD\u03BD\u03B7.txt");
 }
 
+TEST(ResultsNames, AQuizFileGivenToThePlayerKeepsItsNameWithTxt) {
+  const struct {
+    std::u16string quiz;
+    std::string results;
+  } cases[] = {
+      {u"capitales.fobba", "capitales.txt"}, {u"CAPITALES.FOBBA", "CAPITALES.txt"},
+      {u"capitales.exe", "capitales.txt"},   {u"le quiz.v2.fobba", "le quiz.v2.txt"},
+      {u"capitales", "capitales.txt"},       {u".fobba", ".fobba.txt"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ascii(resultsNameOfQuizFile(c.quiz)), c.results) << ascii(c.quiz);
+  // Its pupils on a share each have their own, as with a quiz program.
+  EXPECT_EQ(ascii(pupilResultsName(resultsNameOfQuizFile(u"capitales.fobba"), u"lea")), "capitales - lea.txt");
+}
+
 TEST(ResultsNames, WhatAFileNameCannotHoldIsReplaced) {
   const struct {
     std::u16string given;

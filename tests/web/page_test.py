@@ -285,6 +285,13 @@ class Pages(unittest.TestCase):
         self.assertEqual(b.verdicts()[0], "Quasiment")
         self.assertFalse(hint.is_displayed())
         self.assertEqual(picture.get_attribute("src"), after)  # the answer picture stays
+        b.fields()[0].send_keys("E", Keys.ENTER)
+        self.assertTrue(hint.is_displayed())
+        b.driver.find_element(By.ID, "new-pupil").click()
+        b.answer(True)                                          # the next pupil sees the quiz as it starts
+        self.assertEqual(picture.get_attribute("src"), before)
+        self.assertFalse(hint.is_displayed())
+        self.assertEqual(b.score(), (" 0 / 5", "      "))
 
     def test_every_sample_plays_to_its_last_code_as_the_program_grades_it(self):
         b = self.browser
@@ -401,10 +408,13 @@ class Pages(unittest.TestCase):
                     self.assertTrue(d.execute_script(  # and the field is not under the bar
                         "return arguments[0].getBoundingClientRect().top >= "
                         "document.getElementById('bar').getBoundingClientRect().bottom", last))
-            b.open(page_url("text"))
+            b.open("file://" + os.path.join(QUIZZES, "examples", "capitales.html"), fresh=True)
             b.fields()[0].send_keys("paris", Keys.TAB)
+            b.fields()[1].send_keys("berlin", Keys.TAB)
             d.execute_script("window.scrollTo(0, 0); document.activeElement.blur()")
-            d.save_screenshot(os.path.join(SCREENS, "web-phone-360.png"))
+            d.save_screenshot(os.path.join(SCREENS, "web-capitales-360x640.png"))
+            d.execute_script("window.scrollTo(0, 400)")
+            d.save_screenshot(os.path.join(SCREENS, "web-capitales-360x640-scrolled.png"))
             d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                               {"width": 320, "height": 640, "deviceScaleFactor": 2, "mobile": True})
             for name in ("text", "pictures-two-answers", "markup"):
@@ -602,9 +612,12 @@ class Pages(unittest.TestCase):
         b = self.browser
         d = b.driver
         b.open(page_url("text"), fresh=True)
+        d.find_element(By.ID, "pupil-name").send_keys("Jules")
         b.fields()[0].send_keys("paris", Keys.TAB)
+        self.assertFalse(d.find_element(By.ID, "pupil").is_displayed())
         d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         try:
+            self.assertEqual(d.find_element(By.ID, "pupil").text, "\u00c9l\u00e8ve : Jules")  # on paper, the name
             self.assertEqual(d.execute_script(
                 "return Array.from(document.querySelectorAll('button')).filter(e => e.offsetParent).length"), 0)
             self.assertEqual(d.execute_script(

@@ -120,3 +120,10 @@ int restoreQuestion(EditedQuiz& quiz, const RemovedQuestion& removed) {
   quiz.questions.insert(quiz.questions.begin() + at, removed.question);
   return at;
 }
+
+int duplicateQuestion(EditedQuiz& quiz, int index) {
+  if (index < 0 || index >= static_cast<int>(quiz.questions.size())) return index;
+  EditedQuestion copy = quiz.questions[index];
+  quiz.questions.insert(quiz.questions.begin() + index + 1, copy);
+  return index + 1;
+}

@@ -82,6 +82,8 @@ bool usesField(const EditedQuiz& quiz, Field field);
 int addQuestion(EditedQuiz& quiz, int before);
 int removeQuestion(EditedQuiz& quiz, int index);
 int moveQuestion(EditedQuiz& quiz, int index, int by);
+// A copy of the question at index, just after it.
+int duplicateQuestion(EditedQuiz& quiz, int index);
 
 // A deleted question and the place it had, so that it can be given back.
 struct RemovedQuestion {

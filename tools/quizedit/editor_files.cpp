@@ -17,9 +17,12 @@
 #include "kept_source.h"
 #include "media_paths.h"
 #include "problem_texts.h"
+#include "question_list.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
 #include "quiz_export.h"
+#include "csv_reader.h"
+#include "session_end.h"
 #include "table_import.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +35,9 @@ bool hasExtension(const std::wstring& path, const wchar_t* extension) {
   return _wcsicmp(fs::path(path).extension().c_str(), extension) == 0;
 }
 
+// A quiz made already, a program or a quiz file: taken apart into a folder.
+bool isMadeQuiz(const std::wstring& path) { return hasExtension(path, L".exe") || hasExtension(path, L".fobba"); }
+
 // Everything the window shows comes from the state set here.
 void startEditing(const EditedQuiz& quiz, const std::wstring& sourcePath, const std::string& folder, bool saved,
                   const std::string& sourceText = "") {
@@ -42,7 +48,7 @@ void startEditing(const EditedQuiz& quiz, const std::wstring& sourcePath, const 
   editor.sourcePath = sourcePath;
   editor.folder = folder;
   editor.selected = quiz.questions.empty() ? -1 : 0;
-  editor.removed.clear();
+  editor.listUndo.clear();
   showWholeQuiz();
 }
 
@@ -62,11 +68,6 @@ void offerToCopyMedia(const std::wstring& sourcePath) {
 
 // Whether the table's questions go into the quiz that is open: asked unless
 // that quiz is still empty. IDYES adds, IDNO starts a new quiz, IDCANCEL stops.
-int askWhereTheQuestionsGo() {
-  if (editor.quiz == EditedQuiz()) return IDNO;
-  return askUser(texts::addOrNewQuiz, MB_YESNOCANCEL | MB_ICONQUESTION);
-}
-
 }  // namespace
 
 void startNewQuiz() { startEditing(EditedQuiz(), L"", "", true); }
@@ -88,7 +89,7 @@ void openQuizCommand() {
   if (!keepOrDiscardChanges()) return;
   std::wstring path = askOpenFile(texts::quizFilter);
   if (path.empty()) return;
-  if (!hasExtension(path, L".exe")) {
+  if (!isMadeQuiz(path)) {
     openQuizSource(path);
     return;
   }
@@ -116,7 +117,7 @@ bool saveQuizAsCommand() {
 }
 
 bool openQuizFile(const std::wstring& path) {
-  if (hasExtension(path, L".exe")) return openQuizProgram(path, fs::path(path).replace_extension().wstring());
+  if (isMadeQuiz(path)) return openQuizProgram(path, fs::path(path).replace_extension().wstring());
   return openQuizSource(path);
 }
 
@@ -151,6 +152,29 @@ bool openQuizSource(const std::wstring& path) {
   return true;
 }
 
+bool openRecoveredQuiz(const std::wstring& copy, const std::wstring& source) {
+  std::vector<uint8_t> bytes;
+  std::string readError;
+  if (!readQuizSourceFile(narrowText(copy), bytes, readError)) {
+    tellUser(readFailure(copy, readError), MB_ICONWARNING);
+    return false;
+  }
+  EditedQuiz quiz;
+  std::vector<SourceError> errors;
+  if (!readEditedSource(std::string(bytes.begin(), bytes.end()), quiz, errors)) {
+    tellUser(texts::cannotOpenSource + copy, MB_ICONWARNING);
+    return false;
+  }
+  // The source's own lines, comments included, are kept where the quiz did not change.
+  std::vector<uint8_t> original;
+  if (!source.empty() && !readQuizSourceFile(narrowText(source), original, readError)) original.clear();
+  // A quiz never saved has full media names, as a new quiz has.
+  const std::string folder = source.empty() ? "" : folderOfPath(source);
+  moveMediaNames(quiz, folderOfPath(copy), folder);
+  startEditing(quiz, source, folder, false, std::string(original.begin(), original.end()));
+  return true;
+}
+
 bool openQuizProgram(const std::wstring& program, const std::wstring& folder) {
   QuizResources resources;
   std::string error;
@@ -177,6 +201,77 @@ bool openQuizProgram(const std::wstring& program, const std::wstring& folder) {
   return openQuizSource(source.wstring());
 }
 
+namespace {
+
+// A table's questions into the open quiz (one Ctrl+Z takes them out again) or
+// a new one, as the teacher chooses. name: the table's, for messages and the
+// new quiz's title; folder: where its media names start.
+bool importTableBytes(const std::vector<uint8_t>& bytes, const std::wstring& name, const std::string& folder,
+                      const wchar_t* question) {
+  int choice = editor.quiz == EditedQuiz() ? IDNO : askUser(question, MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (choice == IDCANCEL || (choice == IDNO && !keepOrDiscardChanges())) return false;
+  ImportOptions options;
+  options.tableName = fs::path(name).filename().u8string();
+  options.defaultTitle = fs::path(name).stem().u8string();
+  // Added to the open quiz, the table takes its layout rather than choosing one.
+  if (choice == IDYES) options.headerKeys = {{"layout", layoutNames[editor.quiz.mediaKind & 3]}};
+  ImportedTable imported;
+  std::vector<std::string> errors, warnings;
+  if (!importTableQuestions(bytes, options, imported, errors, warnings)) {
+    tellUser(texts::cannotImport + name + listedMessages(messagesInFrench(errors)), MB_ICONWARNING);
+    return false;
+  }
+  if (choice == IDYES) {
+    rememberForUndo();
+    addTableQuestions(editor.quiz, imported, folder, editor.folder);
+    showWholeQuiz();
+  } else {
+    EditedQuiz quiz = quizFromTable(imported);
+    // A table makes a new quiz, which judges accented capitals as new quizzes do.
+    quiz.accentedCapitals = true;
+    // Media names are the table's, relative to its folder, until it is saved.
+    startEditing(quiz, L"", folder, false);
+  }
+  if (!warnings.empty()) tellUser(texts::importNotes + name + listedMessages(messagesInFrench(warnings)));
+  return true;
+}
+
+// Lines copied from a spreadsheet that names its columns in its first row
+// are a table as they are; other lines are "question ; answer" (or a tab
+// between them), a header put before them.
+std::string pastedTable(const std::string& text) {
+  std::vector<uint8_t> bytes(text.begin(), text.end());
+  ImportOptions options;
+  ImportedTable imported;
+  std::vector<std::string> errors, warnings;
+  if (importTableQuestions(bytes, options, imported, errors, warnings)) return text;
+  // Each cell trimmed, as a teacher's "Paris ; France" means.
+  const char separator = detectSeparator(text);
+  std::string table = std::string("Question") + separator + "R\xC3\xA9ponse\n";
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    std::string trimmed;
+    size_t cell = 0;
+    for (;;) {
+      size_t next = line.find(separator, cell);
+      std::string value = line.substr(cell, next == std::string::npos ? std::string::npos : next - cell);
+      size_t first = value.find_first_not_of(" \t\r"), last = value.find_last_not_of(" \t\r");
+      trimmed += first == std::string::npos ? "" : value.substr(first, last - first + 1);
+      if (next == std::string::npos) break;
+      trimmed += separator;
+      cell = next + 1;
+    }
+    table += trimmed + "\n";
+    start = end + 1;
+  }
+  return table;
+}
+
+}  // namespace
+
 bool importTableFile(const std::wstring& table) {
   std::vector<uint8_t> bytes;
   std::string readError;
@@ -184,31 +279,31 @@ bool importTableFile(const std::wstring& table) {
     tellUser(readFailure(table, readError), MB_ICONWARNING);
     return false;
   }
-  int choice = askWhereTheQuestionsGo();
-  if (choice == IDCANCEL || (choice == IDNO && !keepOrDiscardChanges())) return false;
-  ImportOptions options;
-  options.tableName = fs::path(table).filename().u8string();
-  options.defaultTitle = fs::path(table).stem().u8string();
-  // Added to the open quiz, the table takes its layout rather than choosing one.
-  if (choice == IDYES) options.headerKeys = {{"layout", layoutNames[editor.quiz.mediaKind & 3]}};
-  ImportedTable imported;
-  std::vector<std::string> errors, warnings;
-  if (!importTableQuestions(bytes, options, imported, errors, warnings)) {
-    tellUser(texts::cannotImport + table + listedMessages(messagesInFrench(errors)), MB_ICONWARNING);
+  return importTableBytes(bytes, table, folderOfPath(table), texts::addOrNewQuiz);
+}
+
+bool pasteQuestions(const std::wstring& text) {
+  if (text.find_first_not_of(L" \t\r\n") == std::wstring::npos) {
+    tellUser(texts::nothingToPaste, MB_ICONINFORMATION);
     return false;
   }
-  if (choice == IDYES) {
-    addTableQuestions(editor.quiz, imported, folderOfPath(table), editor.folder);
-    showWholeQuiz();
-  } else {
-    EditedQuiz quiz = quizFromTable(imported);
-    // A table makes a new quiz, which judges accented capitals as new quizzes do.
-    quiz.accentedCapitals = true;
-    // Media names are the table's, relative to its folder, until it is saved.
-    startEditing(quiz, L"", folderOfPath(table), false);
+  std::string table = pastedTable(narrowText(text));
+  return importTableBytes(std::vector<uint8_t>(table.begin(), table.end()), texts::pastedName, editor.folder,
+                          texts::addPastedOrNewQuiz);
+}
+
+void pasteQuestionsCommand() {
+  std::wstring text;
+  if (OpenClipboard(editor.window)) {
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const wchar_t* locked = data != nullptr ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+    if (locked != nullptr) {
+      text = locked;
+      GlobalUnlock(data);
+    }
+    CloseClipboard();
   }
-  if (!warnings.empty()) tellUser(texts::importNotes + table + listedMessages(messagesInFrench(warnings)));
-  return true;
+  pasteQuestions(text);
 }
 
 bool saveQuizTo(const std::wstring& path) {
@@ -227,6 +322,7 @@ bool saveQuizTo(const std::wstring& path) {
   editor.neverSaved = false;
   editor.sourcePath = path;
   editor.folder = folder;
+  forgetRecoveryCopy();
   showQuestionFieldsAndTitle();
   return true;
 }

@@ -19,6 +19,14 @@ bool openQuizFile(const std::wstring& path);
 bool openQuizSource(const std::wstring& path);
 bool openQuizProgram(const std::wstring& program, const std::wstring& folder);
 bool importTableFile(const std::wstring& table);
+// "Coller des questions" (Ctrl+V outside a text field): lines copied from a
+// spreadsheet or a document, as import takes a table; pasteQuestions is its
+// text's part (the tests paste without the clipboard).
+void pasteQuestionsCommand();
+bool pasteQuestions(const std::wstring& text);
 bool saveQuizTo(const std::wstring& path);
+// A recovery copy (session_end.h) opened as unsaved work on source, its own
+// source (empty for a quiz never saved): Enregistrer writes to source.
+bool openRecoveredQuiz(const std::wstring& copy, const std::wstring& source);
 // Shows a new, empty quiz.
 void startNewQuiz();

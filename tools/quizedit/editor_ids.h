@@ -74,7 +74,10 @@
 #define MOVE_UP_COMMAND 40009
 #define MOVE_DOWN_COMMAND 40010
 #define UNDO_COMMAND 40011
+#define DUPLICATE_COMMAND 40030
+#define PASTE_COMMAND 40031
 #define CREATE_PACKAGE_COMMAND 40012
+#define CREATE_QUIZ_FILE_COMMAND 40020
 
 // Private messages: the build runs on a worker thread and posts how far it is
 // and that it is over back to the window, which alone touches the controls.
@@ -84,4 +87,7 @@ constexpr UINT buildProgressMessage = WM_APP + 1;  // wParam done, lParam total
 constexpr UINT buildDoneMessage = WM_APP + 2;
 // The media worker has a picture's preview or a file's verdict ready.
 constexpr UINT mediaReadyMessage = WM_APP + 3;
+// Windows asked whether the session may end: the recovery copy is written
+// once the answer is given (session_end.h).
+constexpr UINT recoveryMessage = WM_APP + 9;
 #endif

@@ -28,7 +28,14 @@ struct EditorState {
   std::string sourceText;    // the source as read from sourcePath or last saved: Enregistrer keeps it where it can
   std::string folder;        // UTF-8: where relative media names start; empty for full names
   int selected = -1;         // the question shown in the fields
-  std::vector<RemovedQuestion> removed;  // deleted questions, the last one last: Ctrl+Z gives them back
+  // The quiz before each edit of the list (questions deleted, duplicated,
+  // imported or pasted into it), the last one last: Ctrl+Z outside a text
+  // field goes back one.
+  struct ListUndo {
+    EditedQuiz quiz;
+    int selected;
+  };
+  std::vector<ListUndo> listUndo;
   bool filling = false;      // controls are being filled: their change notices are not edits
   std::vector<Problem> problems;
   MediaChecks mediaChecks;
@@ -46,12 +53,13 @@ struct EditorState {
   std::vector<std::wstring> triedFolders;  // Essayer's, removed when the editor closes
   // The last trial built, and what it was made from (buildStamp): Essayer
   // starts it again while nothing changed, and builds anew otherwise.
-  std::wstring triedProgram;
+  std::wstring triedProgram;  // its quiz file, which the fobba.exe beside the editor opens
   std::string triedStamp;
   std::string buildingStamp;  // what the trial being built is made from
   std::wstring trialNote;     // what will look wrong in the trial being built
   std::wstring activity;      // what the editor is doing, in the work area's status line
   BuildOutcome outcome;      // written by the worker, read once its end is posted
+  bool sessionEnding = false;  // Windows ends the session: the recovery copy stays for the next start
 };
 
 extern EditorState editor;

@@ -65,16 +65,18 @@ constexpr const wchar_t* fieldNames[] = {
     L"orthographes accept\u00E9es", L"questions", L"question", L"r\u00E9ponse", L"r\u00E9ponse 2", L"indice", L"code",
     L"image, son ou vid\u00E9o", L"image-r\u00E9ponse"};
 constexpr const wchar_t* headerPlace = L"En-t\u00EAte";
+constexpr const wchar_t* warningMark = L"attention : ";
 constexpr const wchar_t* questionPlace = L"Question ";
 constexpr const wchar_t* checkingMedia = L"Les images, sons et vid\u00E9os sont en cours de v\u00E9rification\u2026";
 constexpr const wchar_t* noProblem = L"Aucun probl\u00E8me : le quiz peut \u00EAtre cr\u00E9\u00E9.";
 
-constexpr const wchar_t* quizFilter = L"Quiz (*.quiz, *.exe)\0*.quiz;*.exe\0Source de quiz (*.quiz)\0*.quiz\0"
-                                      L"Quiz cr\u00E9\u00E9 (*.exe)\0*.exe\0";
+constexpr const wchar_t* quizFilter = L"Quiz (*.quiz, *.exe, *.fobba)\0*.quiz;*.exe;*.fobba\0Source de quiz (*.quiz)\0*.quiz\0"
+                                      L"Quiz cr\u00E9\u00E9 (*.exe, *.fobba)\0*.exe;*.fobba\0";
 constexpr const wchar_t* sourceFilter = L"Source de quiz (*.quiz)\0*.quiz\0";
 constexpr const wchar_t* programFilter = L"Quiz (*.exe)\0*.exe\0";
 constexpr const wchar_t* pageFilter = L"Page web (*.html)\0*.html\0";
 constexpr const wchar_t* packageFilter = L"Paquetage SCORM pour la plateforme (*.zip)\0*.zip\0";
+constexpr const wchar_t* quizFileFilter = L"Fichier de quiz (*.fobba)\0*.fobba\0";
 constexpr const wchar_t* tableFilter = L"Tableur enregistr\u00E9 en CSV (*.csv)\0*.csv\0Tous les fichiers\0*.*\0";
 constexpr const wchar_t* pictureFilter = L"Images (*.jpg, *.png, *.gif, *.bmp)\0*.jpg;*.jpeg;*.png;*.gif;*.bmp\0";
 constexpr const wchar_t* soundFilter = L"Sons (*.mp3)\0*.mp3\0";
@@ -83,10 +85,25 @@ constexpr const wchar_t* chooseDumpFolder =
     L"Choisissez le dossier o\u00F9 ranger la source du quiz et ses images, sons ou vid\u00E9os :";
 
 constexpr const wchar_t* keepChanges = L"Enregistrer les modifications du quiz ?";
+// The reason Windows lists while the editor holds the end of the session back.
+constexpr const wchar_t* sessionBlocked = L"Quiz non enregistr\u00E9";
+constexpr const wchar_t* recoveryName = L" (copie de secours).quiz";  // after the source's name
+constexpr const wchar_t* recoveredQuestion =
+    L"Windows a ferm\u00E9 la session alors qu\u2019un quiz n\u2019\u00E9tait pas enregistr\u00E9. "
+    L"Une copie de secours en a \u00E9t\u00E9 gard\u00E9e :\n";
+constexpr const wchar_t* recoveredReopen = L"\n\nRouvrir ce quiz ? (Non supprime la copie de secours.)";
 constexpr const wchar_t* cannotRead = L"Ce fichier ne peut pas \u00EAtre lu :\n";
 constexpr const wchar_t* cannotOpenSource = L"Ce fichier n\u2019est pas une source de quiz lisible :\n";
 constexpr const wchar_t* cannotOpenProgram = L"Ce quiz ne peut pas \u00EAtre ouvert :\n";
 constexpr const wchar_t* cannotImport = L"Ce tableur ne peut pas devenir un quiz :\n";
+constexpr const wchar_t* pastedName = L"questions coll\u00E9es";
+constexpr const wchar_t* addPastedOrNewQuiz =
+    L"Ajouter les questions coll\u00E9es au quiz ouvert ?\n\n"
+    L"Oui : elles s\u2019ajoutent \u00E0 la fin ; le titre, l\u2019auteur, l\u2019accroche et la disposition du quiz "
+    L"restent les siens.\nNon : elles commencent un nouveau quiz.";
+constexpr const wchar_t* nothingToPaste =
+    L"Le presse-papiers ne contient pas de texte. Copiez des lignes d\u2019un tableur ou d\u2019un document "
+    L"(une question par ligne, sa r\u00E9ponse apr\u00E8s une tabulation ou un point-virgule), puis collez-les.";
 constexpr const wchar_t* addOrNewQuiz =
     L"Ajouter les questions du tableur au quiz ouvert ?\n\n"
     L"Oui : elles s\u2019ajoutent \u00E0 la fin ; le titre, l\u2019auteur, l\u2019accroche et la disposition du quiz "
@@ -112,6 +129,16 @@ constexpr const wchar_t* buildStopped =
     L"D\u00E9tail : ";
 constexpr const wchar_t* created = L"Le quiz est cr\u00E9\u00E9 :\n";
 constexpr const wchar_t* cannotStart = L"Le quiz d\u2019essai ne d\u00E9marre pas :\n";
+// Windows refused to start the player: a rule of the school's IT (AppLocker,
+// Software Restriction Policies, Application Control) forbids it.
+constexpr const wchar_t* blockedByPolicy =
+    L"Windows a refus\u00E9 de lancer le lecteur de quiz : une r\u00E8gle de l\u2019\u00E9tablissement (strat\u00E9gie "
+    L"de groupe AppLocker, restriction logicielle ou contr\u00F4le des applications) l\u2019interdit :\n";
+constexpr const wchar_t* blockedByPolicyAdvice =
+    L"\n\nDemandez au responsable informatique d\u2019installer Fobba avec fobba.msi (dans Program Files, que les "
+    L"r\u00E8gles par d\u00E9faut d\u2019AppLocker autorisent), ou d\u2019ajouter une r\u00E8gle qui autorise ce "
+    L"programme : une r\u00E8gle d\u2019\u00E9diteur pour le lecteur sign\u00E9, ou une r\u00E8gle de chemin pour son "
+    L"dossier.";
 constexpr const wchar_t* notAMediaFile =
     L"Seuls un son MP3 (.mp3) ou une vid\u00E9o AVI ou MP4 (.avi, .mp4) se lisent ici ; ce fichier n\u2019en est pas "
     L"un :\n";

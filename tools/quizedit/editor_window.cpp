@@ -19,6 +19,7 @@
 #include "question_fields.h"
 #include "question_list.h"
 #include "quiz_building.h"
+#include "session_end.h"
 
 EditorState editor;
 
@@ -52,6 +53,7 @@ void sizePreview(HWND window) {
 
 BOOL onInitDialog(HWND window) {
   editor.window = window;
+  editor.sessionEnding = false;
   HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(EDITOR_ICON_RESOURCE));
   SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
@@ -93,6 +95,19 @@ void onUndo() {
   if (undoRemoveCommand()) SetFocus(control(QUESTION_LIST_ID));
 }
 
+// Ctrl+V pastes into a text field, as everywhere; elsewhere (the list, a
+// button) it takes questions copied from a spreadsheet.
+void onPaste() {
+  HWND focus = GetFocus();
+  wchar_t className[16] = {};
+  if (focus != nullptr) GetClassNameW(focus, className, 16);
+  if (_wcsicmp(className, L"Edit") == 0) {
+    SendMessageW(focus, WM_PASTE, 0, 0);
+    return;
+  }
+  pasteQuestionsCommand();
+}
+
 // The worker's results: verdicts go into the problems, a preview into its box
 // if it is still the one wanted.
 void onMediaReady() {
@@ -131,6 +146,7 @@ void onDestroy() {
   editor.mediaChecks.checkElsewhere(nullptr);
   finishBuild();
   removeTriedQuizzes();
+  forgetRecoveryCopy();
   releaseHeaderPane();
   editor.window = nullptr;
   PostQuitMessage(0);
@@ -151,6 +167,8 @@ void onCommand(int id, int code) {
     case UP_BUTTON_ID: case MOVE_UP_COMMAND: moveQuestionCommand(-1); return;
     case DOWN_BUTTON_ID: case MOVE_DOWN_COMMAND: moveQuestionCommand(1); return;
     case UNDO_COMMAND: onUndo(); return;
+    case DUPLICATE_COMMAND: duplicateQuestionCommand(); return;
+    case PASTE_COMMAND: onPaste(); return;
     case COLOUR_BUTTON_ID: onColourButton(); return;
     case MEDIA_BROWSE_ID: browseMediaFile(false); return;
     case ANSWER_PICTURE_BROWSE_ID: browseMediaFile(true); return;
@@ -159,6 +177,7 @@ void onCommand(int id, int code) {
     case CREATE_BUTTON_ID: createQuizCommand(); return;
     case CREATE_PAGE_BUTTON_ID: createPageCommand(); return;
     case CREATE_PACKAGE_COMMAND: createPackageCommand(); return;
+    case CREATE_QUIZ_FILE_COMMAND: createQuizFileCommand(); return;
     case PROBLEMS_LIST_ID: if (code == LBN_SELCHANGE) goToSelectedProblem(); return;
     case ANSWER_PICTURE_EDIT_ID:
       if (code == EN_SETFOCUS || code == EN_KILLFOCUS) onAnswerPictureFocus(code == EN_SETFOCUS);
@@ -205,6 +224,12 @@ INT_PTR handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case buildProgressMessage: onBuildProgress(wParam, lParam); return TRUE;
     case buildDoneMessage: onBuildDone(); return TRUE;
     case mediaReadyMessage: onMediaReady(); return TRUE;
+    // A dialog gives these answers through DWLP_MSGRESULT.
+    case WM_QUERYENDSESSION:
+      SetWindowLongPtrW(window, DWLP_MSGRESULT, onQueryEndSession(window, lParam));
+      return TRUE;
+    case WM_ENDSESSION: onEndSession(window, wParam != FALSE); return TRUE;
+    case recoveryMessage: writeRecoveryCopy(); return TRUE;
     case WM_CLOSE: onClose(); return TRUE;
     case WM_DESTROY: onDestroy(); return TRUE;
     default: return FALSE;

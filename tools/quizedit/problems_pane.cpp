@@ -26,7 +26,7 @@ std::wstring describeProblem(const Problem& problem) {
   std::wstring place = problem.question < 0 ? std::wstring(texts::headerPlace)
                                             : texts::questionPlace + std::to_wstring(problem.question + 1);
   return place + L", " + texts::fieldNames[static_cast<int>(problem.field)] + L" : " +
-         widenText(problemInFrench(problem.message));
+         (problem.warning ? texts::warningMark : L"") + widenText(problemInFrench(problem.message));
 }
 
 void refreshProblems() {

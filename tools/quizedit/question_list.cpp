@@ -161,6 +161,7 @@ void addPhotosCommand() {
 void addPhotoFiles(const std::vector<std::wstring>& paths) {
   std::vector<std::string> names;
   for (const std::wstring& path : paths) names.push_back(narrowText(path));
+  if (!names.empty()) rememberForUndo();
   int first = addPhotoQuestions(editor.quiz, names, editor.folder);
   if (first < 0) return;
   editor.selected = first;
@@ -174,17 +175,29 @@ void insertQuestionCommand() {
   SetFocus(control(QUESTION_EDIT_ID));
 }
 
+void rememberForUndo() { editor.listUndo.push_back({editor.quiz, editor.selected}); }
+
 void removeQuestionCommand() {
   if (editor.selected < 0) return;
-  editor.removed.push_back({editor.selected, editor.quiz.questions[editor.selected]});
+  rememberForUndo();
   afterListEdit(removeQuestion(editor.quiz, editor.selected));
 }
 
+void duplicateQuestionCommand() {
+  if (editor.selected < 0) return;
+  rememberForUndo();
+  afterListEdit(duplicateQuestion(editor.quiz, editor.selected));
+  SetFocus(control(QUESTION_EDIT_ID));
+  bringIntoView(editor.window, control(QUESTION_EDIT_ID));
+}
+
 bool undoRemoveCommand() {
-  if (editor.removed.empty()) return false;
-  RemovedQuestion last = editor.removed.back();
-  editor.removed.pop_back();
-  afterListEdit(restoreQuestion(editor.quiz, last));
+  if (editor.listUndo.empty()) return false;
+  EditorState::ListUndo last = std::move(editor.listUndo.back());
+  editor.listUndo.pop_back();
+  editor.quiz = std::move(last.quiz);
+  editor.selected = last.selected;
+  showWholeQuiz();
   return true;
 }
 

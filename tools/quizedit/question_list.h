@@ -20,9 +20,14 @@ void addPhotoFiles(const std::vector<std::wstring>& paths);
 // Ajouter adds at the end, Inser before the selected question.
 void addQuestionCommand();
 void insertQuestionCommand();
-// Ctrl+Z outside a text field: the last deleted question comes back to its
-// place. False when none was deleted.
+// Ctrl+Z outside a text field: the list as it was before its last edit
+// (a deletion, a copy, an import or a paste into the open quiz). False when
+// there is none to undo.
 bool undoRemoveCommand();
+// Keeps the quiz as it is now, before an edit of the list.
+void rememberForUndo();
+// "Dupliquer" (Ctrl+D): a copy of the selected question, just after it.
+void duplicateQuestionCommand();
 void removeQuestionCommand();
 void moveQuestionCommand(int by);
 // The list's notices: a new selection, and the Insert and Delete keys.

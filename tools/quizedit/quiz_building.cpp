@@ -22,7 +22,9 @@
 #include "problems_pane.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
+#include "quiz_file_writer.h"
 #include "scorm_package.h"
+#include "system/policy_refusal.h"
 #include "web_page.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +99,9 @@ BuildOutcome buildQuiz(EditedQuiz quiz, const std::string& folder, const std::ws
     std::string error;
     if (isWebPage(output)) {
       outcome.built = writePage(narrowText(output), isPackage(output), compiled, outcome.messages);
+    } else if (namesQuizFile(narrowText(output))) {
+      outcome.built = writeQuizFileTo(narrowText(output), compiled, error);
+      if (!outcome.built) outcome.messages.push_back(error);
     } else {
       outcome.built = writeQuizProgram(defaultPlayerPath(), narrowText(output), compiled, error);
       if (!outcome.built) outcome.messages.push_back(error);
@@ -120,7 +125,9 @@ void showBuilding(bool building) {
     enableControl(id, !building);
     EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
   }
-  EnableMenuItem(menu, CREATE_PACKAGE_COMMAND, building ? MF_GRAYED : MF_ENABLED);  // a menu item only
+  // Menu items only.
+  for (int id : {CREATE_PACKAGE_COMMAND, CREATE_QUIZ_FILE_COMMAND})
+    EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
   SendMessageW(control(PROGRESS_ID), PBM_SETPOS, 0, 0);
   ShowWindow(control(PROGRESS_ID), building ? SW_SHOW : SW_HIDE);
 }
@@ -150,20 +157,28 @@ void closeTriedQuiz() {
   CloseHandle(process);
 }
 
-// A trial starts with no answers: those of an earlier start of the same
-// program are removed (the player keeps them beside it, under its own name).
-bool startTriedQuiz(const std::wstring& program) {
+// The quiz file tried opens in the fobba.exe beside the editor, which IT
+// installed with it: a rule that lets pupils run only what is installed
+// (AppLocker, Windows 11 SE) lets it run, where a program written into the
+// temporary folder would be blocked. A trial starts with no answers: those of
+// an earlier start of the same quiz file are removed (the player keeps them
+// beside it, under its name).
+bool startTriedQuiz(const std::wstring& quizFile) {
   closeTriedQuiz();
   std::error_code ignored;
-  fs::remove(fs::path(program).replace_extension(L".txt"), ignored);
-  std::wstring commandLine = L"\"" + program + L"\"";
-  std::wstring folder = fs::path(program).parent_path().wstring();
+  fs::remove(fs::path(quizFile).replace_extension(L".txt"), ignored);
+  const std::wstring player = widenText(defaultPlayerPath());
+  std::wstring commandLine = L"\"" + player + L"\" \"" + quizFile + L"\"";
+  std::wstring folder = fs::path(quizFile).parent_path().wstring();
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+  if (!CreateProcessW(player.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
                       &process)) {
-    tellUser(texts::cannotStart + program, MB_ICONWARNING);
+    const DWORD error = GetLastError();
+    tellUser(isPolicyRefusal(error) ? texts::blockedByPolicy + player + texts::blockedByPolicyAdvice
+                                    : texts::cannotStart + player,
+             MB_ICONWARNING);
     return false;
   }
   editor.triedProcess = process.hProcess;
@@ -175,8 +190,10 @@ bool startTriedQuiz(const std::wstring& program) {
 // Starts the worker on quiz, whatever its problems.
 bool launchBuild(const EditedQuiz& quiz, const std::wstring& output, bool tryOnly) {
   std::error_code missing;
+  // A quiz file holds no player, but trying it needs the one beside the editor.
+  const bool quizFile = namesQuizFile(narrowText(output));
   std::string player = isWebPage(output) ? webPagePath() : defaultPlayerPath();
-  if (!fs::is_regular_file(fs::u8path(player), missing)) {
+  if ((!quizFile || tryOnly) && !fs::is_regular_file(fs::u8path(player), missing)) {
     tellUser((isWebPage(output) ? texts::pageMissing : texts::playerMissing) + widenText(player), MB_ICONWARNING);
     return false;
   }
@@ -208,7 +225,7 @@ BuildOutcome guardedBuild(const std::function<BuildOutcome()>& work) {
 bool startBuild(const std::wstring& output, bool tryOnly) {
   if (editor.building) return false;
   refreshProblems();
-  if (!editor.problems.empty()) {
+  if (anyBlocking(editor.problems)) {
     tellUser(texts::problemsRemain, MB_ICONWARNING);
     SendMessageW(control(PROBLEMS_LIST_ID), LB_SETCURSEL, 0, 0);
     goToSelectedProblem();
@@ -225,9 +242,9 @@ bool startBuild(const std::wstring& output, bool tryOnly) {
 void tryQuizCommand() {
   if (editor.building) return;
   refreshProblems();
-  EditedQuiz trial = editor.problems.empty() ? editor.quiz : quizForTrial(editor.quiz, editor.problems);
+  EditedQuiz trial = quizForTrial(editor.quiz, editor.problems);
   editor.trialNote.clear();
-  if (!editor.problems.empty()) {
+  if (anyBlocking(editor.problems)) {
     wchar_t count[160] = L"";
     swprintf(count, 160, texts::trialWithProblems, static_cast<int>(editor.problems.size()));
     editor.trialNote = count + describeProblem(editor.problems[0]) + (editor.problems.size() > 1 ? L"\u2026" : L"");
@@ -244,7 +261,7 @@ void tryQuizCommand() {
   fs::create_directories(folder, error);
   editor.triedFolders.push_back(folder.wstring());
   editor.buildingStamp = stamp;
-  launchBuild(trial, (folder / L"essai.exe").wstring(), true);
+  launchBuild(trial, (folder / L"essai.fobba").wstring(), true);
 }
 
 void removeTriedQuizzes() {
@@ -278,6 +295,13 @@ void createPackageCommand() {
   std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".zip")
                                                      : fs::path(editor.sourcePath).replace_extension(L".zip").wstring();
   std::wstring output = askSaveFile(texts::packageFilter, L"zip", suggested);
+  if (!output.empty()) startBuild(output, false);
+}
+
+void createQuizFileCommand() {
+  std::wstring suggested = editor.sourcePath.empty() ? fileNameFromTitle(widenText(editor.quiz.title), L".fobba")
+                                                     : fs::path(editor.sourcePath).replace_extension(L".fobba").wstring();
+  std::wstring output = askSaveFile(texts::quizFileFilter, L"fobba", suggested);
   if (!output.empty()) startBuild(output, false);
 }
 

@@ -16,9 +16,11 @@ void createQuizCommand();
 void createPageCommand();
 // The web page in its package for learning platforms (quizpack build --scorm).
 void createPackageCommand();
+// The quiz file (quizpack build -o QUIZ.fobba), which an installed player opens.
+void createQuizFileCommand();
 // Starts building into output: a web page when its name ends in .html, its package for learning platforms when it
-// ends in .zip, else the quiz program; false (and a message) when problems remain or
-// a build is already running. tryOnly: start the quiz once it is built.
+// ends in .zip, a quiz file when it ends in .fobba, else the quiz program; false (and a message) when problems remain
+// or a build is already running. tryOnly: open the quiz file with the fobba.exe beside the editor once it is built.
 bool startBuild(const std::wstring& output, bool tryOnly);
 void onBuildProgress(WPARAM done, LPARAM total);
 void onBuildDone();

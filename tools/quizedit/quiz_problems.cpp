@@ -55,7 +55,59 @@ void addQuizProblems(const EditedQuiz& quiz, std::vector<Problem>& problems) {
   }
 }
 
+// A source's comment starts a line; after a field's first letter " #" is
+// text, and a teacher who meant a comment would find it in the answer.
+void addCommentWarnings(const EditedQuiz& quiz, std::vector<Problem>& problems) {
+  struct Checked {
+    Field field;
+    std::string EditedQuestion::*member;
+    const char* message;
+  };
+  static const Checked checked[] = {
+      {Field::question, &EditedQuestion::question, "the text after ' #' is part of the question"},
+      {Field::answer, &EditedQuestion::answer, "the text after ' #' is part of the answer"},
+      {Field::answer2, &EditedQuestion::answer2, "the text after ' #' is part of the answer"},
+      {Field::code, &EditedQuestion::code, "the text after ' #' is part of the code"},
+  };
+  for (size_t i = 0; i < quiz.questions.size(); ++i) {
+    for (const Checked& c : checked) {
+      if (!usesField(quiz, c.field)) continue;
+      const std::string& text = quiz.questions[i].*c.member;
+      if (text.find(" #") != std::string::npos || text.find("\t#") != std::string::npos) {
+        problems.push_back({static_cast<int>(i), c.field, c.message, true});
+      }
+    }
+  }
+}
+
+bool sameQuestion(const EditedQuiz& quiz, const EditedQuestion& a, const EditedQuestion& b) {
+  return a.question == b.question && a.answer == b.answer && (!usesAnswer2(quiz) || a.answer2 == b.answer2) &&
+         (!usesMedia(quiz) || a.media == b.media);
+}
+
+// A question copied and not yet changed: the pupil would answer it twice.
+void addDuplicateWarnings(const EditedQuiz& quiz, std::vector<Problem>& problems) {
+  for (size_t i = 1; i < quiz.questions.size(); ++i) {
+    const EditedQuestion& q = quiz.questions[i];
+    if (blank(q.question) && blank(q.answer) && blank(q.media)) continue;  // a new question says so already
+    for (size_t j = 0; j < i; ++j) {
+      if (!sameQuestion(quiz, q, quiz.questions[j])) continue;
+      problems.push_back({static_cast<int>(i), Field::question,
+                          "the question is the same as question " + std::to_string(j + 1) + " (text, answers, picture)",
+                          true});
+      break;
+    }
+  }
+}
+
 }  // namespace
+
+bool anyBlocking(const std::vector<Problem>& problems) {
+  for (const Problem& problem : problems) {
+    if (!problem.warning) return true;
+  }
+  return false;
+}
 
 std::string mediaStamp(const std::string& folder, const std::string& name, int mediaKind, uint8_t red,
                        uint8_t green, uint8_t blue) {
@@ -114,6 +166,8 @@ std::vector<Problem> findProblems(const EditedQuiz& quiz, const std::string& fol
   }
   addQuizProblems(quiz, problems);
   addMediaProblems(quiz, folder, media, problems);
+  addCommentWarnings(quiz, problems);
+  addDuplicateWarnings(quiz, problems);
   return problems;
 }
 

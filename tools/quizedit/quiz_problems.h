@@ -19,7 +19,11 @@ struct Problem {
   int question = -1;  // -1 for the header
   Field field = Field::title;
   std::string message;  // quizpack's words, without FILE:LINE
+  bool warning = false;  // what may not be meant, though the quiz builds: creating goes on
 };
+
+// Whether any of the problems stops the quiz from being created.
+bool anyBlocking(const std::vector<Problem>& problems);
 
 // What a media file is made from: its full path, size and time, the kind it
 // is read as and the background a picture is laid on. Two equal stamps make

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "quiz_file_writer.h"
 #include "table_import.h"
 
 const char* const usageText =
@@ -9,6 +10,9 @@ const char* const usageText =
     "      quizpack.exe) with the quiz and its media in its resources; pictures are\n"
     "      turned upright and reduced to the size the player shows them at, unless\n"
     "      --keep-pictures keeps those that Windows shows as they are\n"
+    "  quizpack build QUIZ-SOURCE -o OUT.fobba [--keep-pictures]\n"
+    "      makes a quiz file: the same quiz as data, which an installed fobba.exe\n"
+    "      opens (fobba.exe OUT.fobba, or a double click once Fobba is installed)\n"
     "  quizpack build QUIZ-SOURCE --html -o OUT.html [--player PAGE.html] [--keep-pictures]\n"
     "      makes the quiz's web page: one file that plays offline in a browser, with\n"
     "      the quiz and its media inside (default page: fobba-web.html beside quizpack.exe)\n"
@@ -16,13 +20,15 @@ const char* const usageText =
     "      makes a package for learning platforms (SCORM 1.2, for Moodle): the quiz's\n"
     "      web page and its manifest in one zip; the page reports each pupil's score\n"
     "      to the platform and keeps the answers there\n"
-    "  quizpack dump QUIZ.exe [--media DIR [--replace]]\n"
-    "      prints the quiz source of a quiz program; with --media, writes the source\n"
+    "      (--html and --scorm also take a quiz program or quiz file, QUIZ.exe or\n"
+    "      QUIZ.fobba, in place of the source)\n"
+    "  quizpack dump QUIZ.exe|QUIZ.fobba [--media DIR [--replace]]\n"
+    "      prints the quiz source of a quiz program or quiz file; with --media, writes the source\n"
     "      (DIR/QUIZ.quiz) and every picture, sound and video into DIR instead, each\n"
     "      named with the extension of its kind; files of DIR that hold other bytes\n"
     "      under those names are listed and left alone unless --replace is given\n"
-    "  quizpack check QUIZ.exe\n"
-    "      prints one line per problem of a quiz program; OK when there is none\n"
+    "  quizpack check QUIZ.exe|QUIZ.fobba\n"
+    "      prints one line per problem of a quiz program or quiz file; OK when there is none\n"
     "  quizpack import TABLE.csv -o QUIZ-SOURCE [--title TEXT] [--KEY VALUE]...\n"
     "      makes a quiz source from a spreadsheet saved as CSV (columns question,\n"
     "      answer, answer2, hint, code, media, answer-picture, or in French Question,\n"
@@ -32,7 +38,7 @@ const char* const usageText =
     "      accents, apostrophes, alternatives.\n"
     "      What build would refuse (an empty answer...) is listed and the source\n"
     "      written all the same\n"
-    "  quizpack grade QUIZ.exe|QUIZ.html ANSWERS.txt... [--csv OUT.csv]\n"
+    "  quizpack grade QUIZ.exe|QUIZ.fobba|QUIZ.html ANSWERS.txt... [--csv OUT.csv]\n"
     "      judges each answers file as the player does and prints its score, its\n"
     "      reward code and each verdict; --csv also writes one row per file, with\n"
     "      the pupil named by the file (\"QUIZ - NAME.txt\"); a pattern such as\n"
@@ -98,6 +104,8 @@ bool parseBuild(const std::vector<std::string>& arguments, Command& command, std
     error = "build needs a quiz source";
   } else if (command.output.empty()) {
     error = command.html ? "build needs -o OUT.html" : command.scorm ? "build needs -o OUT.zip" : "build needs -o OUT.exe";
+  } else if (!command.html && !command.scorm && namesQuizFile(command.output) && !command.player.empty()) {
+    error = "a quiz file (-o OUT.fobba) holds no player: --player goes with -o OUT.exe";
   }
   return error.empty();
 }

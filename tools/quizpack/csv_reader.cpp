@@ -62,7 +62,7 @@ bool isBlank(const CsvRecord& record) { return record.fields.size() == 1 && reco
 }  // namespace
 
 char detectSeparator(const std::string& text) {
-  int commas = 0, semicolons = 0;
+  int commas = 0, semicolons = 0, tabs = 0;
   bool quoted = false;
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
@@ -71,7 +71,10 @@ char detectSeparator(const std::string& text) {
     if (isLineEnd(c)) break;
     if (c == ',') ++commas;
     if (c == ';') ++semicolons;
+    if (c == '\t') ++tabs;
   }
+  // Cells copied from a spreadsheet come between tabs.
+  if (tabs > 0 && tabs >= commas && tabs >= semicolons) return '\t';
   return semicolons > commas ? ';' : ',';
 }
 

@@ -18,7 +18,8 @@ struct CsvError {
 };
 
 // The separator of a table: the one of ',' and ';' that its first record
-// holds more often outside quotes; ',' when they tie.
+// holds more often outside quotes, ',' when they tie; a tab when the record
+// holds as many tabs as either (cells copied from a spreadsheet).
 char detectSeparator(const std::string& text);
 
 // Far more rows than any quiz asks for (it holds 96 questions), far fewer than

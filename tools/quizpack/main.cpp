@@ -27,6 +27,7 @@
 #include "quiz_check.h"
 #include "quiz_compiler.h"
 #include "quiz_export.h"
+#include "quiz_file_writer.h"
 #include "quiz_printer.h"
 #include "scorm_package.h"
 #include "system/system_libraries.h"
@@ -87,6 +88,20 @@ int writeWebPage(const Command& command, const CompiledQuiz& quiz) {
   return exitSuccess;
 }
 
+int writeWebPageOfMadeQuiz(const Command& command) {
+  QuizResources resources;
+  std::string error;
+  if (!readQuizProgram(command.input, resources, error)) {
+    writeLine(stderr, error);
+    return exitProblems;
+  }
+  if (!resources.quizText.found) {
+    writeLine(stderr, command.input + ": holds no quiz (PATCH 104 is missing)");
+    return exitProblems;
+  }
+  return writeWebPage(command, compiledQuizOf(resources));
+}
+
 int runBuild(const Command& command) {
   CompiledQuiz quiz;
   std::vector<std::string> errors;
@@ -102,6 +117,8 @@ int runBuild(const Command& command) {
     writeLine(stderr, overInput);
     return exitProblems;
   }
+  // A quiz made already, a program or a quiz file, gives its page as it is.
+  if (page && namesMadeQuiz(command.input)) return writeWebPageOfMadeQuiz(command);
   bool compiled = compileQuiz(command.input, quiz, errors, warnings, options);
   for (const std::string& warning : warnings) writeLine(stderr, warning);
   for (const std::string& error : errors) writeLine(stderr, error);
@@ -113,6 +130,13 @@ int runBuild(const Command& command) {
   }
   if (page) return writeWebPage(command, quiz);
   std::string error;
+  if (namesQuizFile(command.output)) {
+    if (!writeQuizFileTo(command.output, quiz, error)) {
+      writeLine(stderr, error);
+      return exitProblems;
+    }
+    return exitSuccess;
+  }
   if (!writeQuizProgram(player, command.output, quiz, error)) {
     writeLine(stderr, error);
     return exitProblems;

@@ -22,7 +22,8 @@ bool writeQuizProgram(const std::string& player, const std::string& output, cons
                       std::string& error, ProgramWriteFault fault = ProgramWriteFault::none);
 
 // Reads and unpacks `PATCH` 104 and 105 of a program, the kinds of its `IMG`
-// 401-655 and 10401-10655 and the recorded media file names. Returns false when the file cannot be opened as a program.
+// 401-655 and 10401-10655 and the recorded media file names. A quiz file (.fobba) is read the same way.
+// Returns false when the file cannot be opened as either.
 bool readQuizProgram(const std::string& program, QuizResources& resources, std::string& error);
 
 // The player that build copies when none is given: fobba.exe beside quizpack.exe.

@@ -46,6 +46,7 @@ bool parseId(const std::string& digits, int& id) {
 void unpackText(const uint8_t* packed, size_t size, UnpackedText& text) {
   text.found = true;
   text.bytes.clear();
+  text.packed.assign(packed, packed + size);
   if (size > INT32_MAX) {
     text.result = lzwMalformedStream;
     return;

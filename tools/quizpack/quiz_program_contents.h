@@ -16,6 +16,7 @@ struct UnpackedText {
   bool found = false;  // the resource exists
   int32_t result = 0;  // lzwDecode's result; 0 when the text unpacked
   std::vector<uint8_t> bytes;
+  std::vector<uint8_t> packed;  // the resource's own bytes, as the quiz carries them
 };
 
 struct QuizResources {

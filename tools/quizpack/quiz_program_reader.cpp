@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "byte_order.h"
+#include "quiz/quiz_file_format.h"
 #include "quiz/quiz_rules.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr size_t entrySize = 8;
 constexpr size_t dataEntrySize = 16;
 constexpr uint32_t highBit = 0x80000000u;
 constexpr char damagedPrefix[] = "damaged or truncated program: ";
+constexpr char damagedQuizFilePrefix[] = "damaged or truncated quiz file: ";
 // Far more sections and directory entries than any program has: a crafted
 // file of many entries is refused before it costs time.
 constexpr size_t largestSectionCount = 1024;
@@ -266,10 +268,59 @@ bool readType(Image& image, const char* type, const std::vector<Entry>& names, Q
   return true;
 }
 
+// A quiz file: the same resources, found through its checked table.
+bool readQuizFileBytes(const uint8_t* bytes, size_t size, QuizResources& resources, std::string& error) {
+  std::vector<QuizFileEntry> entries;
+  std::string problem;
+  const QuizFileReading reading = readQuizFileTable(bytes, size, entries, problem);
+  if (reading == QuizFileReading::newerVersion) {
+    error = "a quiz file " + problem;
+    return false;
+  }
+  if (reading != QuizFileReading::read) {
+    error = damagedQuizFilePrefix + problem;
+    return false;
+  }
+  for (const QuizFileEntry& entry : entries) {
+    const uint8_t* data = bytes + entry.offset;
+    const std::string what = quizFileTypeName(entry.type) + " " + std::to_string(entry.id);
+    const int id = entry.id;
+    switch (static_cast<QuizFileType>(entry.type)) {
+      case QuizFileType::patch:
+        if (id != quizTextResource && id != codesTextResource) break;
+        if (entry.size > largestPackedText) {
+          error = damagedQuizFilePrefix + what + " holds " + std::to_string(entry.size) +
+                  " bytes, more than a packed text can";
+          resources = QuizResources();
+          return false;
+        }
+        unpackText(data, entry.size, id == quizTextResource ? resources.quizText : resources.codesText);
+        break;
+      case QuizFileType::img:
+        if (!isQuizMediaId(entry.id)) break;
+        resources.media[id] = entry.size == 0 ? MediaType::other : sniffMediaType(data, entry.size);
+        resources.mediaBytes[id].assign(data, data + entry.size);
+        break;
+      case QuizFileType::quizpack:
+        if (id != mediaNamesId) break;
+        if (entry.size > largestMediaNames) {
+          error = damagedQuizFilePrefix + what + " (the media file names) holds " + std::to_string(entry.size) +
+                  " bytes, more than a quiz records";
+          resources = QuizResources();
+          return false;
+        }
+        resources.mediaNames = parseMediaNames(data, entry.size);
+        break;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool readQuizProgramBytes(const uint8_t* bytes, size_t size, QuizResources& resources, std::string& error) {
   resources = QuizResources();
+  if (startsAsQuizFile(bytes, size)) return readQuizFileBytes(bytes, size, resources, error);
   Image image;
   image.bytes = bytes;
   image.size = size;

@@ -9,6 +9,7 @@
 #include "quiz/played_file_type.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_resources.h"
+#include "system/policy_refusal.h"
 #include "system/window_text.h"
 #include "ui/questions/media_runtime.h"
 #include "ui/questions/panel_layout.h"
@@ -207,6 +208,26 @@ void reportPlayerMissing(HWND panel) {
   showMessage(panel, playerMissingText, mediaCaption, MB_OK | MB_ICONINFORMATION);
 }
 
+// Without the media player control, the program Windows associates with the
+// file plays it. When a rule of the school's IT forbids that program, the
+// pupil is told which rule to ask for; any other failure (no program for
+// the file) is left to the system, asked again with its own dialogs.
+void playThroughShell(HWND panel, const WCHAR* name) {
+  SHELLEXECUTEINFOW open = {};
+  open.cbSize = sizeof open;
+  open.fMask = SEE_MASK_FLAG_NO_UI;
+  open.hwnd = panel;
+  open.lpVerb = L"open";
+  open.lpFile = name;
+  open.nShow = SW_HIDE;
+  if (ShellExecuteExW(&open)) return;
+  if (isPolicyRefusal(GetLastError())) {
+    showMessage(panel, mediaBlockedByPolicyText, mediaCaption, MB_OK | MB_ICONWARNING);
+    return;
+  }
+  ShellExecuteW(panel, L"open", name, nullptr, nullptr, SW_HIDE);
+}
+
 void playMedia(HWND panel, int number) {
   if (hasControl() && mediaControls != nullptr) mediaControls->stop();
   // Windows Media Player keeps the file it played open after stop: it lets go
@@ -221,7 +242,7 @@ void playMedia(HWND panel, int number) {
     return;
   }
   if (!hasControl()) {
-    ShellExecuteW(panel, L"open", name, nullptr, nullptr, SW_HIDE);
+    playThroughShell(panel, name);
     return;
   }
   BSTR url = SysAllocString(name);  // the path as it is, of any characters

@@ -2,6 +2,7 @@
 
 #include "quiz/played_file_type.h"
 #include "quiz/quiz.h"
+#include "quiz/quiz_resources.h"
 #include "system/system_libraries.h"
 
 HMODULE atlModule = nullptr;
@@ -113,7 +114,9 @@ void startMediaRuntime() {
 
 void removeMediaFilesNow() {
   if (!playsMedia(currentQuiz->mediaKind)) return;
-  deleteNumberedFiles(L"");  // files that older versions left in the current folder
+  // Files that older versions left in the current folder, which is the quiz's
+  // own only for a quiz program.
+  if (!quizFileGiven()) deleteNumberedFiles(L"");
   if (currentQuiz->mediaDirectory[0] == L'\0') return;
   deleteNumberedFiles(currentQuiz->mediaDirectory);
   RemoveDirectoryW(currentQuiz->mediaDirectory);

@@ -25,21 +25,26 @@
 #include "editor_files.h"
 #include "editor_ids.h"
 #include "editor_layout.h"
+#include "editor_settings.h"
 #include "editor_session.h"
 #include "editor_window.h"
 #include "file_output.h"
 #include "media_worker.h"
+#include "name_bomb.h"
 #include "editor_state.h"
 #include "header_pane.h"
 #include "picture_preview.h"
 #include "player_session.h"
 #include "png_writer.h"
+#include "program_resources.h"
+#include "quiz/quiz_file_format.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_rules.h"
 #include "question_fields.h"
 #include "question_list.h"
 #include "quiz_building.h"
 #include "quiz_compiler.h"
+#include "session_end.h"
 #include "vocabulary/texts.h"
 #include "windows_test_support.h"
 
@@ -206,6 +211,31 @@ TEST(QuizEditor, TheCreatedQuizPlaysInThePlayer) {
   DeleteFileA(resultsName().c_str());
 }
 
+// Fichier > "Cr\u00E9er le fichier de quiz (.fobba)\u2026": the quiz as data, which
+// an installed player opens and quizpack reads as it reads a quiz program.
+TEST(QuizEditor, TheCreatedQuizFileHoldsTheQuizAsData) {
+  std::wstring folder = workFolder(L"fichier");
+  std::wstring quizFile = folder + L"\\formes.fobba";
+  EditorSession session;
+  wchar_t item[128] = {};
+  GetMenuStringW(GetMenu(editor.window), CREATE_QUIZ_FILE_COMMAND, item, 128, MF_BYCOMMAND);
+  EXPECT_EQ(std::wstring(item), L"Cr\u00E9er le &fichier de quiz (.fobba)\u2026");
+  makePictureQuiz(folder);
+  MessageBoxWatcher watcher;
+  ASSERT_TRUE(startBuild(quizFile, false));
+  waitForBuild();
+  ASSERT_TRUE(editor.outcome.built) << (editor.outcome.messages.empty() ? "" : editor.outcome.messages[0]);
+  pumpMessages(200);
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("formes.fobba"), std::string::npos) << watcher.seen()[0].text;
+  QuizResources resources;
+  std::string error;
+  ASSERT_TRUE(readQuizProgram(narrowPath(quizFile), resources, error)) << error;
+  EXPECT_TRUE(resources.quizText.found);
+  EXPECT_EQ(resources.mediaBytes.size(), 4u);  // three pictures and an answer picture
+  EXPECT_NE(readFileBytes(narrowPath(quizFile)).rfind("MZ", 0), 0u);
+}
+
 TEST(QuizEditor, TheCreatedWebPageHoldsTheQuizAndItsPictures) {
   std::wstring folder = workFolder(L"page");
   std::wstring page = folder + L"\\formes.html";
@@ -261,8 +291,19 @@ TEST(QuizEditor, EssayerStartsTheQuizBuiltIntoATemporaryFolder) {
   }
   ASSERT_TRUE(editor.outcome.built);
   EXPECT_NE(editor.buildOutput.find(L"fobba-essai"), std::wstring::npos);
+  // A quiz file, not a program, opened by the fobba.exe beside the editor.
+  EXPECT_EQ(fs::path(editor.buildOutput).extension(), L".fobba");
+  const std::string built = readFileBytes(narrowPath(editor.buildOutput));
+  EXPECT_TRUE(startsAsQuizFile(reinterpret_cast<const uint8_t*>(built.data()), built.size()));
   HWND tried = waitForTopLevelWindow(editor.triedProcessId, mainWindowClass, 20000);
   ASSERT_NE(tried, nullptr);
+  HANDLE triedProcess = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, editor.triedProcessId);
+  ASSERT_NE(triedProcess, nullptr);
+  wchar_t image[MAX_PATH] = {};
+  DWORD imageLength = MAX_PATH;
+  ASSERT_TRUE(QueryFullProcessImageNameW(triedProcess, 0, image, &imageLength));
+  CloseHandle(triedProcess);
+  EXPECT_TRUE(fs::equivalent(fs::path(image), fs::u8path(defaultPlayerPath()))) << narrowPath(image);
   char caption[256] = {};
   SendMessageA(tried, WM_GETTEXT, sizeof caption, reinterpret_cast<LPARAM>(caption));
   EXPECT_NE(std::string(caption).find("Les formes"), std::string::npos) << caption;
@@ -348,7 +389,9 @@ TEST(QuizEditor, EssayerNeverClosesAProgramThatTookTheTrialsOldId) {
   ASSERT_TRUE(CreateProcessW(other.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                              &startup, &started));
   CloseHandle(started.hThread);
-  if (sameId) EXPECT_EQ(started.dwProcessId, trial);
+  if (sameId) {
+    EXPECT_EQ(started.dwProcessId, trial);
+  }
   HWND otherWindow = waitForTopLevelWindow(started.dwProcessId, mainWindowClass, 20000);
   ASSERT_NE(otherWindow, nullptr);
 
@@ -510,6 +553,104 @@ TEST(QuizEditor, AScannedPageIsTakenWithinTheMemoryBound) {
   EXPECT_LT(memory.PeakWorkingSetSize, 300u * 1024 * 1024);
 }
 
+void command(int id) {
+  SendMessageW(editor.window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  pumpMessages(20, editor.window);
+  waitForMedia();
+}
+
+std::vector<std::wstring> problemLines() {
+  std::vector<std::wstring> lines;
+  for (int i = 0; i < problemCount(); ++i) lines.push_back(problemLine(i));
+  return lines;
+}
+
+bool anyLineHas(const std::wstring& words) {
+  for (const std::wstring& line : problemLines()) {
+    if (line.find(words) != std::wstring::npos) return true;
+  }
+  return false;
+}
+
+// Dupliquer (Ctrl+D) copies the question just after it, which the problems
+// list warns of until it is changed; one Ctrl+Z takes it away again, and one
+// Ctrl+Z takes a whole table imported into the open quiz out again.
+TEST(QuizEditor, DupliquerAndAnImportAreUndoneInOneCtrlZ) {
+  std::wstring folder = workFolder(L"dupliquer");
+  EditorSession session;
+  makePictureQuiz(folder);
+  selectRow(1);
+  command(DUPLICATE_COMMAND);
+  ASSERT_EQ(rowCount(), 4);
+  EXPECT_EQ(editor.selected, 2);
+  EXPECT_EQ(cell(2, 1), cell(1, 1));
+  EXPECT_EQ(GetFocus(), GetDlgItem(editor.window, QUESTION_EDIT_ID));
+  EXPECT_TRUE(anyLineHas(L"Question 3, question : attention : la question est identique \u00E0 la question 2"))
+      << narrowPath(problemLine(0));
+  EXPECT_FALSE(anyBlocking(editor.problems));
+  SetFocus(GetDlgItem(editor.window, QUESTION_LIST_ID));
+  command(UNDO_COMMAND);
+  ASSERT_EQ(rowCount(), 3);
+  EXPECT_EQ(problemCount(), 0);
+
+  const EditedQuiz before = editor.quiz;
+  const std::wstring table = folder + L"\\capitales.csv";
+  writeFileBytes(narrowPath(table), "Question;R\xE9ponse;M\xE9" "dia\r\nCapitale de la France ?;PARIS;halves.gif\r\n"
+                                    "Capitale de l'Italie ?;ROME;tall.jpg\r\n");
+  {
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+    ASSERT_TRUE(importTableFile(table));
+  }
+  ASSERT_EQ(rowCount(), 5);
+  SetFocus(GetDlgItem(editor.window, QUESTION_LIST_ID));
+  command(UNDO_COMMAND);
+  EXPECT_EQ(rowCount(), 3);
+  EXPECT_TRUE(editor.quiz == before);
+}
+
+// Lines copied from a spreadsheet, between tabs, with or without the row
+// that names the columns, become questions of the open quiz when asked.
+TEST(QuizEditor, APastedBlockOfCellsBecomesQuestions) {
+  EditorSession session;
+  type(TITLE_EDIT_ID, L"Capitales");
+  press(ADD_BUTTON_ID);
+  type(QUESTION_EDIT_ID, L"Capitale de l\u2019Espagne ?");
+  type(ANSWER_EDIT_ID, L"MADRID");
+  {
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+    ASSERT_TRUE(pasteQuestions(L"Question\tR\u00E9ponse\tCode\r\nCapitale de la France ?\tPARIS\tTOUR\r\n"
+                               L"Capitale de l\u2019Italie ?\tROME\tCOLIS\u00C9E\r\n"));
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("questions coll"), std::string::npos) << watcher.seen()[0].text;
+  }
+  ASSERT_EQ(rowCount(), 3);
+  EXPECT_EQ(cell(1, 1), L"Capitale de la France ?");
+  EXPECT_EQ(cell(2, 2), L"ROME");
+  EXPECT_EQ(cell(2, 3), L"COLIS\u00C9E");
+  EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Capitales");
+  {
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+    ASSERT_TRUE(pasteQuestions(L"Capitale du Portugal ? ; LISBONNE\nCapitale de la Gr\u00E8ce ? ; ATH\u00C8NES\n"));
+  }
+  ASSERT_EQ(rowCount(), 5);
+  EXPECT_EQ(cell(4, 2), L"ATH\u00C8NES");
+  EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
+}
+
+// A remark typed after an answer, as in a source, is part of the answer: the
+// problems list warns of it, and creating goes on.
+TEST(QuizEditor, AHashInsideAnAnswerIsAWarning) {
+  EditorSession session;
+  type(TITLE_EDIT_ID, L"Fleuves");
+  press(ADD_BUTTON_ID);
+  type(QUESTION_EDIT_ID, L"Le fleuve de Bordeaux ?");
+  type(ANSWER_EDIT_ID, L"Garonne    # accepter \u00AB la Garonne \u00BB ?");
+  ASSERT_EQ(problemCount(), 1);
+  EXPECT_EQ(problemLine(0), L"Question 1, r\u00E9ponse : attention : le texte apr\u00E8s \u00AB # \u00BB fait partie "
+                            L"de la r\u00E9ponse");
+  EXPECT_FALSE(anyBlocking(editor.problems));
+}
+
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   std::wstring folder = workFolder(L"drapeaux");
   EditorSession session;
@@ -523,6 +664,21 @@ TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   EXPECT_TRUE(fileExists(narrowPath(folder + L"\\france.gif")));
   EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
   EXPECT_GT(previewShownSize().cx, 0);
+}
+
+// A crafted program (16,000 entries naming one long name) is refused by
+// Ouvrir, in French, and nothing is written into the folder (how fast:
+// bench/quiz_program_reader_bench.cpp).
+TEST(QuizEditor, OuvrirRefusesACraftedProgramAtOnce) {
+  std::wstring folder = workFolder(L"bombe");
+  std::wstring bomb = folder + L"\\bombe.exe";
+  writeFileBytes(narrowPath(bomb), nameBombProgram(16000, 65535));
+  EditorSession session;
+  MessageBoxWatcher watcher;
+  EXPECT_FALSE(openQuizProgram(bomb, folder + L"\\dossier"));
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("16000 entries"), std::string::npos) << watcher.seen()[0].text;
+  EXPECT_FALSE(fileExists(narrowPath(folder + L"\\dossier\\bombe.quiz")));
 }
 
 // A source with twelve phone photos opens at once; the previews and checks
@@ -724,7 +880,7 @@ TEST(QuizEditor, AProblemNamesItsFieldTakesTheTeacherThereAndBlocksCreating) {
   }
   EXPECT_FALSE(fileExists(narrowPath(program)));
 
-  type(ANSWER_EDIT_ID, L"OUI");
+  type(ANSWER_EDIT_ID, L"NON");  // "OUI" would make it a copy of question 1, which is warned of
   EXPECT_EQ(problemCount(), 0);
 }
 
@@ -862,6 +1018,109 @@ TEST(QuizEditor, UnsavedChangesAreAskedAbout) {
     ASSERT_EQ(watcher.seen().size(), 1u);
     EXPECT_NE(watcher.seen()[0].text.find("modifications"), std::string::npos);
   }
+}
+
+// Windows asks whether the session may end, as at a log off.
+LRESULT askToEndSession(LPARAM reason = ENDSESSION_LOGOFF) {
+  return SendMessageW(editor.window, WM_QUERYENDSESSION, 0, reason);
+}
+
+std::string sourceTitle(const std::wstring& path) {
+  std::string text = readFileBytes(narrowPath(path));
+  size_t title = text.find("title: ");
+  return title == std::string::npos ? "" : text.substr(title + 7, text.find('\n', title) - title - 7);
+}
+
+// A log off with unsaved changes is held back, with its reason, and a copy of
+// the quiz is kept (beside its source, or in the teacher's own folder for a
+// quiz never saved) that the next start offers to reopen; with nothing
+// unsaved the session ends at once and nothing is written.
+TEST(QuizEditor, LoggingOffWithUnsavedChangesKeepsACopyThatTheNextStartReopens) {
+  forgetRecovery();
+  const std::wstring folder = workFolder(L"fin-de-session");
+  const std::wstring source = folder + L"\\formes.quiz";
+  const std::wstring copy = folder + L"\\formes (copie de secours).quiz";
+  {
+    EditorSession session;
+    type(TITLE_EDIT_ID, L"Les formes");
+    press(ADD_BUTTON_ID);
+    type(QUESTION_EDIT_ID, L"Trois c\u00F4t\u00E9s");
+    type(ANSWER_EDIT_ID, L"TRIANGLE");
+    ASSERT_TRUE(saveQuizTo(source));
+    EXPECT_EQ(askToEndSession(), TRUE) << "nothing unsaved";
+    pumpMessages(50);
+    EXPECT_FALSE(fileExists(narrowPath(copy)));
+
+    type(TITLE_EDIT_ID, L"Les formes du jour");
+    MessageBoxWatcher watcher;
+    EXPECT_EQ(askToEndSession(), FALSE);
+    EXPECT_FALSE(fileExists(narrowPath(copy))) << "the answer comes first, at once";
+    pumpMessages(50);
+    EXPECT_EQ(sourceTitle(copy), "Les formes du jour");
+    // The reason Windows lists; Wine has no ShutdownBlockReasonQuery to read it back.
+    using BlockReasonQuery = BOOL(WINAPI*)(HWND, LPWSTR, DWORD*);
+    auto query = reinterpret_cast<BlockReasonQuery>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "ShutdownBlockReasonQuery")));
+    if (query != nullptr) {
+      WCHAR reason[256] = {};
+      DWORD size = 256;
+      EXPECT_TRUE(query(editor.window, reason, &size));
+      EXPECT_EQ(std::wstring(reason), L"Quiz non enregistr\u00E9");
+    }
+    type(TITLE_EDIT_ID, L"Les formes du soir");
+    SendMessageW(editor.window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_TRUE(watcher.seen().empty()) << "no window while the session ends";
+  }
+  EXPECT_EQ(sourceTitle(copy), "Les formes du soir");
+  EXPECT_EQ(sourceTitle(source), "Les formes");
+  {
+    EditorSession session;
+    {
+      MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+      EXPECT_TRUE(offerRecoveredQuiz());
+      ASSERT_EQ(watcher.seen().size(), 1u);
+      EXPECT_NE(watcher.seen()[0].text.find("copie de secours"), std::string::npos) << watcher.seen()[0].text;
+    }
+    EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Les formes du soir");
+    EXPECT_EQ(editor.sourcePath, source);
+    EXPECT_TRUE(isModified());
+    ASSERT_TRUE(saveQuizCommand());
+    EXPECT_EQ(sourceTitle(source), "Les formes du soir");
+    EXPECT_FALSE(fileExists(narrowPath(copy))) << "saved: the copy goes";
+    EXPECT_TRUE(recoveryRecord().copy.empty());
+  }
+
+  // A quiz never saved: its copy in %LOCALAPPDATA%\Fobba, and "Non" at the next start removes it.
+  std::wstring localCopy;
+  {
+    EditorSession session;
+    type(TITLE_EDIT_ID, L"Brouillon");
+    EXPECT_EQ(askToEndSession(), FALSE);
+    pumpMessages(50);
+    SendMessageW(editor.window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    localCopy = recoveryRecord().copy;
+    EXPECT_NE(localCopy.find(L"\\Fobba\\"), std::wstring::npos) << narrowPath(localCopy);
+    EXPECT_EQ(sourceTitle(localCopy), "Brouillon");
+  }
+  {
+    EditorSession session;
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDNO);
+    EXPECT_FALSE(offerRecoveredQuiz());
+    EXPECT_EQ(watcher.seen().size(), 1u);
+    EXPECT_FALSE(fileExists(narrowPath(localCopy)));
+    EXPECT_TRUE(recoveryRecord().copy.empty());
+    EXPECT_EQ(textOf(TITLE_EDIT_ID), L"");
+  }
+
+  // An ending that cannot wait is not held back; the copy is written at once.
+  {
+    EditorSession session;
+    type(TITLE_EDIT_ID, L"Urgent");
+    EXPECT_EQ(askToEndSession(ENDSESSION_CRITICAL), TRUE);
+    EXPECT_EQ(sourceTitle(recoveryRecord().copy), "Urgent");
+  }
+  DeleteFileW(recoveryRecord().copy.c_str());
+  forgetRecovery();
 }
 
 // Alt and a label's underlined letter reach the control after the label; Tab
