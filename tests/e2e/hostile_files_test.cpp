@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "name_bomb.h"
 #include "player_process.h"
 #include "quizpack_run.h"
 #include "windows_test_support.h"
@@ -77,12 +78,17 @@ TEST(HostileFiles, QuizpackNamesTheDamagedResourceAndExits1) {
   std::string cutCopy = folder + "\\coupe.exe";
   writeFileBytes(cutCopy, whole.substr(0, whole.size() - whole.size() / 4));
   writeFileBytes(folder + "\\a.txt", "");
+  // 16,000 entries that name one name of 65,535 characters: refused at once, in little memory.
+  std::string bomb = folder + "\\bombe.exe";
+  writeFileBytes(bomb, nameBombProgram(16000, 65535));
   const struct {
     std::string program;
     const char* damage;
   } programs[] = {
       {huge, "damaged or truncated program: IMG 401 (268435456 bytes) lies past the end of the file"},
       {cutCopy, "damaged or truncated program: "},
+      {bomb, "damaged or truncated program: the resource directory: 16000 entries, more than a program has (at "
+             "most 4096)"},
   };
   for (const auto& p : programs) {
     for (const std::string& command : {std::string("check"), std::string("dump"), std::string("grade")}) {

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -58,6 +59,35 @@ TEST(QuizProgramWrite, ALateFailureLeavesTheOldProgramAsItWas) {
   EXPECT_TRUE(writeQuizProgram(player, target, quiz, error)) << error;
   EXPECT_FALSE(readFileBytes(target) == old);
   EXPECT_EQ(namesIn(folder), std::vector<std::string>{"drapeaux.exe"});
+}
+
+// A build killed halfway leaves its copy beside the program; the next build
+// into that name removes such copies, but not one that a program holds (a
+// build running at the same moment), nor any other file.
+TEST(QuizProgramWrite, CopiesLeftByAKilledBuildGoWithTheNextBuild) {
+  std::string folder = fixtures() + "\\..\\leftovers";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  for (const std::string& name : namesIn(folder)) DeleteFileA((folder + "\\" + name).c_str());
+  const std::string kept[] = {"~drapeaux.exe.23456.tmp", "~autre.exe.1.tmp", "~drapeaux.exe.notes.tmp",
+                              "~drapeaux.exe.5.tmp.bak", "drapeaux.exe.6.tmp"};
+  const std::string removed[] = {"~drapeaux.exe.12345.tmp", "~DRAPEAUX.EXE.777.tmp"};
+  for (const std::string& name : kept) writeFileBytes(folder + "\\" + name, "MZ");
+  for (const std::string& name : removed) writeFileBytes(folder + "\\" + name, "MZ");
+  HANDLE held = CreateFileA((folder + "\\~drapeaux.exe.23456.tmp").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  CompiledQuiz quiz;
+  std::vector<std::string> errors, warnings;
+  ASSERT_TRUE(compileQuiz(fixtures() + "\\text\\text.quiz", quiz, errors, warnings));
+  std::string error;
+  EXPECT_TRUE(writeQuizProgram(fixtures() + "\\text.exe", folder + "\\drapeaux.exe", quiz, error)) << error;
+  CloseHandle(held);
+  std::vector<std::string> expected(std::begin(kept), std::end(kept));
+  expected.push_back("drapeaux.exe");
+  std::vector<std::string> names = namesIn(folder);
+  std::sort(expected.begin(), expected.end());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, expected);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "quiz_compiler.h"
 #include "quiz_export.h"
 #include "csv_reader.h"
+#include "session_end.h"
 #include "table_import.h"
 
 namespace fs = std::filesystem;
@@ -148,6 +149,29 @@ bool openQuizSource(const std::wstring& path) {
     return false;
   }
   startEditing(quiz, path, folderOfPath(path), true, text);
+  return true;
+}
+
+bool openRecoveredQuiz(const std::wstring& copy, const std::wstring& source) {
+  std::vector<uint8_t> bytes;
+  std::string readError;
+  if (!readQuizSourceFile(narrowText(copy), bytes, readError)) {
+    tellUser(readFailure(copy, readError), MB_ICONWARNING);
+    return false;
+  }
+  EditedQuiz quiz;
+  std::vector<SourceError> errors;
+  if (!readEditedSource(std::string(bytes.begin(), bytes.end()), quiz, errors)) {
+    tellUser(texts::cannotOpenSource + copy, MB_ICONWARNING);
+    return false;
+  }
+  // The source's own lines, comments included, are kept where the quiz did not change.
+  std::vector<uint8_t> original;
+  if (!source.empty() && !readQuizSourceFile(narrowText(source), original, readError)) original.clear();
+  // A quiz never saved has full media names, as a new quiz has.
+  const std::string folder = source.empty() ? "" : folderOfPath(source);
+  moveMediaNames(quiz, folderOfPath(copy), folder);
+  startEditing(quiz, source, folder, false, std::string(original.begin(), original.end()));
   return true;
 }
 
@@ -298,6 +322,7 @@ bool saveQuizTo(const std::wstring& path) {
   editor.neverSaved = false;
   editor.sourcePath = path;
   editor.folder = folder;
+  forgetRecoveryCopy();
   showQuestionFieldsAndTitle();
   return true;
 }

@@ -25,5 +25,8 @@ bool importTableFile(const std::wstring& table);
 void pasteQuestionsCommand();
 bool pasteQuestions(const std::wstring& text);
 bool saveQuizTo(const std::wstring& path);
+// A recovery copy (session_end.h) opened as unsaved work on source, its own
+// source (empty for a quiz never saved): Enregistrer writes to source.
+bool openRecoveredQuiz(const std::wstring& copy, const std::wstring& source);
 // Shows a new, empty quiz.
 void startNewQuiz();

@@ -83,4 +83,7 @@ constexpr UINT buildProgressMessage = WM_APP + 1;  // wParam done, lParam total
 constexpr UINT buildDoneMessage = WM_APP + 2;
 // The media worker has a picture's preview or a file's verdict ready.
 constexpr UINT mediaReadyMessage = WM_APP + 3;
+// Windows asked whether the session may end: the recovery copy is written
+// once the answer is given (session_end.h).
+constexpr UINT recoveryMessage = WM_APP + 9;
 #endif

@@ -6,3 +6,13 @@
 
 std::wstring lastFolder();
 void rememberFolder(const std::wstring& folder);
+
+// The recovery copy an ending session left, and the source it is a copy of
+// (empty for a quiz never saved); both empty when there is none.
+struct RecoveryRecord {
+  std::wstring copy;
+  std::wstring source;
+};
+RecoveryRecord recoveryRecord();
+void rememberRecovery(const RecoveryRecord& record);
+void forgetRecovery();

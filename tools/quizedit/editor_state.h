@@ -59,6 +59,7 @@ struct EditorState {
   std::wstring trialNote;     // what will look wrong in the trial being built
   std::wstring activity;      // what the editor is doing, in the work area's status line
   BuildOutcome outcome;      // written by the worker, read once its end is posted
+  bool sessionEnding = false;  // Windows ends the session: the recovery copy stays for the next start
 };
 
 extern EditorState editor;

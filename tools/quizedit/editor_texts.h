@@ -76,6 +76,13 @@ constexpr const wchar_t* chooseDumpFolder =
     L"Choisissez le dossier o\u00F9 ranger la source du quiz et ses images, sons ou vid\u00E9os :";
 
 constexpr const wchar_t* keepChanges = L"Enregistrer les modifications du quiz ?";
+// The reason Windows lists while the editor holds the end of the session back.
+constexpr const wchar_t* sessionBlocked = L"Quiz non enregistr\u00E9";
+constexpr const wchar_t* recoveryName = L" (copie de secours).quiz";  // after the source's name
+constexpr const wchar_t* recoveredQuestion =
+    L"Windows a ferm\u00E9 la session alors qu\u2019un quiz n\u2019\u00E9tait pas enregistr\u00E9. "
+    L"Une copie de secours en a \u00E9t\u00E9 gard\u00E9e :\n";
+constexpr const wchar_t* recoveredReopen = L"\n\nRouvrir ce quiz ? (Non supprime la copie de secours.)";
 constexpr const wchar_t* cannotRead = L"Ce fichier ne peut pas \u00EAtre lu :\n";
 constexpr const wchar_t* cannotOpenSource = L"Ce fichier n\u2019est pas une source de quiz lisible :\n";
 constexpr const wchar_t* cannotOpenProgram = L"Ce quiz ne peut pas \u00EAtre ouvert :\n";

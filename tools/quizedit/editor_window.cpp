@@ -19,6 +19,7 @@
 #include "question_fields.h"
 #include "question_list.h"
 #include "quiz_building.h"
+#include "session_end.h"
 
 EditorState editor;
 
@@ -52,6 +53,7 @@ void sizePreview(HWND window) {
 
 BOOL onInitDialog(HWND window) {
   editor.window = window;
+  editor.sessionEnding = false;
   HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(EDITOR_ICON_RESOURCE));
   SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
@@ -144,6 +146,7 @@ void onDestroy() {
   editor.mediaChecks.checkElsewhere(nullptr);
   finishBuild();
   removeTriedQuizzes();
+  forgetRecoveryCopy();
   releaseHeaderPane();
   editor.window = nullptr;
   PostQuitMessage(0);
@@ -220,6 +223,12 @@ INT_PTR handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case buildProgressMessage: onBuildProgress(wParam, lParam); return TRUE;
     case buildDoneMessage: onBuildDone(); return TRUE;
     case mediaReadyMessage: onMediaReady(); return TRUE;
+    // A dialog gives these answers through DWLP_MSGRESULT.
+    case WM_QUERYENDSESSION:
+      SetWindowLongPtrW(window, DWLP_MSGRESULT, onQueryEndSession(window, lParam));
+      return TRUE;
+    case WM_ENDSESSION: onEndSession(window, wParam != FALSE); return TRUE;
+    case recoveryMessage: writeRecoveryCopy(); return TRUE;
     case WM_CLOSE: onClose(); return TRUE;
     case WM_DESTROY: onDestroy(); return TRUE;
     default: return FALSE;

@@ -7,6 +7,7 @@
 
 #include "editor_files.h"
 #include "editor_window.h"
+#include "session_end.h"
 #include "system/system_libraries.h"
 
 namespace {
@@ -31,7 +32,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   HWND window = createEditorWindow(instance, show);
   if (window == nullptr) return 1;
-  openGivenFile();
+  // A quiz kept when Windows ended the session comes before a file asked for.
+  if (!offerRecoveredQuiz()) openGivenFile();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (editorHandlesMessage(message)) continue;

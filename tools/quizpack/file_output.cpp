@@ -80,6 +80,20 @@ bool place(Placement& placement) {
 
 }  // namespace
 
+bool isTemporaryName(const std::string& fileName, std::string& target) {
+  const std::string ending = ".tmp";
+  if (fileName.size() < 1 + 1 + 1 + ending.size() || fileName[0] != '~' ||
+      fileName.compare(fileName.size() - ending.size(), ending.size(), ending) != 0) {
+    return false;
+  }
+  const size_t digitsEnd = fileName.size() - ending.size();
+  size_t digits = digitsEnd;
+  while (digits > 1 && fileName[digits - 1] >= '0' && fileName[digits - 1] <= '9') --digits;
+  if (digits == digitsEnd || digits < 3 || fileName[digits - 1] != '.') return false;
+  target = fileName.substr(1, digits - 2);
+  return !target.empty();
+}
+
 std::string temporaryNameBeside(const std::string& path) {
   fs::path target = fs::u8path(path);
   unsigned stamp = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() % 100000);

@@ -32,3 +32,8 @@ bool writeFilesTogether(const std::string& folder, const std::vector<FileToWrite
 
 // A name beside path (UTF-8) that no file has: "~NAME.N.tmp".
 std::string temporaryNameBeside(const std::string& path);
+
+// Whether fileName is of the form of the temporary names given beside a file
+// ("~NAME.N.tmp", N digits), and then that file's name NAME: a write that was
+// stopped halfway (a power cut, a killed build) leaves such a file behind.
+bool isTemporaryName(const std::string& fileName, std::string& target);

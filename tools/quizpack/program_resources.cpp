@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "file_output.h"
 #include "program_image.h"
 #include "quiz_program_reader.h"
 #include "quiz/quiz_rules.h"
@@ -184,6 +185,31 @@ std::wstring copyNameBeside(const std::wstring& target) {
   }
 }
 
+// The copies that writes into target which were stopped halfway left beside
+// it (a build killed, a power cut): "~NAME.exe.N.tmp" for target's own name.
+// Only copies that no program holds go: one opened without sharing is used by
+// nobody, and closing it removes it. A copy that a build running at this
+// moment still writes is held, so it stays.
+void removeLeftoverCopies(const std::wstring& target) {
+  size_t slash = target.find_last_of(L"\\/");
+  std::wstring folder = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
+  std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"~" + name + L".*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    std::string copyOf;
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || !isTemporaryName(narrow(found.cFileName), copyOf) ||
+        CompareStringOrdinal(widen(copyOf).c_str(), -1, name.c_str(), -1, TRUE) != CSTR_EQUAL) {
+      continue;
+    }
+    HANDLE copy = CreateFileW((folder + found.cFileName).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (copy != INVALID_HANDLE_VALUE) CloseHandle(copy);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
 // One try at the whole write: a copy of the player beside the target, the quiz
 // in it, then the copy moved over the target. A failed EndUpdateResource frees
 // its handle as well, so a new try starts again from a new copy. Whatever
@@ -247,6 +273,7 @@ bool writeQuizProgram(const std::string& player, const std::string& output, cons
                     : lastErrorText(("cannot open the player " + player).c_str());
     return false;
   }
+  removeLeftoverCopies(target);
   // An antivirus often opens a new program as soon as it is written: the whole
   // write is tried again a few times while the file is held.
   DWORD failure = 0;

@@ -25,10 +25,12 @@
 #include "editor_files.h"
 #include "editor_ids.h"
 #include "editor_layout.h"
+#include "editor_settings.h"
 #include "editor_session.h"
 #include "editor_window.h"
 #include "file_output.h"
 #include "media_worker.h"
+#include "name_bomb.h"
 #include "editor_state.h"
 #include "header_pane.h"
 #include "picture_preview.h"
@@ -42,6 +44,7 @@
 #include "question_list.h"
 #include "quiz_building.h"
 #include "quiz_compiler.h"
+#include "session_end.h"
 #include "vocabulary/texts.h"
 #include "windows_test_support.h"
 
@@ -386,7 +389,9 @@ TEST(QuizEditor, EssayerNeverClosesAProgramThatTookTheTrialsOldId) {
   ASSERT_TRUE(CreateProcessW(other.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                              &startup, &started));
   CloseHandle(started.hThread);
-  if (sameId) EXPECT_EQ(started.dwProcessId, trial);
+  if (sameId) {
+    EXPECT_EQ(started.dwProcessId, trial);
+  }
   HWND otherWindow = waitForTopLevelWindow(started.dwProcessId, mainWindowClass, 20000);
   ASSERT_NE(otherWindow, nullptr);
 
@@ -659,6 +664,21 @@ TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   EXPECT_TRUE(fileExists(narrowPath(folder + L"\\france.gif")));
   EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
   EXPECT_GT(previewShownSize().cx, 0);
+}
+
+// A crafted program (16,000 entries naming one long name) is refused by
+// Ouvrir, in French, and nothing is written into the folder (how fast:
+// bench/quiz_program_reader_bench.cpp).
+TEST(QuizEditor, OuvrirRefusesACraftedProgramAtOnce) {
+  std::wstring folder = workFolder(L"bombe");
+  std::wstring bomb = folder + L"\\bombe.exe";
+  writeFileBytes(narrowPath(bomb), nameBombProgram(16000, 65535));
+  EditorSession session;
+  MessageBoxWatcher watcher;
+  EXPECT_FALSE(openQuizProgram(bomb, folder + L"\\dossier"));
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_NE(watcher.seen()[0].text.find("16000 entries"), std::string::npos) << watcher.seen()[0].text;
+  EXPECT_FALSE(fileExists(narrowPath(folder + L"\\dossier\\bombe.quiz")));
 }
 
 // A source with twelve phone photos opens at once; the previews and checks
@@ -977,6 +997,109 @@ TEST(QuizEditor, UnsavedChangesAreAskedAbout) {
     ASSERT_EQ(watcher.seen().size(), 1u);
     EXPECT_NE(watcher.seen()[0].text.find("modifications"), std::string::npos);
   }
+}
+
+// Windows asks whether the session may end, as at a log off.
+LRESULT askToEndSession(LPARAM reason = ENDSESSION_LOGOFF) {
+  return SendMessageW(editor.window, WM_QUERYENDSESSION, 0, reason);
+}
+
+std::string sourceTitle(const std::wstring& path) {
+  std::string text = readFileBytes(narrowPath(path));
+  size_t title = text.find("title: ");
+  return title == std::string::npos ? "" : text.substr(title + 7, text.find('\n', title) - title - 7);
+}
+
+// A log off with unsaved changes is held back, with its reason, and a copy of
+// the quiz is kept (beside its source, or in the teacher's own folder for a
+// quiz never saved) that the next start offers to reopen; with nothing
+// unsaved the session ends at once and nothing is written.
+TEST(QuizEditor, LoggingOffWithUnsavedChangesKeepsACopyThatTheNextStartReopens) {
+  forgetRecovery();
+  const std::wstring folder = workFolder(L"fin-de-session");
+  const std::wstring source = folder + L"\\formes.quiz";
+  const std::wstring copy = folder + L"\\formes (copie de secours).quiz";
+  {
+    EditorSession session;
+    type(TITLE_EDIT_ID, L"Les formes");
+    press(ADD_BUTTON_ID);
+    type(QUESTION_EDIT_ID, L"Trois c\u00F4t\u00E9s");
+    type(ANSWER_EDIT_ID, L"TRIANGLE");
+    ASSERT_TRUE(saveQuizTo(source));
+    EXPECT_EQ(askToEndSession(), TRUE) << "nothing unsaved";
+    pumpMessages(50);
+    EXPECT_FALSE(fileExists(narrowPath(copy)));
+
+    type(TITLE_EDIT_ID, L"Les formes du jour");
+    MessageBoxWatcher watcher;
+    EXPECT_EQ(askToEndSession(), FALSE);
+    EXPECT_FALSE(fileExists(narrowPath(copy))) << "the answer comes first, at once";
+    pumpMessages(50);
+    EXPECT_EQ(sourceTitle(copy), "Les formes du jour");
+    // The reason Windows lists; Wine has no ShutdownBlockReasonQuery to read it back.
+    using BlockReasonQuery = BOOL(WINAPI*)(HWND, LPWSTR, DWORD*);
+    auto query = reinterpret_cast<BlockReasonQuery>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "ShutdownBlockReasonQuery")));
+    if (query != nullptr) {
+      WCHAR reason[256] = {};
+      DWORD size = 256;
+      EXPECT_TRUE(query(editor.window, reason, &size));
+      EXPECT_EQ(std::wstring(reason), L"Quiz non enregistr\u00E9");
+    }
+    type(TITLE_EDIT_ID, L"Les formes du soir");
+    SendMessageW(editor.window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_TRUE(watcher.seen().empty()) << "no window while the session ends";
+  }
+  EXPECT_EQ(sourceTitle(copy), "Les formes du soir");
+  EXPECT_EQ(sourceTitle(source), "Les formes");
+  {
+    EditorSession session;
+    {
+      MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+      EXPECT_TRUE(offerRecoveredQuiz());
+      ASSERT_EQ(watcher.seen().size(), 1u);
+      EXPECT_NE(watcher.seen()[0].text.find("copie de secours"), std::string::npos) << watcher.seen()[0].text;
+    }
+    EXPECT_EQ(textOf(TITLE_EDIT_ID), L"Les formes du soir");
+    EXPECT_EQ(editor.sourcePath, source);
+    EXPECT_TRUE(isModified());
+    ASSERT_TRUE(saveQuizCommand());
+    EXPECT_EQ(sourceTitle(source), "Les formes du soir");
+    EXPECT_FALSE(fileExists(narrowPath(copy))) << "saved: the copy goes";
+    EXPECT_TRUE(recoveryRecord().copy.empty());
+  }
+
+  // A quiz never saved: its copy in %LOCALAPPDATA%\Fobba, and "Non" at the next start removes it.
+  std::wstring localCopy;
+  {
+    EditorSession session;
+    type(TITLE_EDIT_ID, L"Brouillon");
+    EXPECT_EQ(askToEndSession(), FALSE);
+    pumpMessages(50);
+    SendMessageW(editor.window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    localCopy = recoveryRecord().copy;
+    EXPECT_NE(localCopy.find(L"\\Fobba\\"), std::wstring::npos) << narrowPath(localCopy);
+    EXPECT_EQ(sourceTitle(localCopy), "Brouillon");
+  }
+  {
+    EditorSession session;
+    MessageBoxWatcher watcher(GetCurrentProcessId(), IDNO);
+    EXPECT_FALSE(offerRecoveredQuiz());
+    EXPECT_EQ(watcher.seen().size(), 1u);
+    EXPECT_FALSE(fileExists(narrowPath(localCopy)));
+    EXPECT_TRUE(recoveryRecord().copy.empty());
+    EXPECT_EQ(textOf(TITLE_EDIT_ID), L"");
+  }
+
+  // An ending that cannot wait is not held back; the copy is written at once.
+  {
+    EditorSession session;
+    type(TITLE_EDIT_ID, L"Urgent");
+    EXPECT_EQ(askToEndSession(ENDSESSION_CRITICAL), TRUE);
+    EXPECT_EQ(sourceTitle(recoveryRecord().copy), "Urgent");
+  }
+  DeleteFileW(recoveryRecord().copy.c_str());
+  forgetRecovery();
 }
 
 // Alt and a label's underlined letter reach the control after the label; Tab
