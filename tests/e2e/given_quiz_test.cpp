@@ -121,6 +121,7 @@ TEST(GivenQuiz, ADamagedOrUnknownFileIsToldInFrenchWithoutAWindow) {
       {"notes.fobba", "title: pas un quiz\r\n", quizFileUnknownFormat},
       {"empty.fobba", "", quizFileUnknownFormat},
       {"player.exe", readFileBytes(player()), quizFileUnknownFormat},
+      {"cut.exe", readFileBytes(fixture("pictures.exe")).substr(0, 200000), quizFileDamagedFormat},
       {"missing.fobba", "", quizFileUnreadableFormat, false},
   };
   for (const Case& c : cases) {
