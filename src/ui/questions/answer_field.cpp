@@ -29,7 +29,7 @@ bool makingFields = false;
 // What typedAnswers reads into: too large for the stack of a window procedure,
 // and no allocation there. A read while a save waits on its dialog finds the
 // same texts, since the modal dialog keeps the fields as they are.
-TypedAnswers typed;
+TypedAnswers answersAsTyped;
 
 // The panel's answer fields, field k at k - 1.
 HWND answerFields[maxAnswerFieldCount] = {};
@@ -159,9 +159,10 @@ void readTypedAnswer(HWND panel, int fieldId, TypedAnswer& typed) {
 // for a character the code page cannot hold.
 const TypedAnswers& typedAnswers(HWND panel) {
   const int fields = answerFieldCount(*currentQuiz);
-  typed.count = fields < maxAnswerFieldCount ? fields : maxAnswerFieldCount;
-  for (int k = 1; k <= typed.count; ++k) readWindowText(answerFieldWindow(panel, k), typed.line[k - 1], savedReplacement);
-  return typed;
+  answersAsTyped.count = fields < maxAnswerFieldCount ? fields : maxAnswerFieldCount;
+  for (int k = 1; k <= answersAsTyped.count; ++k)
+    readWindowText(answerFieldWindow(panel, k), answersAsTyped.line[k - 1], savedReplacement);
+  return answersAsTyped;
 }
 
 void rememberAnswerField(int fieldNumber, HWND field) {
