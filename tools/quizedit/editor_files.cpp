@@ -313,7 +313,8 @@ bool saveQuizTo(const std::wstring& path) {
   // The teacher's own text, comments included, changed only where the quiz was.
   std::string text = keptSourceText(editor.sourceText, quiz);
   if (!writeWholeFile(narrowText(path), text)) {
-    tellUser(texts::cannotSave + path, MB_ICONWARNING);
+    tellUser(texts::cannotSave + path + widenText(causeInFrench(writeFailureCause(narrowText(path), 0))),
+             MB_ICONWARNING);
     return false;
   }
   editor.sourceText = text;

@@ -58,6 +58,7 @@ BOOL onInitDialog(HWND window) {
   SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   startMediaWorker(window);
+  removeLeftoverTrials();
   editor.mediaChecks.checkElsewhere(askMediaCheck);
   setUpHeaderPane();
   setUpQuestionList();

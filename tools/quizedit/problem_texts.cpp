@@ -5,6 +5,8 @@
 #include <regex>
 #include <vector>
 
+#include "program_resources.h"
+
 namespace {
 
 struct Translation {
@@ -259,11 +261,63 @@ std::string problemInFrench(const std::string& message) {
   return translated(message, french) ? french : message;
 }
 
-std::string messageInFrench(const std::string& line) {
-  const size_t held = std::char_traits<char>::length(heldSuffix);
-  if (line.size() > held && line.compare(line.size() - held, held, heldSuffix) == 0) {
-    return messageInFrench(line.substr(0, line.size() - held)) + frenchHeldSuffix;
+namespace {
+
+// What writeFailureCause found, in French: each suffix ends the message; the
+// folder's name follows the first one.
+const std::pair<const char*, const char*> causes[] = {
+    {heldSuffix, frenchHeldSuffix},
+    {heldByProgramSuffix,
+     u8" ; un autre programme l\u2019a ouvert (le quiz lui-m\u00EAme, s\u2019il tourne encore, ou un antivirus) : "
+     u8"fermez-le ou r\u00E9essayez dans un instant"},
+    {readOnlySuffix,
+     u8" ; le fichier est en lecture seule : d\u00E9cochez \u00AB Lecture seule \u00BB dans ses propri\u00E9t\u00E9s"},
+    {diskFullSuffix, u8" ; le disque est plein : faites-y de la place ou enregistrez ailleurs"},
+    {pathTooLongSuffix,
+     u8" ; le chemin est plus long que Windows ne l\u2019accepte (259 caract\u00E8res) : choisissez un nom ou un "
+     u8"dossier plus court"},
+};
+
+}  // namespace
+
+std::string causeInFrench(const std::string& suffix) {
+  const size_t folder = std::char_traits<char>::length(folderRefusesSuffix);
+  if (suffix.compare(0, folder, folderRefusesSuffix) == 0) {
+    return u8" : vous n\u2019avez pas le droit d\u2019\u00E9crire dans le dossier \u00AB " + suffix.substr(folder) +
+           u8" \u00BB (demandez-le \u00E0 qui g\u00E8re les ordinateurs, ou choisissez un autre dossier)";
   }
+  for (const auto& [english, french] : causes) {
+    if (suffix == english) return french;
+  }
+  return suffix;
+}
+
+namespace {
+
+// The message without its cause's suffix, and the suffix; false when it has none.
+bool splitCause(const std::string& line, std::string& message, std::string& suffix) {
+  size_t at = line.find(folderRefusesSuffix);
+  if (at != std::string::npos) {
+    message = line.substr(0, at);
+    suffix = line.substr(at);
+    return true;
+  }
+  for (const auto& cause : causes) {
+    const size_t length = std::char_traits<char>::length(cause.first);
+    if (line.size() > length && line.compare(line.size() - length, length, cause.first) == 0) {
+      message = line.substr(0, line.size() - length);
+      suffix = cause.first;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string messageInFrench(const std::string& line) {
+  std::string message, suffix;
+  if (splitCause(line, message, suffix)) return messageInFrench(message) + causeInFrench(suffix);
   std::string french;
   if (translatedWithMark(line, french)) return french;
   // "TABLE:5: message", "TABLE:5: answer: message": the place is kept as it is.

@@ -651,6 +651,28 @@ TEST(QuizEditor, AHashInsideAnAnswerIsAWarning) {
   EXPECT_FALSE(anyBlocking(editor.problems));
 }
 
+// The trial closes with the editor, and its temporary folder goes with it.
+TEST(QuizEditor, ClosingTheEditorClosesTheTrialAndRemovesItsFolder) {
+  std::wstring folder = workFolder(L"essai-ferme");
+  std::wstring trialFolder;
+  HANDLE trial = nullptr;
+  {
+    EditorSession session;
+    makePictureQuiz(folder);
+    press(TRY_BUTTON_ID);
+    waitForBuild();
+    ASSERT_TRUE(editor.outcome.built);
+    ASSERT_NE(waitForTopLevelWindow(editor.triedProcessId, mainWindowClass, 20000), nullptr);
+    trialFolder = fs::path(editor.triedProgram).parent_path().wstring();
+    trial = OpenProcess(SYNCHRONIZE, FALSE, editor.triedProcessId);
+    ASSERT_NE(trial, nullptr);
+    EXPECT_TRUE(fs::exists(trialFolder));
+  }
+  EXPECT_EQ(WaitForSingleObject(trial, 5000), WAIT_OBJECT_0);
+  CloseHandle(trial);
+  EXPECT_FALSE(fs::exists(trialFolder));
+}
+
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   std::wstring folder = workFolder(L"drapeaux");
   EditorSession session;
