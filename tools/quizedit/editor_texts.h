@@ -43,6 +43,9 @@ constexpr const wchar_t* previewAnswerLabel = L"Aper\u00E7u de l\u2019image-r\u0
 // The line beside "Probl\u00E8mes" while the media worker reads files.
 constexpr const wchar_t* building = L"Cr\u00E9ation du quiz : %d / %d questions\u2026";
 constexpr const wchar_t* buildingTrial = L"Pr\u00E9paration de l\u2019essai : %d / %d questions\u2026";
+constexpr const wchar_t* readAsWindows1252 =
+    L"Ce fichier est en Windows-1252 (\u00AB ANSI \u00BB du Bloc-notes) : il est lu tel quel, et Enregistrer "
+    L"l\u2019\u00E9crira en UTF-8.";
 constexpr const wchar_t* trialOpened = L"Essai ouvert.";
 constexpr const wchar_t* trialOpenedAgain = L"Essai ouvert (le quiz n\u2019a pas chang\u00E9 depuis le dernier essai).";
 constexpr const wchar_t* trialWithProblems = L"Essai ouvert avec %d probl\u00E8me(s), qui s\u2019y verront : ";

@@ -49,6 +49,9 @@ const Translation translations[] = {
     {"alternatives must be '\\|', the sign between the spellings of an answer",
      u8"alternatives : seul \u00AB | \u00BB, entre les orthographes d'une r\u00E9ponse"},
     {"a file name is missing", u8"il manque un nom de fichier"},
+    {"the source is Windows-1252 text \\(Notepad's ANSI\\), not UTF-8: it is read as Windows-1252; save it as UTF-8",
+     u8"la source est en Windows-1252 (l\u2019\u00AB ANSI \u00BB du Bloc-notes), pas en UTF-8 : elle est lue ainsi ; "
+     u8"enregistrez-la en UTF-8"},
     // The editor's warnings (quiz_problems.cpp).
     {"the text after ' #' is part of the question",
      u8"le texte apr\u00E8s \u00AB # \u00BB fait partie de la question"},

@@ -673,6 +673,29 @@ TEST(QuizEditor, ClosingTheEditorClosesTheTrialAndRemovesItsFolder) {
   EXPECT_FALSE(fs::exists(trialFolder));
 }
 
+// A source that Notepad saved as "ANSI" opens, the work area says so, and
+// Enregistrer writes it back as UTF-8, its comment kept.
+TEST(QuizEditor, ANotepadAnsiSourceOpensAndIsSavedAsUtf8) {
+  std::wstring folder = workFolder(L"source-ansi");
+  std::wstring source = folder + L"\\fleuves.quiz";
+  writeFileBytes(narrowPath(source), "title: Fleuves de France\n# pour le CM2\n\nquestion: Le fleuve de Bordeaux ?\n"
+                                     "answer: GARONNE\n\nquestion: Il traverse Orl\xE9" "ans ?\nanswer: LOIRE\n");
+  EditorSession session;
+  {
+    MessageBoxWatcher watcher;
+    ASSERT_TRUE(openQuizFile(source));
+    EXPECT_TRUE(watcher.seen().empty());
+  }
+  ASSERT_EQ(rowCount(), 2);
+  EXPECT_EQ(cell(1, 1), L"Il traverse Orl\u00E9ans ?");
+  EXPECT_NE(textOf(STATUS_LINE_ID).find(L"Windows-1252"), std::wstring::npos) << narrowPath(textOf(STATUS_LINE_ID));
+  EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
+  ASSERT_TRUE(saveQuizTo(source));
+  const std::string saved = readFileBytes(narrowPath(source));
+  EXPECT_NE(saved.find("Orl\xC3\xA9" "ans"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("# pour le CM2"), std::string::npos) << saved;
+}
+
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   std::wstring folder = workFolder(L"drapeaux");
   EditorSession session;
