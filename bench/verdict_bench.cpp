@@ -1,6 +1,8 @@
 // Judgements per second: the worst case (two full-length texts that differ, so
-// the whole distance table is filled and every rule is tried) and a typical
-// short answer with one letter exchanged. The counter heap_allocations shows
+// the whole distance table is filled and every rule is tried), a typical
+// short answer with one letter exchanged, and the same under every judging
+// option of a quiz: a full-length answer of two spellings, each judged whole,
+// and a short one folded. The counter heap_allocations shows
 // how many times the judgements called operator new: it must stay 0.
 #include <benchmark/benchmark.h>
 
@@ -36,11 +38,12 @@ std::string fullLengthText(unsigned seed) {
   return text;
 }
 
-void judge(benchmark::State& state, const std::string& expected, const std::string& typed) {
+void judge(benchmark::State& state, const std::string& expected, const std::string& typed,
+           JudgingOptions options = {}) {
   long before = 0, during = 0;
   for (auto _ : state) {
     before = allocations.load();
-    benchmark::DoNotOptimize(verdictFor(expected.c_str(), typed.c_str()));
+    benchmark::DoNotOptimize(verdictFor(expected.c_str(), typed.c_str(), options));
     during += allocations.load() - before;
   }
   state.SetItemsProcessed(state.iterations());
@@ -55,7 +58,23 @@ void BM_VerdictShortAnswer(benchmark::State& state) {
   judge(state, "Constantinople", "constantinopel");
 }
 
+JudgingOptions everyOption() {
+  JudgingOptions options = judgingOptionsFromBits((1 << judgingOptionBitCount) - 1);
+  return options;
+}
+
+void BM_VerdictTwoSpellingsEveryOption(benchmark::State& state) {
+  judge(state, fullLengthText(1).substr(0, 129) + '\x1F' + fullLengthText(3).substr(0, 129), fullLengthText(2),
+        everyOption());
+}
+
+void BM_VerdictShortAnswerEveryOption(benchmark::State& state) {
+  judge(state, "L'\xC9" "COLE\x1F\xC9" "COLE\x1F\x8CUVRE", "l\x92" "ecoel", everyOption());
+}
+
 }  // namespace
 
 BENCHMARK(BM_VerdictFullLengthDifferent);
 BENCHMARK(BM_VerdictShortAnswer);
+BENCHMARK(BM_VerdictTwoSpellingsEveryOption);
+BENCHMARK(BM_VerdictShortAnswerEveryOption);

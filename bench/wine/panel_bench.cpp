@@ -78,7 +78,13 @@ double timePictures(int questions) {
 
 double timeJudging(int fields) {
   double start = nowMilliseconds();
-  for (int k = 1; k <= fields; ++k) judgeAnswerField(questionPanel, answerFieldBase + k);
+  // Each field as leaving it judges it: its texts read, judged and shown,
+  // without the answers being kept.
+  TypedAnswer typed;
+  for (int k = 1; k <= fields; ++k) {
+    readTypedAnswer(questionPanel, answerFieldBase + k, typed);
+    judgeTypedAnswer(questionPanel, typed, nullptr);
+  }
   return nowMilliseconds() - start;
 }
 

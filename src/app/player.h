@@ -3,7 +3,9 @@
 // What the process holds, set during start-up and released at shutdown, with
 // the file that owns each (one quiz, one main window, one of each panel):
 //   currentQuiz                 quiz/quiz.cpp            the one Quiz, read by every window
-//   resourceModule              quiz/quiz_resources.cpp  where the quiz's resources are (tests only)
+//   resourceModule, givenPath, givenModule, quizFileBytes, quizFileEntries, ownPath
+//                               quiz/quiz_resources.cpp  where the quiz's resources are: a fixture
+//                                                        (tests), or the quiz file or program given
 //   headerPanel, questionPanel, labelBrush
 //                               app/main_window.cpp      the panels and the version label's brush
 //   atlModule, attachControl, comStarted

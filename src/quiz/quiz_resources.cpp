@@ -1,5 +1,6 @@
 #include "quiz/quiz_resources.h"
 
+#include <cstring>
 #include <vector>
 
 #include "quiz/quiz_file_format.h"
@@ -113,6 +114,39 @@ QuizOpening openAsQuizFile(HANDLE file) {
   }
 }
 
+// Whether a program's sections, as its headers give them, run past the end of
+// its file. Only the first bytes are read, and each number is checked to lie
+// inside them.
+bool programCutShort(HANDLE file) {
+  LARGE_INTEGER size = {};
+  uint8_t headers[4096] = {};
+  DWORD read = 0;
+  if (!GetFileSizeEx(file, &size) || SetFilePointer(file, 0, nullptr, FILE_BEGIN) != 0 ||
+      !ReadFile(file, headers, sizeof headers, &read, nullptr) || read < sizeof(IMAGE_DOS_HEADER))
+    return false;
+  IMAGE_DOS_HEADER dos;
+  std::memcpy(&dos, headers, sizeof dos);
+  const LONG pe = dos.e_lfanew;
+  if (pe < 0 || static_cast<DWORD>(pe) + sizeof(DWORD) + sizeof(IMAGE_FILE_HEADER) > read) return false;
+  DWORD signature = 0;
+  IMAGE_FILE_HEADER fileHeader;
+  std::memcpy(&signature, headers + pe, sizeof signature);
+  std::memcpy(&fileHeader, headers + pe + sizeof(DWORD), sizeof fileHeader);
+  if (signature != IMAGE_NT_SIGNATURE) return false;
+  const DWORD sections = static_cast<DWORD>(pe) + sizeof(DWORD) + sizeof(IMAGE_FILE_HEADER) +
+                         fileHeader.SizeOfOptionalHeader;
+  ULONGLONG end = 0;
+  for (WORD i = 0; i < fileHeader.NumberOfSections; ++i) {
+    const DWORD at = sections + i * static_cast<DWORD>(sizeof(IMAGE_SECTION_HEADER));
+    if (at + sizeof(IMAGE_SECTION_HEADER) > read) break;
+    IMAGE_SECTION_HEADER section;
+    std::memcpy(&section, headers + at, sizeof section);
+    const ULONGLONG sectionEnd = static_cast<ULONGLONG>(section.PointerToRawData) + section.SizeOfRawData;
+    if (sectionEnd > end) end = sectionEnd;
+  }
+  return end > static_cast<ULONGLONG>(size.QuadPart);
+}
+
 bool holdsQuizText(HMODULE module) {
   return FindResourceW(module, MAKEINTRESOURCEW(quizTextResource), L"PATCH") != nullptr;
 }
@@ -157,8 +191,12 @@ QuizOpening openQuizFile(const WCHAR* path) {
                        start[1] == 'Z';
   if (startsAsQuizFile(start, read) && SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0)
     opening = openAsQuizFile(file);
+  const bool cutShort = program && programCutShort(file);
   CloseHandle(file);
   if (program) opening = openAsQuizProgram(path);
+  // A program whose sections run past the end of its file is a copy cut short
+  // (of a quiz, whose resources come last), not some other program.
+  if (opening == QuizOpening::notQuiz && cutShort) opening = QuizOpening::damaged;
   if (opening == QuizOpening::opened) lstrcpynW(givenPath, path, MAX_PATH);
   return opening;
 }

@@ -139,7 +139,7 @@ FOBBA_EXPORT(fobba_question_of) int fobbaQuestionOf(int field) {
 // The colour of field's box: 0 the page's own, 1 green, 2 red, 3 orange, 4 amber.
 FOBBA_EXPORT(fobba_colour) int fobbaColour(int field) {
   if (player == nullptr) return 0;
-  return static_cast<int>(feedbackColourFor(player->verdict(field)));
+  return static_cast<int>(player->colour(field));
 }
 
 // The answers file into the output bytes; its length.

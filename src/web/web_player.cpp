@@ -28,7 +28,7 @@ bool unpack(const uint8_t* packed, size_t length, uint8_t*& data, int32_t& unpac
 
 }  // namespace
 
-WebPlayer::WebPlayer() : typed_(), judged_(), bravo_() {
+WebPlayer::WebPlayer() : typed_(), judged_(), colours_(), bravo_() {
   for (const char*& v : verdicts_) v = verdictUnanswered;
 }
 
@@ -67,6 +67,13 @@ const char* WebPlayer::verdict(int fieldNumber) const {
   return verdicts_[fieldNumber - 1];
 }
 
+FeedbackColour WebPlayer::colour(int fieldNumber) const {
+  // A number of no field has the colour of its empty verdict.
+  if (fieldNumber < 1 || fieldNumber > fieldCount() || fieldNumber > maxAnswerFieldCount)
+    return feedbackColourFor(verdict(fieldNumber));
+  return colours_[fieldNumber - 1];
+}
+
 Judgement WebPlayer::judge(int fieldNumber) {
   if (fieldNumber < 1 || fieldNumber > fieldCount() || fieldNumber > maxAnswerFieldCount) return Judgement{};
   const int answers = quiz_.answersPerQuestion;
@@ -74,7 +81,10 @@ Judgement WebPlayer::judge(int fieldNumber) {
   const int first = fieldIdFor(question, 1, answers) - answerFieldBase;
   FieldReadings readings = {{judged_[first - 1], answers == 2 ? judged_[first] : nullptr}, bravo_};
   Judgement judgement = judgeField(quiz_, answerFieldBase + fieldNumber, readings);
-  if (judgement.verdict != nullptr) verdicts_[fieldNumber - 1] = judgement.verdict;
+  if (judgement.verdict != nullptr) {
+    verdicts_[fieldNumber - 1] = judgement.verdict;
+    colours_[fieldNumber - 1] = judgement.colour;
+  }
   return judgement;
 }
 

@@ -45,6 +45,7 @@ class WebPlayer {
   // question gives a judgement with a null verdict.
   Judgement judge(int fieldNumber);
   const char* verdict(int fieldNumber) const;  // "?" before any judgement
+  FeedbackColour colour(int fieldNumber) const;  // of that verdict's box, as the judgement said
 
   // The score and the code box's text as the boxes stand.
   int score() const { return scoreFromBravoBoxes(quiz_, bravo_); }
@@ -78,6 +79,7 @@ class WebPlayer {
   char typed_[maxAnswerFieldCount][textSize];   // kept and written
   char judged_[maxAnswerFieldCount][textSize];  // judged
   const char* verdicts_[maxAnswerFieldCount];
+  FeedbackColour colours_[maxAnswerFieldCount];
   bool bravo_[maxAnswerFieldCount];
   std::string identity_;
 };

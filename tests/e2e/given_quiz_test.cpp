@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <string>
 #include <vector>
@@ -90,6 +91,61 @@ TEST(GivenQuiz, ThePlayerPlaysAQuizProgramItIsGivenAsData) {
   EXPECT_TRUE(boxes.seen().empty());
 }
 
+std::string userName() {
+  char name[257] = {};
+  DWORD size = sizeof name;
+  GetUserNameA(name, &size);
+  return name;
+}
+
+std::string documentsFolder() {
+  char documents[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
+  return documents;
+}
+
+// The rules of the answers place hold for the quiz file's folder as they do
+// for a quiz program's: on a network drive each pupil has a file of their
+// own beside it; a folder that cannot keep answers (a ZIP opened in
+// Explorer) sends them to Documents\Fobba, said at start.
+TEST(GivenQuiz, TheRulesOfTheAnswersPlaceHoldForTheQuizFilesFolder) {
+  char temporary[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temporary);
+  const struct {
+    std::string folder;
+    std::string answers;
+    bool told;
+  } cases[] = {
+      {"N:\\fichier-reseau", "N:\\fichier-reseau\\capitales - " + userName() + ".txt", false},
+      {std::string(temporary) + "Temp1_capitales.zip", documentsFolder() + "\\Fobba\\capitales.txt", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    CreateDirectoryA(c.folder.c_str(), nullptr);
+    const std::string quiz = c.folder + "\\capitales.fobba";
+    ASSERT_TRUE(CopyFileA(fixture("text.fobba").c_str(), quiz.c_str(), FALSE));
+    DeleteFileA(c.answers.c_str());
+    PlayerProcess process(player(), makeWorkFolder("given-elsewhere"), quiz, true);
+    std::vector<SeenMessageBox> seen;
+    HWND mainWindow = nullptr;
+    {
+      MessageBoxWatcher watcher(process.id());
+      mainWindow = process.waitForMainWindow();
+      seen = watcher.seen();
+    }
+    ASSERT_NE(mainWindow, nullptr);
+    ASSERT_EQ(seen.size(), c.told ? 1u : 0u);
+    if (c.told) EXPECT_NE(seen[0].text.find(c.answers), std::string::npos) << seen[0].text;
+    typeAndJudge(questionPanelOf(mainWindow), 4001, "Paris");
+    EXPECT_EQ(waitForResults(c.answers, "Paris" + noAnswers), "Paris" + noAnswers);
+    EXPECT_EQ(process.closeAndWait(mainWindow), 0u);
+    EXPECT_FALSE(fileExists(c.folder + "\\capitales.txt"));
+    DeleteFileA(c.answers.c_str());
+    DeleteFileA(quiz.c_str());
+    RemoveDirectoryA(c.folder.c_str());
+  }
+}
+
 // The start of a message, up to the path it names.
 std::string before(const char* format) {
   const std::string text = format;
@@ -121,6 +177,7 @@ TEST(GivenQuiz, ADamagedOrUnknownFileIsToldInFrenchWithoutAWindow) {
       {"notes.fobba", "title: pas un quiz\r\n", quizFileUnknownFormat},
       {"empty.fobba", "", quizFileUnknownFormat},
       {"player.exe", readFileBytes(player()), quizFileUnknownFormat},
+      {"cut.exe", readFileBytes(fixture("pictures.exe")).substr(0, 200000), quizFileDamagedFormat},
       {"missing.fobba", "", quizFileUnreadableFormat, false},
   };
   for (const Case& c : cases) {

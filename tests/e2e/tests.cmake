@@ -110,6 +110,11 @@ foreach(sample drapeaux formes)
             ${FOBBA_QUIZZES}/examples/${sample}/${sample}.quiz ${FOBBA_SCREENS}/${CMAKE_SYSTEM_PROCESSOR}-editor-${sample}.png)
   set_tests_properties(screenshot.editor-${sample} PROPERTIES LABELS screenshot)
 endforeach()
+# An answer that a French keyboard types only with effort, and the quiz's judging boxes.
+add_test(NAME screenshot.editor-typed
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/editor-screenshot.sh $<TARGET_FILE:quizedit>
+          ${FOBBA_QUIZZES}/fixtures/typed-exact/typed-exact.quiz ${FOBBA_SCREENS}/${CMAKE_SYSTEM_PROCESSOR}-editor-typed.png)
+set_tests_properties(screenshot.editor-typed PROPERTIES LABELS screenshot)
 # The school laptop: 1366 x 768 at 125 % leaves a work area of 1093 x 614 as
 # Windows 10 scales the window; and a 1024 x 600 screen, 1024 x 560 without
 # its taskbar, at 100 % and at 125 %. (The laptop as Windows 7 scales its fonts,

@@ -79,24 +79,24 @@ std::string typeIntoQuiz(const char* fixture, const std::vector<Typed>& answers)
 // apostrophe and the ligature typed as two letters are not the teacher's.
 TEST(TypedAnswers, AQuizThatGradesSpellingComposesAccentsOnly) {
   const std::string saved = typeIntoQuiz("typed-exact.exe", {
+                                                                {L"oeil", L"Presque"},
                                                                 {L"l\u2019\u00E9" L"cole", L"Quasiment"},
                                                                 {L"e\u0301" L"cole", L"BRAVO"},
-                                                                {L"oeil", L"Presque"},
                                                                 {L"la loire", L"Trop long"},
                                                             });
-  EXPECT_EQ(saved, "l\x92\xE9" "cole\r\n\xE9" "cole\r\noeil\r\nla loire\r\n");
+  EXPECT_EQ(saved, "oeil\r\nl\x92\xE9" "cole\r\n\xE9" "cole\r\nla loire\r\n");
 }
 
 // A quiz that states alike apostrophes, optional accents and several
 // spellings takes each as the teacher's answer.
 TEST(TypedAnswers, AQuizThatSaysSoTakesEveryWayOfTypingTheAnswer) {
   const std::string saved = typeIntoQuiz("typed-alike.exe", {
+                                                                {L"oeil", L"BRAVO"},
                                                                 {L"l\u2019\u00E9" L"cole", L"BRAVO"},
                                                                 {L"E\u0301" L"COLE", L"BRAVO"},
-                                                                {L"oeil", L"BRAVO"},
                                                                 {L"la loire", L"BRAVO"},
                                                             });
-  EXPECT_EQ(saved, "l\x92\xE9" "cole\r\n\xC9" "COLE\r\noeil\r\nla loire\r\n");
+  EXPECT_EQ(saved, "oeil\r\nl\x92\xE9" "cole\r\n\xC9" "COLE\r\nla loire\r\n");
 }
 
 }  // namespace

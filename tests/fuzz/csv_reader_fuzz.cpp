@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CsvError error{0, ""};
   if (!decodeTableText(std::vector<uint8_t>(data, data + size), text, error)) return 0;
   char separator = detectSeparator(text);
-  if (separator != ',' && separator != ';') std::abort();
+  if (separator != ',' && separator != ';' && separator != '\t') std::abort();
   std::vector<CsvRecord> records;
   bool read = readCsv(text, separator, records, error);
   int line = 0;

@@ -68,7 +68,7 @@ TEST(PreparedMedia, KeepsNoMoreThanItsBound) {
   ASSERT_TRUE(probe.load(folder.u8string(), "a.png", 1, madeToMeasure, bytes, message));
   PreparedMedia prepared(bytes.size() * 2);  // room for two
   for (const char* name : {"a.png", "b.png", "c.png", "b.png", "c.png"}) {
-    ASSERT_TRUE(prepared.load(folder.u8string(), name, 1, madeToMeasure, bytes, message));
+    ASSERT_TRUE(prepared.load(folder.u8string(), name, 1, madeToMeasure, bytes, message)) << name << ": " << message;
   }
   EXPECT_EQ(prepared.preparedCount(), 3);
   ASSERT_TRUE(prepared.load(folder.u8string(), "a.png", 1, madeToMeasure, bytes, message));

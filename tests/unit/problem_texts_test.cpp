@@ -44,7 +44,10 @@ TEST(ProblemTexts, EveryMessageTheEditorShowsIsFrench) {
   for (const std::string& source :
        {std::string("layout: grid\nanswers: 3\nhints: some\nbackground: red\nfoo: x\nbad line\n"),
         std::string("title: T\nanswers: 2\nhints: picture\nquestion: q\nanswer: A\nhint: h\nmedia: m.jpg\n"),
-        std::string("title: T\nlayout: text\nhints: text\nanswer: A\nquestion: q\nanswer: B\nanswer: C\ntitle: U\n")}) {
+        std::string("title: T\nlayout: text\nhints: text\nanswer: A\nquestion: q\nanswer: B\nanswer: C\ntitle: U\n"),
+        std::string("title: T\naccents: yes\napostrophes: same\nalternatives: /\nquestion: q\nanswer: A\n"),
+        std::string("title: T\nalternatives: |\nquestion: q\nanswer: A | | B\nquestion: r\nanswer: " +
+                    std::string(130, 'x') + " | " + std::string(130, 'y') + "\n")}) {
     for (const std::string& message : sourceMessages(source)) messages.push_back(message);
   }
   messages.push_back("C:\\quiz\\x.exe: cannot be replaced (error 32); another program (an antivirus, or the quiz "

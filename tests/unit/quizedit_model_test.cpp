@@ -86,6 +86,51 @@ TEST(EditedSource, ANewQuizJudgesAccentedCapitalsAndAnOldSourceKeepsItsJudging) 
   EXPECT_TRUE(read == quiz);
 }
 
+// A new quiz takes alike apostrophes and several spellings, and grades
+// accents; a source without the keys keeps its judging, and an answer's
+// spellings show and save as " | ".
+TEST(EditedSource, JudgingKeysOfANewQuizAndOfAnOldSource) {
+  EditedQuiz quiz = pictureQuiz();
+  EXPECT_FALSE(EditedQuiz().optionalAccents);
+  EXPECT_TRUE(EditedQuiz().alikeApostrophes);
+  EXPECT_TRUE(EditedQuiz().alternatives);
+  quiz.questions[0].answer = "LOIRE | LA LOIRE";
+  std::string text = writeEditedSource(quiz);
+  EXPECT_NE(text.find("\ncapitals: accents\napostrophes: alike\nalternatives: |\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nanswer: LOIRE | LA LOIRE\n"), std::string::npos) << text;
+  EditedQuiz read;
+  std::vector<SourceError> errors;
+  ASSERT_TRUE(readEditedSource(text, read, errors)) << text;
+  EXPECT_TRUE(read == quiz);
+  quiz.optionalAccents = true;
+  EXPECT_NE(writeEditedSource(quiz).find("\naccents: optional\n"), std::string::npos);
+
+  ASSERT_TRUE(readEditedSource("title: Ancien\nquestion: q\nanswer: a\n", read, errors));
+  EXPECT_FALSE(read.optionalAccents);
+  EXPECT_FALSE(read.alikeApostrophes);
+  EXPECT_FALSE(read.alternatives);
+  text = writeEditedSource(read);
+  for (const char* key : {"accents:", "apostrophes:", "alternatives:"}) EXPECT_EQ(text.find(key), std::string::npos) << key;
+  // An answer given several spellings there says so.
+  read.questions[0].answer = "a | b";
+  EXPECT_NE(writeEditedSource(read).find("\nalternatives: |\n"), std::string::npos);
+}
+
+TEST(EditedQuiz, TypingWarningFollowsTheBoxesAndTheSpellings) {
+  EditedQuiz quiz;
+  quiz.accentedCapitals = false;
+  EXPECT_EQ(typingWarningFor(quiz, "\xC5\x92IL"),
+            "un \xC3\xA9l\xC3\xA8ve qui tape \xC2\xAB oeil \xC2\xBB aura \xC2\xAB Presque \xC2\xBB");
+  EXPECT_EQ(typingWarningFor(quiz, "\xC3\x89" "COLE"),
+            "un \xC3\xA9l\xC3\xA8ve qui tape \xC2\xAB \xC3\xA9" "cole \xC2\xBB aura \xC2\xAB Quasiment \xC2\xBB");
+  EXPECT_EQ(typingWarningFor(quiz, "\xC5\x92IL | OEIL"), "");
+  EXPECT_EQ(typingWarningFor(quiz, "PARIS"), "");
+  quiz.accentedCapitals = true;
+  EXPECT_EQ(typingWarningFor(quiz, "\xC3\x89" "COLE"), "");
+  quiz.optionalAccents = true;
+  EXPECT_EQ(typingWarningFor(quiz, "\xC5\x92IL"), "");
+}
+
 struct ProblemCase {
   const char* name;
   int question;

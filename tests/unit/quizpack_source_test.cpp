@@ -174,7 +174,8 @@ TEST(QuizSourceParser, ReportsEachFaultWithItsLine) {
       {"outside code page 1252", header + "question: \xE2\x98\x83\nanswer: x\n", 2,
        "'\xE2\x98\x83' (U+2603) is not in code page 1252"},
       {"undefined byte of the code page", header + "question: \xC2\x81\nanswer: x\n", 2, "control character U+0081"},
-      {"invalid UTF-8", header + "question: \xC3\x28\nanswer: x\n", 2, "not valid UTF-8"},
+      // Not Windows-1252 either (0x81 is undefined there), so not read as such.
+      {"invalid UTF-8", header + "question: \xC3\x28\x81\nanswer: x\n", 2, "not valid UTF-8"},
       {"tab inside a text", header + "question: a\tb\nanswer: x\n", 2, "control character U+0009"},
       {"CR inside a code", header + "question: q\nanswer: x\ncode: A\rB\n", 4, "a code cannot hold CR or LF"},
       {"CR inside a text", header + "question: q\rr\nanswer: x\n", 2, "a text cannot hold CR or LF"},
@@ -495,6 +496,41 @@ TEST(QuizpackCommandLine, ReadsTheOptionsOfBuildDumpImportAndGrade) {
     EXPECT_FALSE(parseCommandLine(arguments, command, error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A source saved by Notepad as "ANSI" is read as the Windows-1252 it is, with
+// one warning; text that is UTF-8, or mixed, or holds a byte Windows-1252
+// leaves undefined, is read as it was.
+TEST(QuizSourceParser, ANotepadAnsiSourceIsReadAsWindows1252) {
+  const std::string ansi = "title: G\xE9ographie\nheadline: O\xF9 est-ce ?\n\nquestion: Le fleuve de Bordeaux ?\nanswer: GARONNE\n"
+                           "\nquestion: Sa r\xE9gion ?\nanswer: NOUVELLE-AQUITAINE\ncode: \x80UROS\n";
+  QuizSource source;
+  std::vector<SourceError> errors, warnings;
+  ASSERT_TRUE(parseQuizSource(ansi, source, errors, warnings)) << errors[0].message;
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].line, 1);
+  EXPECT_EQ(warnings[0].message, windows1252Warning);
+  EXPECT_EQ(source.title, "G\xE9ographie");  // the quiz holds Windows-1252, as ever
+  ASSERT_EQ(source.questions.size(), 2u);
+  EXPECT_EQ(source.questions[1].question, "Sa r\xE9gion ?");
+  EXPECT_EQ(source.questions[1].code, "\x80UROS");
+
+  std::string utf8;
+  const std::string notAnsi[] = {
+      "title: G\xC3\xA9ographie\n",                         // UTF-8
+      "title: G\xC3\xA9ographie \xE9t\xE9\n",               // mixed
+      "title: \x81 inconnu\n",                               // undefined in Windows-1252
+      "\xEF\xBB\xBFtitle: G\xE9ographie\n",                 // says it is UTF-8
+  };
+  for (const std::string& text : notAnsi) EXPECT_FALSE(readsAsWindows1252(text, utf8)) << text;
+  errors.clear();
+  warnings.clear();
+  EXPECT_FALSE(parseQuizSource(notAnsi[1], source, errors, warnings));
+  EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace

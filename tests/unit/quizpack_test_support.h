@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -33,9 +34,13 @@ inline void writeText(const fs::path& path, const std::string& text) {
 }
 
 // A fresh folder for the files of the running test.
+// Named after the checkout too: several checkouts on one machine run their
+// tests at the same time, and would otherwise empty each other's folders.
 inline fs::path testFolder() {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  fs::path folder = fs::path(testing::TempDir()) / (std::string("quizpack-") + test->test_suite_name() + "-" + test->name());
+  const std::string checkout = std::to_string(std::hash<std::string>{}(__FILE__) % 1000000);
+  fs::path folder = fs::path(testing::TempDir()) /
+                    (std::string("quizpack-") + checkout + "-" + test->test_suite_name() + "-" + test->name());
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;

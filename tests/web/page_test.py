@@ -240,10 +240,10 @@ class Pages(unittest.TestCase):
         as the Windows player judges and saves them."""
         b = self.browser
         cases = [
-            ("typed-exact", ["l\u2019\u00e9cole", "e\u0301cole", "oeil", "la loire"],
-             ["Quasiment", "BRAVO", "Presque", "Trop long"], b"l\x92\xe9cole\r\n\xe9cole\r\noeil\r\nla loire\r\n"),
-            ("typed-alike", ["l\u2019\u00e9cole", "E\u0301COLE", "oeil", "la loire"],
-             ["BRAVO"] * 4, b"l\x92\xe9cole\r\n\xc9COLE\r\noeil\r\nla loire\r\n"),
+            ("typed-exact", ["oeil", "l\u2019\u00e9cole", "e\u0301cole", "la loire"],
+             ["Presque", "Quasiment", "BRAVO", "Trop long"], b"oeil\r\nl\x92\xe9cole\r\n\xe9cole\r\nla loire\r\n"),
+            ("typed-alike", ["oeil", "l\u2019\u00e9cole", "E\u0301COLE", "la loire"],
+             ["BRAVO"] * 4, b"oeil\r\nl\x92\xe9cole\r\n\xc9COLE\r\nla loire\r\n"),
         ]
         for name, typed, expected, saved in cases:
             with self.subTest(name):

@@ -11,7 +11,8 @@
 
 // Every field that a problem can point at, header fields first.
 enum class Field {
-  title, author, headline, layout, answers, column1, column2, hints, background, capitals, questions,
+  title, author, headline, layout, answers, column1, column2, hints, background, capitals, accents, apostrophes,
+  alternatives, questions,
   question, answer, answer2, hint, code, media, answerPicture
 };
 
@@ -40,10 +41,26 @@ struct EditedQuiz {
   // A new quiz takes \xC9 for the capital of \xE9 when judging; a source that
   // does not say so ("capitals: accents") keeps the a-to-z judging it was made for.
   bool accentedCapitals = true;
+  // A new quiz grades accents (a dictation grades them), takes the typographic
+  // apostrophes as ' and takes several spellings of an answer between "|"; a
+  // source that does not say so keeps the judging it was made for.
+  bool optionalAccents = false;
+  bool alikeApostrophes = true;
+  bool alternatives = true;
   std::vector<EditedQuestion> questions;
 };
 
 bool operator==(const EditedQuestion& a, const EditedQuestion& b);
+
+// Whether the source says "alternatives: |": as the quiz was made, or once an
+// answer gives several spellings (a "|" that no answer could hold before).
+bool statesAlternatives(const EditedQuiz& quiz);
+
+// The warning of an answer that a French keyboard types only with effort and
+// that the quiz's rules do not take as typed (typing_warning.h), in UTF-8 ("un
+// \xC3\xA9l\xC3\xA8ve qui tape ..."), or "" when there is none; answer is the
+// UTF-8 text as typed in the editor.
+std::string typingWarningFor(const EditedQuiz& quiz, const std::string& answer);
 bool operator==(const EditedQuiz& a, const EditedQuiz& b);
 inline bool operator!=(const EditedQuiz& a, const EditedQuiz& b) { return !(a == b); }
 

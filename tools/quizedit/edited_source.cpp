@@ -52,6 +52,9 @@ std::vector<SourceEntry> headerEntries(const EditedQuiz& quiz) {
   out.key("background", std::to_string(quiz.red) + " " + std::to_string(quiz.green) + " " + std::to_string(quiz.blue),
           Field::background);
   if (quiz.accentedCapitals) out.key("capitals", capitalsNames[1], Field::capitals);
+  if (quiz.optionalAccents) out.key("accents", accentsNames[1], Field::accents);
+  if (quiz.alikeApostrophes) out.key("apostrophes", apostrophesNames[1], Field::apostrophes);
+  if (statesAlternatives(quiz)) out.key("alternatives", std::string(1, sourceSpellingSeparator), Field::alternatives);
   return entries;
 }
 
@@ -105,8 +108,12 @@ bool readEditedSource(const std::string& text, EditedQuiz& quiz, std::vector<Sou
   quiz.green = source.backgroundGreen;
   quiz.blue = source.backgroundBlue;
   quiz.accentedCapitals = source.accentedCapitals;
+  quiz.optionalAccents = source.optionalAccents;
+  quiz.alikeApostrophes = source.alikeApostrophes;
+  quiz.alternatives = source.alternatives;
   for (const SourceQuestion& q : source.questions) {
-    quiz.questions.push_back({utf8FromCp1252(q.question), utf8FromCp1252(q.answer1), utf8FromCp1252(q.answer2),
+    quiz.questions.push_back({utf8FromCp1252(q.question), utf8FromCp1252(sourceSpellings(q.answer1)),
+                              utf8FromCp1252(sourceSpellings(q.answer2)),
                               utf8FromCp1252(q.hint), utf8FromCp1252(q.code), q.media, q.answerPicture});
   }
   return true;

@@ -18,9 +18,11 @@
 #include "media_paths.h"
 #include "problem_texts.h"
 #include "question_list.h"
+#include "problems_pane.h"
 #include "program_resources.h"
 #include "quiz_compiler.h"
 #include "quiz_export.h"
+#include "quiz_source.h"
 #include "csv_reader.h"
 #include "session_end.h"
 #include "table_import.h"
@@ -142,6 +144,10 @@ bool openQuizSource(const std::wstring& path) {
   EditedQuiz quiz;
   std::vector<SourceError> errors;
   std::string text(bytes.begin(), bytes.end());
+  // Notepad's "ANSI": taken as the Windows-1252 it is, and saved as UTF-8.
+  std::string utf8;
+  const bool windows1252 = readsAsWindows1252(text, utf8);
+  if (windows1252) text = utf8;
   if (!readEditedSource(text, quiz, errors)) {
     std::vector<std::string> messages;
     for (const SourceError& error : errors) messages.push_back(formatSourceError(fs::path(path).filename().u8string(), error));
@@ -149,6 +155,7 @@ bool openQuizSource(const std::wstring& path) {
     return false;
   }
   startEditing(quiz, path, folderOfPath(path), true, text);
+  if (windows1252) showActivity(texts::readAsWindows1252);
   return true;
 }
 
@@ -313,7 +320,8 @@ bool saveQuizTo(const std::wstring& path) {
   // The teacher's own text, comments included, changed only where the quiz was.
   std::string text = keptSourceText(editor.sourceText, quiz);
   if (!writeWholeFile(narrowText(path), text)) {
-    tellUser(texts::cannotSave + path, MB_ICONWARNING);
+    tellUser(texts::cannotSave + path + widenText(causeInFrench(writeFailureCause(narrowText(path), 0))),
+             MB_ICONWARNING);
     return false;
   }
   editor.sourceText = text;

@@ -22,6 +22,9 @@
 #define COLOUR_SWATCH_ID 1010
 #define CAPITALS_CHECK_ID 1011
 #define HINTS_NOTE_ID 1012
+#define ACCENTS_CHECK_ID 1013
+#define APOSTROPHES_CHECK_ID 1014
+#define ACCENTS_NOTE_ID 1015
 
 // The list of questions and its buttons.
 #define QUESTIONS_LABEL_ID 1100
@@ -49,6 +52,7 @@
 #define QUESTION_LABEL_ID 1213
 #define QUESTION_NOTE_ID 1214
 #define CODE_LABEL_ID 1215
+#define ANSWER_NOTE_ID 1216
 
 // Problems and the build.
 #define PROBLEMS_LABEL_ID 1300

@@ -38,7 +38,8 @@ constexpr int actionPadding = 16;  // round an action's text
 constexpr int progressWidth = 94;
 
 const int widened[] = {HEADER_GROUP_ID, HEADLINE_EDIT_ID, QUESTION_LIST_ID, FIELDS_GROUP_ID, QUESTION_EDIT_ID,
-                       ANSWER_EDIT_ID, ANSWER2_EDIT_ID, HINT_EDIT_ID, CODE_EDIT_ID, HINTS_NOTE_ID, QUESTION_NOTE_ID};
+                       ANSWER_EDIT_ID, ANSWER2_EDIT_ID, HINT_EDIT_ID, CODE_EDIT_ID, HINTS_NOTE_ID, QUESTION_NOTE_ID,
+                       ACCENTS_NOTE_ID, ANSWER_NOTE_ID};
 const int keptRight[] = {PREVIEW_LABEL_ID, PREVIEW_ID};
 
 bool listed(const int* ids, size_t count, int id) {

@@ -21,6 +21,14 @@ constexpr const wchar_t* hintNotes[] = {
     L"l\u2019image-r\u00E9ponse.",
     L"Tous \u00E0 la fin : les textes d\u2019indice apparaissent tous quand toutes les r\u00E9ponses sont "
     L"bonnes."};
+// What the box "Accents facultatifs" does, in the line under it, unticked and ticked.
+constexpr const wchar_t* accentsNotes[] = {
+    L"Les accents comptent, comme dans une dict\u00E9" L"e : \u00AB geneve \u00BB est \u00E0 une lettre de "
+    L"\u00AB Gen\u00E8ve \u00BB, \u00AB oeil \u00BB \u00E0 deux de \u00AB \u0153il \u00BB.",
+    L"\u00E9, \u00E8, \u00EA, \u00EB valent e, \u00E0 et \u00E2 a, \u00E7 c, \u0153 oe, \u00E6 ae\u2026 : "
+    L"\u00AB geneve \u00BB est juste pour \u00AB Gen\u00E8ve \u00BB, \u00AB oeil \u00BB pour \u00AB \u0153il \u00BB."};
+// Before the warning of a second answer, in the line under the answer.
+constexpr const wchar_t* answer2Warning = L"R\u00E9ponse 2 : ";
 // Under the question's field, in a grid layout, where the pupils see only the picture or player.
 constexpr const wchar_t* questionNoteGrid = L"Les \u00E9l\u00E8ves ne la voient pas : ils lisent l\u2019accroche.";
 constexpr const wchar_t* questionLabelText = L"Q&uestion :";
@@ -35,6 +43,9 @@ constexpr const wchar_t* previewAnswerLabel = L"Aper\u00E7u de l\u2019image-r\u0
 // The line beside "Probl\u00E8mes" while the media worker reads files.
 constexpr const wchar_t* building = L"Cr\u00E9ation du quiz : %d / %d questions\u2026";
 constexpr const wchar_t* buildingTrial = L"Pr\u00E9paration de l\u2019essai : %d / %d questions\u2026";
+constexpr const wchar_t* readAsWindows1252 =
+    L"Ce fichier est en Windows-1252 (\u00AB ANSI \u00BB du Bloc-notes) : il est lu tel quel, et Enregistrer "
+    L"l\u2019\u00E9crira en UTF-8.";
 constexpr const wchar_t* trialOpened = L"Essai ouvert.";
 constexpr const wchar_t* trialOpenedAgain = L"Essai ouvert (le quiz n\u2019a pas chang\u00E9 depuis le dernier essai).";
 constexpr const wchar_t* trialWithProblems = L"Essai ouvert avec %d probl\u00E8me(s), qui s\u2019y verront : ";
@@ -53,7 +64,8 @@ constexpr const wchar_t* columnMedia = L"M\u00E9dia";
 // Field names in the problems list, indexed by Field.
 constexpr const wchar_t* fieldNames[] = {
     L"titre", L"auteur", L"accroche", L"disposition", L"r\u00E9ponses par question", L"colonne 1", L"colonne 2",
-    L"indices", L"couleur de fond", L"majuscules accentu\u00E9es", L"questions", L"question", L"r\u00E9ponse", L"r\u00E9ponse 2", L"indice", L"code",
+    L"indices", L"couleur de fond", L"majuscules accentu\u00E9es", L"accents facultatifs", L"apostrophes",
+    L"orthographes accept\u00E9es", L"questions", L"question", L"r\u00E9ponse", L"r\u00E9ponse 2", L"indice", L"code",
     L"image, son ou vid\u00E9o", L"image-r\u00E9ponse"};
 constexpr const wchar_t* headerPlace = L"En-t\u00EAte";
 constexpr const wchar_t* warningMark = L"attention : ";

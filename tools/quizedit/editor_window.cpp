@@ -58,6 +58,7 @@ BOOL onInitDialog(HWND window) {
   SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   startMediaWorker(window);
+  removeLeftoverTrials();
   editor.mediaChecks.checkElsewhere(askMediaCheck);
   setUpHeaderPane();
   setUpQuestionList();
@@ -184,7 +185,8 @@ void onCommand(int id, int code) {
       break;
     default: break;
   }
-  if (code == EN_CHANGE || code == CBN_SELCHANGE || (code == BN_CLICKED && id == CAPITALS_CHECK_ID)) onEdited(id);
+  const bool box = id == CAPITALS_CHECK_ID || id == ACCENTS_CHECK_ID || id == APOSTROPHES_CHECK_ID;
+  if (code == EN_CHANGE || code == CBN_SELCHANGE || (code == BN_CLICKED && box)) onEdited(id);
 }
 
 INT_PTR onNotify(const NMHDR* notice) {

@@ -26,6 +26,12 @@ void showHintNote() {
   SetDlgItemTextW(editor.window, HINTS_NOTE_ID, mode >= 0 && mode <= 4 ? texts::hintNotes[mode] : L"");
 }
 
+void showAccentsNote() {
+  SetDlgItemTextW(editor.window, ACCENTS_NOTE_ID, texts::accentsNotes[editor.quiz.optionalAccents ? 1 : 0]);
+}
+
+bool ticked(int id) { return IsDlgButtonChecked(editor.window, id) == BST_CHECKED; }
+
 void enableColumns() {
   enableControl(COLUMN1_EDIT_ID, usesColumns(editor.quiz));
   enableControl(COLUMN2_EDIT_ID, usesColumns(editor.quiz));
@@ -51,9 +57,12 @@ void showHeader() {
   setControlText(COLUMN1_EDIT_ID, quiz.column1);
   setControlText(COLUMN2_EDIT_ID, quiz.column2);
   CheckDlgButton(editor.window, CAPITALS_CHECK_ID, quiz.accentedCapitals ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(editor.window, ACCENTS_CHECK_ID, quiz.optionalAccents ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(editor.window, APOSTROPHES_CHECK_ID, quiz.alikeApostrophes ? BST_CHECKED : BST_UNCHECKED);
   editor.filling = false;
   enableColumns();
   showHintNote();
+  showAccentsNote();
   remakeSwatch();
 }
 
@@ -74,7 +83,12 @@ bool readHeaderControl(int id) {
       quiz.hintMode = comboSelection(id);
       showHintNote();
       return true;
-    case CAPITALS_CHECK_ID: quiz.accentedCapitals = IsDlgButtonChecked(editor.window, id) == BST_CHECKED; return true;
+    case CAPITALS_CHECK_ID: quiz.accentedCapitals = ticked(id); return true;
+    case ACCENTS_CHECK_ID:
+      quiz.optionalAccents = ticked(id);
+      showAccentsNote();
+      return true;
+    case APOSTROPHES_CHECK_ID: quiz.alikeApostrophes = ticked(id); return true;
     default: return false;
   }
 }

@@ -113,6 +113,9 @@ std::string headerValue(const EditedQuiz& quiz, Field field) {
     case Field::background:
       return std::to_string(quiz.red) + " " + std::to_string(quiz.green) + " " + std::to_string(quiz.blue);
     case Field::capitals: return quiz.accentedCapitals ? "accents" : "";
+    case Field::accents: return quiz.optionalAccents ? "optional" : "";
+    case Field::apostrophes: return quiz.alikeApostrophes ? "alike" : "";
+    case Field::alternatives: return statesAlternatives(quiz) ? "|" : "";
     default: return "";
   }
 }
@@ -134,8 +137,11 @@ std::string questionValue(const EditedQuestion& question, Field field) {
 bool isHeaderDefault(const EditedQuiz& quiz, Field field) {
   EditedQuiz defaults;
   defaults.accentedCapitals = false;  // a source without "capitals:" judges a to z only
+  defaults.alikeApostrophes = false;  // nor without "apostrophes:" the typographic ones as '
+  defaults.alternatives = false;
   return (field == Field::layout || field == Field::answers || field == Field::hints || field == Field::background ||
-          field == Field::capitals) &&
+          field == Field::capitals || field == Field::accents || field == Field::apostrophes ||
+          field == Field::alternatives) &&
          headerValue(quiz, field) == headerValue(defaults, field);
 }
 
@@ -146,7 +152,8 @@ const struct {
     {"title", Field::title},       {"author", Field::author},     {"headline", Field::headline},
     {"layout", Field::layout},     {"answers", Field::answers},   {"column1", Field::column1},
     {"column2", Field::column2},   {"hints", Field::hints},       {"background", Field::background},
-    {"capitals", Field::capitals},
+    {"capitals", Field::capitals},   {"accents", Field::accents},   {"apostrophes", Field::apostrophes},
+    {"alternatives", Field::alternatives},
     {"question", Field::question}, {"answer", Field::answer},     {"answer2", Field::answer2},
     {"hint", Field::hint},         {"code", Field::code},         {"media", Field::media},
     {"answer-picture", Field::answerPicture},

@@ -5,6 +5,8 @@
 #include <regex>
 #include <vector>
 
+#include "program_resources.h"
+
 namespace {
 
 struct Translation {
@@ -38,7 +40,18 @@ const Translation translations[] = {
     {"the question has no 'answer2:' \\('answers: 2'\\)",
      u8"la question n'a pas de seconde r\u00E9ponse (deux r\u00E9ponses par question)"},
     {"an answer cannot be empty", u8"la r\u00E9ponse ne peut pas \u00EAtre vide"},
+    {"an empty spelling: each '\\|' stands between two spellings of the answer",
+     u8"une orthographe vide : chaque \u00AB | \u00BB s\u00E9pare deux orthographes accept\u00E9es de la r\u00E9ponse"},
+    {"the spellings are (\\d+) bytes long together in code page 1252; at most (\\d+) fit",
+     u8"orthographes trop longues : $1 caract\u00E8res en tout, le quiz en garde au plus $2"},
+    {"accents must be graded or optional", u8"accents : \u00AB graded \u00BB ou \u00AB optional \u00BB"},
+    {"apostrophes must be exact or alike", u8"apostrophes : \u00AB exact \u00BB ou \u00AB alike \u00BB"},
+    {"alternatives must be '\\|', the sign between the spellings of an answer",
+     u8"alternatives : seul \u00AB | \u00BB, entre les orthographes d'une r\u00E9ponse"},
     {"a file name is missing", u8"il manque un nom de fichier"},
+    {"the source is Windows-1252 text \\(Notepad's ANSI\\), not UTF-8: it is read as Windows-1252; save it as UTF-8",
+     u8"la source est en Windows-1252 (l\u2019\u00AB ANSI \u00BB du Bloc-notes), pas en UTF-8 : elle est lue ainsi ; "
+     u8"enregistrez-la en UTF-8"},
     // The editor's warnings (quiz_problems.cpp).
     {"the text after ' #' is part of the question",
      u8"le texte apr\u00E8s \u00AB # \u00BB fait partie de la question"},
@@ -251,11 +264,63 @@ std::string problemInFrench(const std::string& message) {
   return translated(message, french) ? french : message;
 }
 
-std::string messageInFrench(const std::string& line) {
-  const size_t held = std::char_traits<char>::length(heldSuffix);
-  if (line.size() > held && line.compare(line.size() - held, held, heldSuffix) == 0) {
-    return messageInFrench(line.substr(0, line.size() - held)) + frenchHeldSuffix;
+namespace {
+
+// What writeFailureCause found, in French: each suffix ends the message; the
+// folder's name follows the first one.
+const std::pair<const char*, const char*> causes[] = {
+    {heldSuffix, frenchHeldSuffix},
+    {heldByProgramSuffix,
+     u8" ; un autre programme l\u2019a ouvert (le quiz lui-m\u00EAme, s\u2019il tourne encore, ou un antivirus) : "
+     u8"fermez-le ou r\u00E9essayez dans un instant"},
+    {readOnlySuffix,
+     u8" ; le fichier est en lecture seule : d\u00E9cochez \u00AB Lecture seule \u00BB dans ses propri\u00E9t\u00E9s"},
+    {diskFullSuffix, u8" ; le disque est plein : faites-y de la place ou enregistrez ailleurs"},
+    {pathTooLongSuffix,
+     u8" ; le chemin est plus long que Windows ne l\u2019accepte (259 caract\u00E8res) : choisissez un nom ou un "
+     u8"dossier plus court"},
+};
+
+}  // namespace
+
+std::string causeInFrench(const std::string& suffix) {
+  const size_t folder = std::char_traits<char>::length(folderRefusesSuffix);
+  if (suffix.compare(0, folder, folderRefusesSuffix) == 0) {
+    return u8" : vous n\u2019avez pas le droit d\u2019\u00E9crire dans le dossier \u00AB " + suffix.substr(folder) +
+           u8" \u00BB (demandez-le \u00E0 qui g\u00E8re les ordinateurs, ou choisissez un autre dossier)";
   }
+  for (const auto& [english, french] : causes) {
+    if (suffix == english) return french;
+  }
+  return suffix;
+}
+
+namespace {
+
+// The message without its cause's suffix, and the suffix; false when it has none.
+bool splitCause(const std::string& line, std::string& message, std::string& suffix) {
+  size_t at = line.find(folderRefusesSuffix);
+  if (at != std::string::npos) {
+    message = line.substr(0, at);
+    suffix = line.substr(at);
+    return true;
+  }
+  for (const auto& cause : causes) {
+    const size_t length = std::char_traits<char>::length(cause.first);
+    if (line.size() > length && line.compare(line.size() - length, length, cause.first) == 0) {
+      message = line.substr(0, line.size() - length);
+      suffix = cause.first;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string messageInFrench(const std::string& line) {
+  std::string message, suffix;
+  if (splitCause(line, message, suffix)) return messageInFrench(message) + causeInFrench(suffix);
   std::string french;
   if (translatedWithMark(line, french)) return french;
   // "TABLE:5: message", "TABLE:5: answer: message": the place is kept as it is.

@@ -17,3 +17,6 @@ std::string problemInFrench(const std::string& message);
 // quizpack's own words after it.
 std::string messageInFrench(const std::string& line);
 std::vector<std::string> messagesInFrench(const std::vector<std::string>& lines);
+// A cause of a failed write (writeFailureCause's suffix) in French; as it is
+// when not known.
+std::string causeInFrench(const std::string& suffix);

@@ -78,6 +78,20 @@ void showFieldNotes() {
   SetDlgItemTextW(editor.window, CODE_LABEL_ID, label);
 }
 
+// Under the answer: what a pupil who types it on a French keyboard would get,
+// when the quiz does not take that as right.
+void showAnswerNote() {
+  const EditedQuestion* q = selectedQuestion();
+  std::wstring note;
+  if (q != nullptr) {
+    const std::string first = typingWarningFor(editor.quiz, q->answer);
+    const std::string second = usesAnswer2(editor.quiz) ? typingWarningFor(editor.quiz, q->answer2) : "";
+    if (!first.empty()) note = L"U" + widenText(first.substr(1)) + L".";  // the sentence's "un"
+    else if (!second.empty()) note = texts::answer2Warning + widenText(second) + L".";
+  }
+  SetDlgItemTextW(editor.window, ANSWER_NOTE_ID, note.c_str());
+}
+
 }  // namespace
 
 void showQuestionFields() {
@@ -91,6 +105,7 @@ void showQuestionFields() {
   editor.filling = false;
   enableFields(q != nullptr);
   showFieldNotes();
+  showAnswerNote();
   updatePreview();
 }
 
@@ -99,6 +114,7 @@ bool readQuestionControl(int id) {
   for (const FieldControl& f : questionFields) {
     if (f.id != id) continue;
     if (q != nullptr) q->*f.member = controlText(id);
+    if (id == ANSWER_EDIT_ID || id == ANSWER2_EDIT_ID) showAnswerNote();
     if (id == MEDIA_EDIT_ID || id == ANSWER_PICTURE_EDIT_ID) {
       enableFields(q != nullptr);
       updatePreview();
@@ -166,6 +182,9 @@ int controlOfField(Field field) {
     case Field::column2: return COLUMN2_EDIT_ID;
     case Field::hints: return HINTS_COMBO_ID;
     case Field::capitals: return CAPITALS_CHECK_ID;
+    case Field::accents: return ACCENTS_CHECK_ID;
+    case Field::apostrophes: return APOSTROPHES_CHECK_ID;
+    case Field::alternatives: return ANSWER_EDIT_ID;
     case Field::questions: return ADD_BUTTON_ID;
     default: return COLOUR_BUTTON_ID;
   }

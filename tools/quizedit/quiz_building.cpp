@@ -264,17 +264,36 @@ void tryQuizCommand() {
   launchBuild(trial, (folder / L"essai.fobba").wstring(), true);
 }
 
+// The trial belongs to the editor, as a preview does: it closes with it (as
+// the pupil would close it), so that its folder can go too.
 void removeTriedQuizzes() {
-  // The last trial stays open for the teacher; only its handle goes.
-  if (editor.triedProcess != nullptr) CloseHandle(editor.triedProcess);
-  editor.triedProcess = nullptr;
-  editor.triedProcessId = 0;
-  // A tried quiz still open keeps its folder: Windows will not remove a running program.
+  closeTriedQuiz();
   for (const std::wstring& folder : editor.triedFolders) {
     std::error_code error;
     fs::remove_all(folder, error);
   }
   editor.triedFolders.clear();
+}
+
+// Folders that an editor which did not close (a crash, the session ended)
+// left in the temporary folder: "fobba-essai-PROCESS-N" of a process that no
+// longer runs.
+void removeLeftoverTrials() {
+  wchar_t temporary[MAX_PATH + 1] = {};
+  if (GetTempPathW(MAX_PATH + 1, temporary) == 0) return;
+  const std::wstring prefix = L"fobba-essai-";
+  std::error_code error;
+  for (fs::directory_iterator entry(temporary, error), end; !error && entry != end; entry.increment(error)) {
+    const std::wstring name = entry->path().filename().wstring();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const DWORD owner = static_cast<DWORD>(wcstoul(name.c_str() + prefix.size(), nullptr, 10));
+    if (owner == GetCurrentProcessId()) continue;
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, owner);
+    const bool running = process != nullptr && WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    if (process != nullptr) CloseHandle(process);
+    std::error_code ignored;
+    if (!running) fs::remove_all(entry->path(), ignored);
+  }
 }
 
 void createQuizCommand() {

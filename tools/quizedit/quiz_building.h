@@ -27,7 +27,10 @@ void onBuildDone();
 // What the worker hands back: work's outcome, or, when it throws (out of
 // memory...), an outcome that onBuildDone tells in French.
 BuildOutcome guardedBuild(const std::function<BuildOutcome()>& work);
-// Removes the folders of the quizzes tried (the window is closing).
+// Closes the trial still open and removes the folders of the quizzes tried
+// (the window is closing).
 void removeTriedQuizzes();
+// Removes the trials' folders of editors that are no longer running.
+void removeLeftoverTrials();
 // Waits for a running build to end (the window is closing).
 void finishBuild();

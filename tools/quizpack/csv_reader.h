@@ -1,5 +1,5 @@
 // A small reader of CSV tables as spreadsheets save them (RFC 4180): fields
-// separated by ',' or ';', quoted fields that hold separators, doubled quotes
+// separated by ',', ';' or a tab, quoted fields that hold separators, doubled quotes
 // and line breaks, records ended by CR LF, LF or CR. It reads decoded text
 // (see table_text.h) in one pass; every loop moves on by at least one byte.
 #pragma once

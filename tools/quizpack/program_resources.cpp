@@ -282,11 +282,47 @@ bool writeQuizProgram(const std::string& player, const std::string& output, cons
     return attemptFailure == 0;
   });
   if (written) return true;
-  if (isHeldForAMoment(failure)) {
-    error += "; another program (an antivirus, or the quiz still running) may have it open:"
-             " close it or try again in a moment";
-  }
+  error += writeFailureCause(output, failure);
   return false;
+}
+
+namespace {
+
+// Whether the folder takes a new file: one is made there and goes at once.
+bool folderRefusesFiles(const std::wstring& folder) {
+  std::wstring probe = folder + L"\\~fobba-probe-" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+  HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    CloseHandle(file);
+    return false;
+  }
+  DWORD error = GetLastError();
+  return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
+}
+
+bool diskFull(const std::wstring& folder) {
+  ULARGE_INTEGER free = {};
+  return GetDiskFreeSpaceExW(folder.c_str(), &free, nullptr, nullptr) && free.QuadPart < 64 * 1024;
+}
+
+}  // namespace
+
+std::string writeFailureCause(const std::string& path, unsigned long failure) {
+  const std::wstring wide = widen(path);
+  const size_t slash = wide.find_last_of(L"\\/");
+  const std::wstring folder = slash == std::wstring::npos ? L"." : wide.substr(0, slash);
+  if (failure == ERROR_FILENAME_EXCED_RANGE || wide.size() >= MAX_PATH) return pathTooLongSuffix;
+  if (failure == ERROR_DISK_FULL || failure == ERROR_HANDLE_DISK_FULL || diskFull(folder)) return diskFullSuffix;
+  if (failure == ERROR_SHARING_VIOLATION || failure == ERROR_LOCK_VIOLATION || failure == ERROR_USER_MAPPED_FILE) {
+    return heldByProgramSuffix;
+  }
+  if (failure != 0 && failure != ERROR_ACCESS_DENIED && failure != ERROR_WRITE_PROTECT) return "";
+  if (folderRefusesFiles(folder)) return folderRefusesSuffix + narrow(folder);
+  DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return readOnlySuffix;
+  // The folder takes files and the file may be written: something has it open.
+  return failure == ERROR_ACCESS_DENIED ? heldByProgramSuffix : "";
 }
 
 bool readQuizProgram(const std::string& program, QuizResources& resources, std::string& error) {

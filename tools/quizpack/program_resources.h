@@ -21,6 +21,22 @@ enum class ProgramWriteFault { none, resources, saving, checksum };
 bool writeQuizProgram(const std::string& player, const std::string& output, const CompiledQuiz& quiz,
                       std::string& error, ProgramWriteFault fault = ProgramWriteFault::none);
 
+// Why a file could not be written at path (UTF-8, full) after the Win32
+// error failure (0 when it is not known), as a suffix for the message ("; the
+// disk is full"), found out rather than guessed: a folder that takes no new
+// file, a file marked read-only, a file that another program has open, a full
+// disk, a path longer than Windows takes. Empty when none of these is found.
+std::string writeFailureCause(const std::string& path, unsigned long failure);
+// The words those suffixes start with, for the translation of messages.
+constexpr const char* folderRefusesSuffix = "; you may not write in the folder ";
+constexpr const char* readOnlySuffix = "; the file is marked read-only: untick read-only in its properties";
+constexpr const char* heldByProgramSuffix =
+    "; another program has it open (the quiz itself, if it still runs, or an antivirus): close it or try again in a "
+    "moment";
+constexpr const char* diskFullSuffix = "; the disk is full: make room on it or write elsewhere";
+constexpr const char* pathTooLongSuffix = "; the path is longer than Windows takes (259 characters): choose a shorter "
+                                          "name or folder";
+
 // Reads and unpacks `PATCH` 104 and 105 of a program, the kinds of its `IMG`
 // 401-655 and 10401-10655 and the recorded media file names. A quiz file (.fobba) is read the same way.
 // Returns false when the file cannot be opened as either.

@@ -429,10 +429,41 @@ void parseLine(ParseState& state, const std::string& rawLine) {
 
 }  // namespace
 
-bool parseQuizSource(const std::string& text, QuizSource& source, std::vector<SourceError>& errors,
+bool readsAsWindows1252(const std::string& bytes, std::string& utf8) {
+  utf8.clear();
+  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return false;  // says it is UTF-8
+  bool invalid = false;
+  for (size_t position = 0; position < bytes.size();) {
+    const size_t start = position;
+    uint32_t codePoint = 0;
+    if (decodeUtf8(bytes, position, codePoint)) {
+      if (position - start > 1) return false;  // a UTF-8 character: the text is UTF-8, or mixed
+      continue;
+    }
+    invalid = true;
+    position = start + 1;
+  }
+  if (!invalid) return false;
+  for (unsigned char byte : bytes) {
+    const uint32_t codePoint = codePointFromCp1252(byte);
+    if (codePoint == 0 && byte != 0) {
+      utf8.clear();
+      return false;
+    }
+    appendUtf8(utf8, codePoint);
+  }
+  return true;
+}
+
+bool parseQuizSource(const std::string& given, QuizSource& source, std::vector<SourceError>& errors,
                      std::vector<SourceError>& warnings) {
   source = QuizSource();
   size_t errorsBefore = errors.size();
+  // Notepad's "ANSI": read as the Windows-1252 it is, and said once.
+  std::string converted;
+  const bool windows1252 = readsAsWindows1252(given, converted);
+  const std::string& text = windows1252 ? converted : given;
+  if (windows1252) warnings.push_back({1, windows1252Warning});
   ParseState state{source, errors, warnings};
   size_t position = 0;
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) position = 3;  // the byte order mark some editors write

@@ -53,7 +53,14 @@ struct SourceError {
   std::string message;
 };
 
-// Parses a whole source. Returns true when there is no error; otherwise every
+// A source saved as Notepad's "ANSI": not UTF-8 (no UTF-8 character of several
+// bytes, some byte that UTF-8 does not take), and every byte a character of
+// Windows-1252. utf8 then holds it as UTF-8. False for any other text.
+bool readsAsWindows1252(const std::string& bytes, std::string& utf8);
+constexpr const char* windows1252Warning =
+    "the source is Windows-1252 text (Notepad's ANSI), not UTF-8: it is read as Windows-1252; save it as UTF-8";
+
+// Parses a whole source (UTF-8, or Windows-1252 with a warning). Returns true when there is no error; otherwise every
 // error found is in errors, in line order, and source is not to be used.
 // Warnings name what is allowed but probably not meant.
 bool parseQuizSource(const std::string& text, QuizSource& source, std::vector<SourceError>& errors,

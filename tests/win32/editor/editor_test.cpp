@@ -651,6 +651,51 @@ TEST(QuizEditor, AHashInsideAnAnswerIsAWarning) {
   EXPECT_FALSE(anyBlocking(editor.problems));
 }
 
+// The trial closes with the editor, and its temporary folder goes with it.
+TEST(QuizEditor, ClosingTheEditorClosesTheTrialAndRemovesItsFolder) {
+  std::wstring folder = workFolder(L"essai-ferme");
+  std::wstring trialFolder;
+  HANDLE trial = nullptr;
+  {
+    EditorSession session;
+    makePictureQuiz(folder);
+    press(TRY_BUTTON_ID);
+    waitForBuild();
+    ASSERT_TRUE(editor.outcome.built);
+    ASSERT_NE(waitForTopLevelWindow(editor.triedProcessId, mainWindowClass, 20000), nullptr);
+    trialFolder = fs::path(editor.triedProgram).parent_path().wstring();
+    trial = OpenProcess(SYNCHRONIZE, FALSE, editor.triedProcessId);
+    ASSERT_NE(trial, nullptr);
+    EXPECT_TRUE(fs::exists(trialFolder));
+  }
+  EXPECT_EQ(WaitForSingleObject(trial, 5000), WAIT_OBJECT_0);
+  CloseHandle(trial);
+  EXPECT_FALSE(fs::exists(trialFolder));
+}
+
+// A source that Notepad saved as "ANSI" opens, the work area says so, and
+// Enregistrer writes it back as UTF-8, its comment kept.
+TEST(QuizEditor, ANotepadAnsiSourceOpensAndIsSavedAsUtf8) {
+  std::wstring folder = workFolder(L"source-ansi");
+  std::wstring source = folder + L"\\fleuves.quiz";
+  writeFileBytes(narrowPath(source), "title: Fleuves de France\n# pour le CM2\n\nquestion: Le fleuve de Bordeaux ?\n"
+                                     "answer: GARONNE\n\nquestion: Il traverse Orl\xE9" "ans ?\nanswer: LOIRE\n");
+  EditorSession session;
+  {
+    MessageBoxWatcher watcher;
+    ASSERT_TRUE(openQuizFile(source));
+    EXPECT_TRUE(watcher.seen().empty());
+  }
+  ASSERT_EQ(rowCount(), 2);
+  EXPECT_EQ(cell(1, 1), L"Il traverse Orl\u00E9ans ?");
+  EXPECT_NE(textOf(STATUS_LINE_ID).find(L"Windows-1252"), std::wstring::npos) << narrowPath(textOf(STATUS_LINE_ID));
+  EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
+  ASSERT_TRUE(saveQuizTo(source));
+  const std::string saved = readFileBytes(narrowPath(source));
+  EXPECT_NE(saved.find("Orl\xC3\xA9" "ans"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("# pour le CM2"), std::string::npos) << saved;
+}
+
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   std::wstring folder = workFolder(L"drapeaux");
   EditorSession session;
@@ -858,17 +903,17 @@ TEST(QuizEditor, AProblemNamesItsFieldTakesTheTeacherThereAndBlocksCreating) {
   press(ADD_BUTTON_ID);
   type(ANSWER_EDIT_ID, L"OUI");
   press(ADD_BUTTON_ID);
-  type(ANSWER_EDIT_ID, L"OUI | NON");
+  type(ANSWER_EDIT_ID, L"OUI | ");
   ASSERT_EQ(problemCount(), 1);
   std::wstring line = problemLine(0);
   EXPECT_EQ(line.rfind(L"Question 2, r\u00E9ponse : ", 0), 0u) << narrowPath(line);
-  EXPECT_NE(line.find(L"\u00AB | \u00BB ne peut pas figurer"), std::wstring::npos) << narrowPath(line);
+  EXPECT_NE(line.find(L"une orthographe vide"), std::wstring::npos) << narrowPath(line);
 
   selectRow(0);
   selectProblem(0);
   EXPECT_EQ(editor.selected, 1);
   EXPECT_EQ(GetDlgCtrlID(GetFocus()), ANSWER_EDIT_ID);
-  EXPECT_EQ(textOf(ANSWER_EDIT_ID), L"OUI | NON");
+  EXPECT_EQ(textOf(ANSWER_EDIT_ID), L"OUI | ");
 
   std::wstring program = folder + L"\\essai.exe";
   {
@@ -910,6 +955,27 @@ TEST(QuizEditor, AnEmptyNewQuizListsItsProblemsAndCannotBeCreated) {
   ASSERT_EQ(problemCount(), 1);
   EXPECT_EQ(problemLine(0).rfind(L"Question 1, image, son ou vid\u00E9o : la question n'a pas de son", 0), 0u)
       << narrowPath(problemLine(0));
+}
+
+// A new quiz grades accents and takes alike apostrophes; an answer that a
+// French keyboard types only with effort says beside it what a pupil gets,
+// until the quiz takes it (optional accents, or another spelling).
+TEST(QuizEditor, TheAnswerSaysWhatAPupilWhoTypesItGets) {
+  EditorSession session;
+  EXPECT_EQ(IsDlgButtonChecked(editor.window, ACCENTS_CHECK_ID), BST_UNCHECKED);
+  EXPECT_EQ(IsDlgButtonChecked(editor.window, APOSTROPHES_CHECK_ID), BST_CHECKED);
+  EXPECT_EQ(textOf(ACCENTS_NOTE_ID).rfind(L"Les accents comptent", 0), 0u);
+  press(ADD_BUTTON_ID);
+  type(ANSWER_EDIT_ID, L"\u0152IL");
+  EXPECT_EQ(textOf(ANSWER_NOTE_ID),
+            L"Un \u00E9l\u00E8ve qui tape \u00AB oeil \u00BB aura \u00AB Presque \u00BB.");
+  type(ANSWER_EDIT_ID, L"\u0152IL | OEIL");
+  EXPECT_EQ(textOf(ANSWER_NOTE_ID), L"");
+  type(ANSWER_EDIT_ID, L"\u0152IL");
+  press(ACCENTS_CHECK_ID);
+  EXPECT_TRUE(editor.quiz.optionalAccents);
+  EXPECT_EQ(textOf(ANSWER_NOTE_ID), L"");
+  EXPECT_NE(textOf(ACCENTS_NOTE_ID).find(L"\u00AB oeil \u00BB pour \u00AB \u0153il \u00BB"), std::wstring::npos);
 }
 
 TEST(QuizEditor, TheListsButtonsAndKeysAddRemoveAndMoveQuestions) {
@@ -1125,7 +1191,7 @@ TEST(QuizEditor, MnemonicsAndTabReachEveryField) {
   }
   const int headerOrder[] = {TITLE_EDIT_ID, AUTHOR_EDIT_ID, HEADLINE_EDIT_ID, LAYOUT_COMBO_ID, ANSWERS_COMBO_ID,
                              HINTS_COMBO_ID, COLUMN1_EDIT_ID, COLUMN2_EDIT_ID, COLOUR_BUTTON_ID, CAPITALS_CHECK_ID,
-                             QUESTION_LIST_ID};
+                             ACCENTS_CHECK_ID, APOSTROPHES_CHECK_ID, QUESTION_LIST_ID};
   SetFocus(GetDlgItem(editor.window, TITLE_EDIT_ID));
   for (int id : headerOrder) {
     SCOPED_TRACE(id);

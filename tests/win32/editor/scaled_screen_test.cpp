@@ -110,4 +110,31 @@ TEST_F(ScaledScreen, TheProblemsAndEveryActionStandInTheClientArea) {
   expectWorkAreaInView();
 }
 
+// Every label shows whole at 125 %, "Code \u00E0 12 bonnes r\u00E9ponses :" the longest.
+TEST_F(ScaledScreen, TheCodesLabelShowsWhole) {
+  EditorSession session;
+  for (int i = 0; i < 12; ++i) press(ADD_BUTTON_ID);
+  selectRow(11);
+  HWND label = GetDlgItem(editor.window, CODE_LABEL_ID);
+  wchar_t text[80] = {};
+  GetWindowTextW(label, text, 80);
+  EXPECT_EQ(std::wstring(text), L"C&ode \u00E0 12 bonnes r\u00E9ponses :");
+  std::wstring shown;
+  for (const wchar_t* c = text; *c != 0; ++c) {
+    if (*c != L'&') shown += *c;
+  }
+  HDC dc = GetDC(label);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  SIZE size = {};
+  GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  RECT client;
+  GetClientRect(label, &client);
+  EXPECT_LE(size.cx, client.right) << "the label is cut";
+  // Nor does it reach its field.
+  RECT labelPlace = placeOf(CODE_LABEL_ID), field = placeOf(CODE_EDIT_ID);
+  EXPECT_LE(labelPlace.left + size.cx, field.left);
+}
+
 }  // namespace
