@@ -18,7 +18,6 @@
 #include <thread>
 #include <vector>
 
-#include "quiz/quiz_identity.h"
 #include "vocabulary/ids.h"
 #include "player_process.h"
 #include "windows_test_support.h"
@@ -134,29 +133,9 @@ TEST(AnswersPlace, OnANetworkDriveEachPupilHasTheirOwnFile) {
   DeleteFileA(quiz.file(quizName + " - autre.txt").c_str());
 }
 
-// The identity of a quiz program: the hash of its packed texts.
-std::string identityOf(const std::string& program) {
-  HMODULE module = LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  const uint8_t* texts[2] = {};
-  DWORD sizes[2] = {};
-  for (int i = 0; i < 2; ++i) {
-    HRSRC resource = module != nullptr ? FindResourceA(module, MAKEINTRESOURCEA(quizTextResource + i), "PATCH") : nullptr;
-    HGLOBAL loaded = resource != nullptr ? LoadResource(module, resource) : nullptr;
-    texts[i] = loaded != nullptr ? static_cast<const uint8_t*>(LockResource(loaded)) : nullptr;
-    sizes[i] = texts[i] != nullptr ? SizeofResource(module, resource) : 0;
-  }
-  const std::string identity = quizIdentity(texts[0], sizes[0], texts[1], sizes[1]);
-  if (module != nullptr) FreeLibrary(module);
-  return identity;
-}
-
 // Where a quiz keeps its answers when its folder cannot: the pupil's
 // Documents, under the quiz's name and the first digits of its identity.
-std::string documentsAnswers(const std::string& program) {
-  char documents[MAX_PATH] = {};
-  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
-  return std::string(documents) + "\\Fobba\\" + quizName + " (" + identityOf(program).substr(0, 6) + ").txt";
-}
+std::string documentsAnswers(const std::string& program) { return documentsAnswersOf(program, quizName); }
 
 // Another PC's player holds the file (its lock): this run says so once, names
 // both files, starts from the answers of the file in use, and keeps its own

@@ -98,12 +98,6 @@ std::string userName() {
   return name;
 }
 
-std::string documentsFolder() {
-  char documents[MAX_PATH] = {};
-  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
-  return documents;
-}
-
 // The rules of the answers place hold for the quiz file's folder as they do
 // for a quiz program's: on a network drive each pupil has a file of their
 // own beside it; a folder that cannot keep answers (a ZIP opened in
@@ -117,7 +111,7 @@ TEST(GivenQuiz, TheRulesOfTheAnswersPlaceHoldForTheQuizFilesFolder) {
     bool told;
   } cases[] = {
       {"N:\\fichier-reseau", "N:\\fichier-reseau\\capitales - " + userName() + ".txt", false},
-      {std::string(temporary) + "Temp1_capitales.zip", documentsFolder() + "\\Fobba\\capitales.txt", true},
+      {std::string(temporary) + "Temp1_capitales.zip", documentsAnswersOf(fixture("text.exe"), "capitales"), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
