@@ -98,4 +98,16 @@ TEST(QuizpackCheck, NamesEveryProblem) {
   }
 }
 
+// A sound or a photo that begins as an MP4 does is named by what it is.
+TEST(QuizpackCheck, AnMp4OfTheWrongKindIsNamed) {
+  QuizResources video = rawResources(quizText(4, 2, 1, "T|||||r1|q1|r2|q2|" + byte(0) + colour), "a\r\nb\r\n");
+  const std::string m4a = mediaBytes(".m4a"), mov = mediaBytes(".mov");
+  video.media[401] = sniffMediaType(reinterpret_cast<const uint8_t*>(m4a.data()), m4a.size());
+  video.mediaBytes[401].assign(m4a.begin(), m4a.end());
+  video.media[402] = sniffMediaType(reinterpret_cast<const uint8_t*>(mov.data()), mov.size());
+  video.mediaBytes[402].assign(mov.begin(), mov.end());
+  EXPECT_EQ(joined(checkQuiz(video)), joined({"question 1: IMG 401 is an M4A sound (MPEG-4 audio), not an AVI or MP4 video",
+                                             "question 2: IMG 402 is a QuickTime video (MOV), not an AVI or MP4 video"}));
+}
+
 }  // namespace

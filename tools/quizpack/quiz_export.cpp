@@ -161,8 +161,11 @@ std::vector<std::string> filesReplacedBy(const QuizExport& plan, const std::stri
     fs::path path = fs::u8path(folder) / fs::u8path(name);
     std::error_code missing;
     if (!fs::exists(path, missing)) return;
+    // A file of another size holds other bytes: it is never read (it may be a video of gigabytes).
+    std::error_code unknown;
     std::vector<uint8_t> held;
-    if (!readFileBytes(path.u8string(), held) || held.size() != size || !std::equal(held.begin(), held.end(), bytes))
+    if (fs::file_size(path, unknown) != size || unknown || !readFileBytes(path.u8string(), held) ||
+        held.size() != size || !std::equal(held.begin(), held.end(), bytes))
       replaced.push_back(name);
   };
   check(plan.sourceName, reinterpret_cast<const uint8_t*>(plan.source.data()), plan.source.size());
