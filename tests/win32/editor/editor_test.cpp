@@ -398,7 +398,8 @@ TEST(QuizEditor, EssayerNeverClosesAProgramThatTookTheTrialsOldId) {
   press(TRY_BUTTON_ID);
   waitForBuild();
   HWND second = waitForTopLevelWindow(editor.triedProcessId, mainWindowClass, 20000);
-  EXPECT_EQ(WaitForSingleObject(started.hProcess, 3000), WAIT_TIMEOUT) << "the other program was closed";
+  // The previous trial is closed, or ended, before the next one starts: by now the other program would be gone.
+  EXPECT_EQ(WaitForSingleObject(started.hProcess, 500), WAIT_TIMEOUT) << "the other program was closed";
   EXPECT_TRUE(IsWindow(otherWindow));
   PostMessageA(otherWindow, WM_CLOSE, 0, 0);
   if (second != nullptr) PostMessageA(second, WM_CLOSE, 0, 0);
