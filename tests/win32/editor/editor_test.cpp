@@ -725,6 +725,23 @@ TEST(QuizEditor, TheIndiceColumnIsAskedAboutOnce) {
   EXPECT_EQ(editor.quiz.questions[0].hint, "la ville du Colis\xC3\xA9" "e");
 }
 
+// Several rows selected go in one Supprimer, and come back in one Ctrl+Z.
+TEST(QuizEditor, SeveralRowsSelectedAreDeletedAndComeBackTogether) {
+  std::wstring folder = workFolder(L"plusieurs");
+  EditorSession session;
+  makePictureQuiz(folder);
+  const EditedQuiz before = editor.quiz;
+  selectRow(0);
+  addRowToSelection(2);
+  press(REMOVE_BUTTON_ID);
+  ASSERT_EQ(rowCount(), 1);
+  EXPECT_EQ(cell(0, 1), pictureQuestions[1].question);
+  SetFocus(GetDlgItem(editor.window, QUESTION_LIST_ID));
+  command(UNDO_COMMAND);
+  ASSERT_EQ(rowCount(), 3);
+  EXPECT_TRUE(editor.quiz == before);
+}
+
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   std::wstring folder = workFolder(L"drapeaux");
   EditorSession session;
