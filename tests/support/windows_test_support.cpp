@@ -99,7 +99,11 @@ SeenMessageBox answerMessageBox(HWND box, int button) {
 }
 
 MessageBoxWatcher::MessageBoxWatcher(DWORD processId, int button)
-    : processId_(processId), button_(button), thread_([this] { watch(); }) {}
+    : processId_(processId), buttons_{button}, thread_([this] { watch(); }) {}
+
+MessageBoxWatcher::MessageBoxWatcher(DWORD processId, std::vector<int> buttons)
+    : processId_(processId), buttons_(buttons.empty() ? std::vector<int>{IDOK} : std::move(buttons)),
+      thread_([this] { watch(); }) {}
 
 MessageBoxWatcher::~MessageBoxWatcher() {
   stop_ = true;
@@ -118,7 +122,8 @@ void MessageBoxWatcher::watch() {
     bool known = false;
     for (HWND seenBox : answered) known = known || seenBox == box;
     if (box != nullptr && !known) {
-      SeenMessageBox seen = answerMessageBox(box, button_);
+      const size_t turn = answered.size() < buttons_.size() ? answered.size() : buttons_.size() - 1;
+      SeenMessageBox seen = answerMessageBox(box, buttons_[turn]);
       answered.push_back(box);
       std::lock_guard<std::mutex> lock(mutex_);
       seen_.push_back(seen);

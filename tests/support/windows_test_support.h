@@ -37,6 +37,8 @@ SeenMessageBox answerMessageBox(HWND box, int button = IDOK);
 class MessageBoxWatcher {
  public:
   explicit MessageBoxWatcher(DWORD processId = GetCurrentProcessId(), int button = IDOK);
+  // Each box in turn gets the next of buttons; the boxes after them the last.
+  MessageBoxWatcher(DWORD processId, std::vector<int> buttons);
   ~MessageBoxWatcher();
   MessageBoxWatcher(const MessageBoxWatcher&) = delete;
   MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
@@ -47,7 +49,7 @@ class MessageBoxWatcher {
   void watch();
 
   DWORD processId_;
-  int button_;
+  std::vector<int> buttons_;
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::vector<SeenMessageBox> seen_;

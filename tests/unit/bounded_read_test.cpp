@@ -40,6 +40,9 @@ TEST(BoundedRead, FilesLargerThanTheirKindAreRefusedBeforeTheyAreRead) {
       {"a table of one line of a gigabyte", table, (1ull << 30) + 1, readTableFile,
        table + ": 1073741825 bytes, more than a table may be (at most 4194304 bytes, 4 MB)"},
       {"a table of 4 MB", table, 4u << 20, readTableFile, ""},
+      {"a page of the player of 20 MB", (folder / "page.html").u8string(), 20u << 20, readPlayerPageFile,
+       (folder / "page.html").u8string() + ": 20971520 bytes, more than a page of the player may be (at most 16777216 "
+                                          "bytes, 16 MB)"},
       {"an answers file of 1.2 GB", answers, 1288490188,
        [](const std::string& p, std::vector<uint8_t>& b, std::string& e) { return readAnswersFile(p, 20, b, e); },
        answers + ": 1288490188 bytes, more than an answers file holds (at most 50112 bytes: 192 lines of 259 bytes)"},

@@ -193,3 +193,20 @@ TEST(TableImport, TheSourceBuildsWithItsPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// An "Indice" that is a clue before answering joins its question in
+// parentheses: the quiz needs no hints and stays a text quiz.
+TEST(TableImport, CluesBeforeAnsweringJoinTheirQuestions) {
+  ImportOptions options = optionsFor();
+  options.cluesBeforeAnswering = true;
+  const std::string table = "Question;R\xE9ponse;Indice\nCapitale de l'Italie ?;ROME;la ville du Colis\xE9" "e\n"
+                            "Capitale de la France ?;PARIS;\n;BERLIN;en Allemagne\n";
+  EXPECT_EQ(imported(table, options), "title: pays\napostrophes: alike\n\n"
+                                      "question: Capitale de l'Italie ? (la ville du Colis\xC3\xA9" "e)\nanswer: ROME\n\n"
+                                      "question: Capitale de la France ?\nanswer: PARIS\n\n"
+                                      "question: (en Allemagne)\nanswer: BERLIN\n");
+}
+
+}  // namespace

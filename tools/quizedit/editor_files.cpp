@@ -210,6 +210,19 @@ bool openQuizProgram(const std::wstring& program, const std::wstring& folder) {
 
 namespace {
 
+// Whether a table's hints are clues before answering, as the teacher says; the
+// answer offered is yes unless the table has pictures, which show hints after.
+bool askWhatHintsAre(const ImportedTable& table) {
+  bool hints = false, media = false;
+  for (const ImportedQuestion& q : table.questions) {
+    hints = hints || q.hint.find_first_not_of(" \t") != std::string::npos;
+    media = media || !q.media.empty() || !q.answerPicture.empty();
+  }
+  if (!hints) return false;
+  return askUser(texts::hintColumnQuestion, MB_YESNO | MB_ICONQUESTION | (media ? MB_DEFBUTTON2 : MB_DEFBUTTON1)) ==
+         IDYES;
+}
+
 // A table's questions into the open quiz (one Ctrl+Z takes them out again) or
 // a new one, as the teacher chooses. name: the table's, for messages and the
 // new quiz's title; folder: where its media names start.
@@ -227,6 +240,12 @@ bool importTableBytes(const std::vector<uint8_t>& bytes, const std::wstring& nam
   if (!importTableQuestions(bytes, options, imported, errors, warnings)) {
     tellUser(texts::cannotImport + name + listedMessages(messagesInFrench(errors)), MB_ICONWARNING);
     return false;
+  }
+  if (askWhatHintsAre(imported)) {
+    options.cluesBeforeAnswering = true;
+    errors.clear();
+    warnings.clear();
+    if (!importTableQuestions(bytes, options, imported, errors, warnings)) return false;
   }
   if (choice == IDYES) {
     rememberForUndo();

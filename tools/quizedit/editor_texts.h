@@ -99,6 +99,12 @@ constexpr const wchar_t* cannotRead = L"Ce fichier ne peut pas \u00EAtre lu :\n"
 constexpr const wchar_t* cannotOpenSource = L"Ce fichier n\u2019est pas une source de quiz lisible :\n";
 constexpr const wchar_t* cannotOpenProgram = L"Ce quiz ne peut pas \u00EAtre ouvert :\n";
 constexpr const wchar_t* cannotImport = L"Ce tableur ne peut pas devenir un quiz :\n";
+// Asked once per import whose table has hints: what its "Indice" column means.
+constexpr const wchar_t* hintColumnQuestion =
+    L"Que contient la colonne \u00AB Indice \u00BB du tableur ?\n\n"
+    L"Oui : une aide donn\u00E9e AVANT de r\u00E9pondre. Elle s\u2019ajoute au texte de la question, entre "
+    L"parenth\u00E8ses (quiz texte).\n"
+    L"Non : un indice montr\u00E9 APR\u00C8S une bonne r\u00E9ponse. Il demande la disposition images.";
 constexpr const wchar_t* pastedName = L"questions coll\u00E9es";
 constexpr const wchar_t* addPastedOrNewQuiz =
     L"Ajouter les questions coll\u00E9es au quiz ouvert ?\n\n"

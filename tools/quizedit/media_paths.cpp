@@ -63,7 +63,11 @@ fs::path copyTarget(const fs::path& file, const fs::path& media, const std::map<
     for (const auto& entry : taken) used = used || entry.second == target;
     if (used) continue;
     std::error_code error;
-    if (!fs::exists(target, error) || bytesOf(target) == bytesOf(file)) return target;
+    if (!fs::exists(target, error)) return target;
+    // Files of different sizes differ: a large video is read only to compare it with one of its own size.
+    std::error_code unknown;
+    if (fs::file_size(target, unknown) == fs::file_size(file, unknown) && !unknown && bytesOf(target) == bytesOf(file))
+      return target;
   }
 }
 

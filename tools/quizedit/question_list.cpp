@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "controls.h"
@@ -177,10 +178,19 @@ void insertQuestionCommand() {
 
 void rememberForUndo() { editor.listUndo.push_back({editor.quiz, editor.selected}); }
 
+// Every row selected goes (Ctrl or Shift and a click select several); one
+// Ctrl+Z gives them all back.
 void removeQuestionCommand() {
-  if (editor.selected < 0) return;
+  std::vector<int> rows;
+  for (int row = -1; (row = static_cast<int>(SendMessageW(list(), LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0;) {
+    rows.push_back(row);
+  }
+  if (rows.empty() && editor.selected >= 0) rows.push_back(editor.selected);
+  if (rows.empty()) return;
   rememberForUndo();
-  afterListEdit(removeQuestion(editor.quiz, editor.selected));
+  int selected = editor.selected;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) selected = removeQuestion(editor.quiz, *row);
+  afterListEdit(rows.size() > 1 ? std::min(rows.front(), static_cast<int>(editor.quiz.questions.size()) - 1) : selected);
 }
 
 void duplicateQuestionCommand() {

@@ -80,6 +80,11 @@ bool readTableFile(const std::string& utf8Path, std::vector<uint8_t>& bytes, std
                        [](uint64_t size) { return tooLargeText(size, largestTableFile, "a table"); });
 }
 
+bool readPlayerPageFile(const std::string& utf8Path, std::vector<uint8_t>& bytes, std::string& error) {
+  return readNamedFile(utf8Path, largestPlayerPage, bytes, error,
+                       [](uint64_t size) { return tooLargeText(size, largestPlayerPage, "a page of the player"); });
+}
+
 bool readAnswersFile(const std::string& utf8Path, int answerFields, std::vector<uint8_t>& bytes, std::string& error) {
   return readNamedFile(utf8Path, largestAnswersFile(answerFields), bytes, error,
                        [answerFields](uint64_t size) { return answersTooLargeText(size, answerFields); });

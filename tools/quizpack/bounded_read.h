@@ -17,6 +17,8 @@
 constexpr uint64_t largestMediaFile = 100ull << 20;
 constexpr uint64_t largestSourceFile = 4ull << 20;
 constexpr uint64_t largestTableFile = 4ull << 20;
+// The page of the player without a quiz (build --html --player PAGE): some hundred kilobytes.
+constexpr uint64_t largestPlayerPage = 16ull << 20;
 // An answers file of the largest quiz quizpack writes: two lines per question
 // (192), each 259 bytes and CR LF.
 constexpr int largestAnswersLines = 2 * maxAuthoredQuestions;
@@ -36,6 +38,7 @@ std::string tooLargeText(uint64_t size, uint64_t limit, const std::string& kind)
 // "NAME: 9000000 bytes, more than a quiz source may be (...)").
 bool readQuizSourceFile(const std::string& utf8Path, std::vector<uint8_t>& bytes, std::string& error);
 bool readTableFile(const std::string& utf8Path, std::vector<uint8_t>& bytes, std::string& error);
+bool readPlayerPageFile(const std::string& utf8Path, std::vector<uint8_t>& bytes, std::string& error);
 // An answers file for a quiz of that many answer fields.
 bool readAnswersFile(const std::string& utf8Path, int answerFields, std::vector<uint8_t>& bytes, std::string& error);
 

@@ -65,11 +65,11 @@ std::string defaultWebPagePath() {
 int writeWebPage(const Command& command, const CompiledQuiz& quiz) {
   std::string pagePath = command.player.empty() ? defaultWebPagePath() : command.player;
   std::vector<uint8_t> bytes;
-  if (!readFileBytes(pagePath, bytes)) {
-    writeLine(stderr, pagePath + ": cannot be read");
+  std::string page, error;
+  if (!readPlayerPageFile(pagePath, bytes, error)) {
+    writeLine(stderr, error);
     return exitProblems;
   }
-  std::string page, error;
   std::vector<std::string> warnings;
   if (!makeWebPage(std::string(bytes.begin(), bytes.end()), quiz, page, error, warnings)) {
     writeLine(stderr, pagePath + ": " + error);

@@ -251,6 +251,23 @@ bool isImportHeaderKey(const std::string& name) {
 
 namespace {
 
+// Each row's hint, a clue before answering, put after its question in
+// parentheses: "Capital of Italy? (the city of the Colosseum)".
+void foldCluesIntoQuestions(Table& table) {
+  auto hint = table.columns.find("hint");
+  auto question = table.columns.find("question");
+  if (hint == table.columns.end() || question == table.columns.end()) return;
+  for (CsvRecord& row : table.rows) {
+    if (hint->second >= row.fields.size()) continue;
+    std::string clue = row.fields[hint->second];
+    row.fields[hint->second].clear();
+    if (lowerTrimmed(clue).empty()) continue;
+    if (row.fields.size() <= question->second) row.fields.resize(question->second + 1);
+    std::string& text = row.fields[question->second];
+    text += (text.empty() ? "(" : " (") + clue + ")";
+  }
+}
+
 // The table read and its columns named; false, with the reasons in errors,
 // for what cannot become a source at all.
 bool readTable(const std::vector<uint8_t>& bytes, const ImportOptions& options, Table& table,
@@ -271,6 +288,7 @@ bool readTable(const std::vector<uint8_t>& bytes, const ImportOptions& options, 
   }
   if (!readColumns(records.front(), options, table, errors, warnings)) return false;
   checkRowWidths(table, records.front().fields.size(), options, warnings);
+  if (options.cluesBeforeAnswering) foldCluesIntoQuestions(table);
   warnOfChosenLayout(table, options, warnings);
   return true;
 }

@@ -29,6 +29,10 @@ struct ImportOptions {
   // Where the media files named in the table are, seen from the source's
   // folder ("" when it is the same): relative media names are prefixed with it.
   std::string mediaFolder;
+  // The "Indice" column is a clue given before answering, not a hint shown
+  // after a right answer: each is added to its question, in parentheses, and
+  // the quiz needs no hints (a text quiz when there are no media).
+  bool cluesBeforeAnswering = false;
 };
 
 // Returns false, with the reasons in errors ("TABLE:LINE: message"), only when

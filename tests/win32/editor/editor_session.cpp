@@ -86,7 +86,17 @@ void pressTab() {
   pump();
 }
 
+// As a click does: the row alone is selected.
 void selectRow(int row) {
+  LVITEMW state = {};
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  state.state = 0;
+  SendMessageW(item(QUESTION_LIST_ID), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+  addRowToSelection(row);
+}
+
+// As Ctrl and a click do: the row joins the rows selected.
+void addRowToSelection(int row) {
   LVITEMW state = {};
   state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
   state.state = LVIS_SELECTED | LVIS_FOCUSED;

@@ -29,6 +29,7 @@ void pressListKey(WORD key);
 void pressAlt(char letter);
 void pressTab();
 void selectRow(int row);
+void addRowToSelection(int row);
 void selectProblem(int line);
 
 std::wstring textOf(int id);

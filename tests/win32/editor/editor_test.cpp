@@ -398,7 +398,8 @@ TEST(QuizEditor, EssayerNeverClosesAProgramThatTookTheTrialsOldId) {
   press(TRY_BUTTON_ID);
   waitForBuild();
   HWND second = waitForTopLevelWindow(editor.triedProcessId, mainWindowClass, 20000);
-  EXPECT_EQ(WaitForSingleObject(started.hProcess, 3000), WAIT_TIMEOUT) << "the other program was closed";
+  // The previous trial is closed, or ended, before the next one starts: by now the other program would be gone.
+  EXPECT_EQ(WaitForSingleObject(started.hProcess, 500), WAIT_TIMEOUT) << "the other program was closed";
   EXPECT_TRUE(IsWindow(otherWindow));
   PostMessageA(otherWindow, WM_CLOSE, 0, 0);
   if (second != nullptr) PostMessageA(second, WM_CLOSE, 0, 0);
@@ -696,6 +697,51 @@ TEST(QuizEditor, ANotepadAnsiSourceOpensAndIsSavedAsUtf8) {
   EXPECT_NE(saved.find("# pour le CM2"), std::string::npos) << saved;
 }
 
+// A spreadsheet's "Indice" asked about once: a clue before answering joins
+// its question, in parentheses, in a text quiz (the answer offered when the
+// table has no pictures); a hint after a right answer keeps the picture layout.
+TEST(QuizEditor, TheIndiceColumnIsAskedAboutOnce) {
+  std::wstring folder = workFolder(L"indice");
+  const std::wstring table = folder + L"\\capitales.csv";
+  writeFileBytes(narrowPath(table), "Question;R\xE9ponse;Indice;Remarques\r\n"
+                                    "Capitale de l'Italie ?;ROME;la ville du Colis\xE9" "e;facile\r\n"
+                                    "Capitale de la France ?;PARIS;;\r\n");
+  {
+    EditorSession session;
+    MessageBoxWatcher watcher(GetCurrentProcessId(), std::vector<int>{IDYES, IDOK});
+    ASSERT_TRUE(importTableFile(table));
+    ASSERT_GE(watcher.seen().size(), 1u);
+    EXPECT_NE(watcher.seen()[0].text.find("AVANT de r\xE9pondre"), std::string::npos) << watcher.seen()[0].text;
+    EXPECT_EQ(textOf(LAYOUT_COMBO_ID), L"texte");
+    EXPECT_EQ(cell(0, 1), L"Capitale de l'Italie ? (la ville du Colis\u00E9e)");
+    EXPECT_EQ(cell(1, 1), L"Capitale de la France ?");
+    EXPECT_EQ(editor.quiz.questions[0].hint, "");
+    EXPECT_EQ(problemCount(), 0) << narrowPath(problemLine(0));
+  }
+  EditorSession session;
+  MessageBoxWatcher watcher(GetCurrentProcessId(), std::vector<int>{IDNO, IDOK});
+  ASSERT_TRUE(importTableFile(table));
+  EXPECT_EQ(textOf(LAYOUT_COMBO_ID), L"images");
+  EXPECT_EQ(editor.quiz.questions[0].hint, "la ville du Colis\xC3\xA9" "e");
+}
+
+// Several rows selected go in one Supprimer, and come back in one Ctrl+Z.
+TEST(QuizEditor, SeveralRowsSelectedAreDeletedAndComeBackTogether) {
+  std::wstring folder = workFolder(L"plusieurs");
+  EditorSession session;
+  makePictureQuiz(folder);
+  const EditedQuiz before = editor.quiz;
+  selectRow(0);
+  addRowToSelection(2);
+  press(REMOVE_BUTTON_ID);
+  ASSERT_EQ(rowCount(), 1);
+  EXPECT_EQ(cell(0, 1), pictureQuestions[1].question);
+  SetFocus(GetDlgItem(editor.window, QUESTION_LIST_ID));
+  command(UNDO_COMMAND);
+  ASSERT_EQ(rowCount(), 3);
+  EXPECT_TRUE(editor.quiz == before);
+}
+
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   std::wstring folder = workFolder(L"drapeaux");
   EditorSession session;
@@ -877,11 +923,13 @@ TEST(QuizEditor, ASpreadsheetAddedToTheOpenQuizKeepsItsHeader) {
                                     ";;;\r\n"
                                     "Capitale de l'Italie ?;;;ROMA\r\n");
   {
-    MessageBoxWatcher watcher(GetCurrentProcessId(), IDYES);
+    // Added to the open quiz; its "Indice" is a hint after a right answer.
+    MessageBoxWatcher watcher(GetCurrentProcessId(), std::vector<int>{IDYES, IDNO});
     ASSERT_TRUE(importTableFile(table));
-    ASSERT_EQ(watcher.seen().size(), 1u);
+    ASSERT_EQ(watcher.seen().size(), 2u);
     EXPECT_NE(watcher.seen()[0].text.find("Ajouter les questions du tableur au quiz ouvert"), std::string::npos)
         << watcher.seen()[0].text;
+    EXPECT_NE(watcher.seen()[1].text.find("Que contient la colonne"), std::string::npos) << watcher.seen()[1].text;
   }
   EXPECT_EQ(textOf(TITLE_EDIT_ID), title);
   ASSERT_EQ(rowCount(), before + 2);
