@@ -472,6 +472,26 @@ Text newestAnswers(const Text& folder, const Text& ownName, const Text& programN
   return Text();
 }
 
+// The file is in use by another player (on another PC, or in another session):
+// the person may try again, since a lock of a PC that closed the quiz or
+// crashed goes in a moment, or go on with a name of this run's own (the
+// earlier answers are read from the file in use all the same).
+Text inUseElsewhere(const Text& own, const Text& programName) {
+  Text instead = ownNameBeside(own, programName);
+  if (instead.empty()) instead = fallbackPath(programName);
+  if (instead.empty()) return Text();
+  for (;;) {
+    told = true;
+    const Text message = messageWith(answersInUseFormat, own, instead) + widened(answersInUseRetryNote);
+    if (askRetryQuestion(nullptr, {w(message), continueText, nullptr, nullptr}) != retrySaveId) return instead;
+    HANDLE lock = INVALID_HANDLE_VALUE;
+    if (takeLock(own, lock) == LockResult::held) {
+      keepLock(lock);
+      return own;
+    }
+  }
+}
+
 }  // namespace
 
 // A quiz file given to the player lies in its own folder (the root of a drive
@@ -508,9 +528,7 @@ void settleAnswersPlace(int fieldCount) {
   if (result == LockResult::held) {
     keepLock(lock);
   } else if (result == LockResult::inUse) {
-    path = ownNameBeside(own, programName);
-    if (path.empty()) path = fallbackPath(programName);
-    if (!path.empty()) tell(messageWith(answersInUseFormat, own, path));
+    path = inUseElsewhere(own, programName);
   } else {
     path = fallbackPath(programName);
     if (!path.empty()) tell(messageWith(answersElsewhereFormat, path));

@@ -83,6 +83,10 @@ constexpr const char* backToQuizText = "&Revenir au quiz";
 constexpr const char* answersInUseFormat =
     "Le fichier des r\xE9ponses :\r\n%s\r\nest d\xE9j\xE0 ouvert par ce quiz, sur un autre ordinateur ou dans une "
     "autre session.\r\n\r\nVos r\xE9ponses seront enregistr\xE9" "es dans :\r\n%s";
+// Said with it: a lock of a PC that was just closed, or that crashed, goes
+// within seconds or minutes.
+constexpr const char* answersInUseRetryNote =
+    "\r\n\r\nSi ce quiz vient d'\xEAtre ferm\xE9 sur l'autre ordinateur, r\xE9" "essayez dans un moment.";
 constexpr const char* answersElsewhereFormat =
     "Le dossier du quiz ne peut pas garder vos r\xE9ponses (dossier en lecture seule, cl\xE9 USB prot\xE9g\xE9" "e, "
     "CD, ou quiz ouvert depuis un fichier compress\xE9).\r\n\r\nVos r\xE9ponses seront enregistr\xE9" "es dans :\r\n%s";

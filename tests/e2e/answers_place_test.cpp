@@ -147,10 +147,11 @@ TEST(AnswersPlace, AFileInUseElsewhereGivesThisRunANameOfItsOwn) {
   writeFileBytes(quiz.own(), "Rome\r\n");
   HeldFile otherPc(quiz.own() + ".lock");
   ASSERT_NE(otherPc.handle, INVALID_HANDLE_VALUE);
-  Sitting sitting(quiz);
+  Sitting sitting(quiz, keepWindowOpenId);
   ASSERT_NE(sitting.panel, nullptr);
   ASSERT_EQ(sitting.seen.size(), 1u);
   EXPECT_EQ(sitting.seen[0].caption, "Fobba");
+  EXPECT_EQ(sitting.seen[0].buttons, (std::vector<std::string>{"&R\xE9" "essayer", "&Continuer"}));
   EXPECT_NE(sitting.seen[0].text.find(quiz.own()), std::string::npos) << sitting.seen[0].text;
   EXPECT_NE(sitting.seen[0].text.find(own), std::string::npos) << sitting.seen[0].text;
   EXPECT_NE(sitting.seen[0].text.find("d\xE9j\xE0 ouvert"), std::string::npos) << sitting.seen[0].text;
@@ -161,6 +162,33 @@ TEST(AnswersPlace, AFileInUseElsewhereGivesThisRunANameOfItsOwn) {
   EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
   EXPECT_EQ(readFileBytes(quiz.own()), "Rome\r\n");
   DeleteFileA(own.c_str());
+}
+
+// The other PC lets go of the file while the question is asked (it closed
+// the quiz, or the server dropped its lock after a crash): trying again
+// takes the pupil's own file, and no file of another name is written.
+TEST(AnswersPlace, TryingAgainOnceTheOtherPcLetsGoTakesThePupilsOwnFile) {
+  QuizIn quiz(makeWorkFolder("in-use-again"));
+  const std::string other = quiz.file(quizName + " - " + userName() + " (" + computerName() + ").txt");
+  DeleteFileA(other.c_str());
+  writeFileBytes(quiz.own(), "Rome\r\n");
+  HeldFile otherPc(quiz.own() + ".lock");
+  PlayerProcess process(quiz.exe(), quiz.folder);
+  HWND question = waitForSaveQuestion(process.id());
+  ASSERT_NE(question, nullptr);
+  EXPECT_NE(saveQuestionText(question).find("d\xE9j\xE0 ouvert"), std::string::npos) << saveQuestionText(question);
+  otherPc.release();
+  pressDialogButton(question, retrySaveId);
+  HWND mainWindow = process.waitForMainWindow();
+  ASSERT_NE(mainWindow, nullptr);
+  HWND panel = questionPanelOf(mainWindow);
+  EXPECT_EQ(fieldText(panel, 4001), "Rome");
+  typeAnswer(panel, 4002, "Paris");
+  pressEnter(panel, 4002);
+  EXPECT_EQ(waitForBytes(quiz.own(), "Rome\r\nParis" + noAnswers), "Rome\r\nParis" + noAnswers);
+  EXPECT_EQ(process.closeAndWait(mainWindow), 0u);
+  EXPECT_FALSE(fileExists(other)) << "no file of another name";
+  DeleteFileA(quiz.own().c_str());
 }
 
 // Every name of its own beside a file in use is taken too: the answers go to
@@ -175,7 +203,7 @@ TEST(AnswersPlace, WithNoNameOfItsOwnFreeTheAnswersGoWhereTheMessageSays) {
     held.push_back(std::make_unique<HeldFile>(quiz.file(pc + " (" + std::to_string(copy) + ").txt.lock")));
   const std::string kept = documentsAnswers();
   DeleteFileA(kept.c_str());
-  Sitting sitting(quiz);
+  Sitting sitting(quiz, keepWindowOpenId);
   ASSERT_NE(sitting.panel, nullptr);
   ASSERT_EQ(sitting.seen.size(), 1u);
   EXPECT_NE(sitting.seen[0].text.find(kept), std::string::npos) << sitting.seen[0].text;
