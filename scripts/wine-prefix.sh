@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/wine-env.sh"
 # The number counts the versions of this set-up: raising it when the steps
 # below change makes every machine prepare its prefix again.
-[ -f "$WINEPREFIX/.fobba-ready-5" ] && exit 0
+[ -f "$WINEPREFIX/.fobba-ready-6" ] && exit 0
 mkdir -p "$WINEPREFIX"
 echo "wine: preparing the prefix $WINEPREFIX"
 [ -f "$WINEPREFIX/system.reg" ] || timeout 300 wineboot -i >/dev/null 2>&1
@@ -18,5 +18,12 @@ share="$FOBBA_CLASS_SHARE"
 mkdir -p "$share" && chmod 1777 "$share"
 ln -sfn "$share" "$WINEPREFIX/dosdevices/n:"
 timeout 60 wine reg add 'HKLM\Software\Wine\Drives' /v n: /t REG_SZ /d network /f /reg:64 >/dev/null 2>&1
+# Each prefix is a PC of its own: Wine links the user's Documents, Desktop...
+# to the Unix home, which every prefix of this Unix user shares, so answers a
+# quiz keeps in Documents would meet those of another prefix's test run.
+for folder in Desktop Documents Downloads Music Pictures Videos; do
+  link="$WINEPREFIX/drive_c/users/$(id -un)/$folder"
+  if [ -L "$link" ]; then rm "$link" && mkdir -p "$link"; fi
+done
 timeout 60 wineserver -w
-touch "$WINEPREFIX/.fobba-ready-5"
+touch "$WINEPREFIX/.fobba-ready-6"

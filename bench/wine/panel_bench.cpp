@@ -3,7 +3,9 @@
 //     to decoding and scaling its pictures once, both in the same run, and
 //     their ratio: how much of start-up is picture work. Judging every field
 //     once, which start-up also does, is timed beside them;
-//  2. F1 (fillUnsolvedFields) on a quiz whose answer fields are all unsolved.
+//  2. F1 (fillUnsolvedFields) on a quiz whose answer fields are all unsolved,
+//     and one save of all its answers (what F1 ends with, F2 and every
+//     changed judgement do) on its own.
 // Each figure is taken several times after one untimed warm-up; the median and
 // the minimum are printed in milliseconds.
 //
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "answers/results_file.h"
 #include "app/main_window.h"
 #include "bench_timing.h"
 #include "judging/answer_verdict.h"
@@ -176,8 +179,19 @@ bool benchFill(const std::string& quiz, int runs) {
     if (!allFilledAndUnsolved(fields, answer)) return fail("F1 left a field unfilled or solved");
     if (run > 0) times.push_back(elapsed);
   }
+  // A save of every field, each run with other answers in them.
+  std::vector<double> saves;
+  for (int run = 0; run <= runs; ++run) {
+    SetWindowTextA(GetDlgItem(questionPanel, answerFieldBase + fields), wrongAnswers[run % 2]);
+    double start = nowMilliseconds();
+    const bool saved = saveResults(typedAnswers(questionPanel));
+    double elapsed = nowMilliseconds() - start;
+    if (!saved) return fail("the answers could not be saved");
+    if (run > 0) saves.push_back(elapsed);
+  }
   pumpMessages(20, questionPanel);
   if (!watcher.seen().empty()) return fail(watcher.seen()[0].text.c_str());
+  printSummary("a save of its " + std::to_string(fields) + " answers", summarise(saves));
   printSummary("F1 on " + std::to_string(fields) + " unsolved fields (" + std::to_string(currentQuiz->questionCount) +
                    " questions x " + std::to_string(currentQuiz->answersPerQuestion) + " answers)",
                summarise(times));

@@ -2,35 +2,20 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "answers/retry_question.h"
 #include "codec/cp1252.h"
 #include "judging/results_lines.h"
 #include "judging/results_names.h"
+#include "quiz/quiz_identity.h"
 #include "quiz/quiz_resources.h"
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
 
 namespace {
-
-// What this run holds: the lock beside the file it writes, and beside a file
-// it could not read (so that no other player writes over it either).
-constexpr int lockCount = 2;
-HANDLE locks[lockCount] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE};
-WCHAR writtenPath[MAX_PATH] = {};
-HANDLE earlierAnswers = INVALID_HANDLE_VALUE;
-// Until start-up settles the place (and in a program that only makes the
-// windows), the answers are the program's results file in the current folder.
-bool settled = false;
-
-// A file another program holds only briefly (an antivirus, the search indexer,
-// a player that is just closing) is free again within about a second.
-constexpr int briefTries = 10;
-constexpr DWORD briefWait = 100;
-// Copies beside a file that could not be read, and names of one's own beside
-// a file in use: far more than a class needs.
-constexpr int copyLimit = 99;
 
 // Texts and paths as UTF-16, which is what WCHAR holds on Windows.
 using Text = std::u16string;
@@ -40,11 +25,36 @@ Text text(const WCHAR* wide) { return Text(reinterpret_cast<const char16_t*>(wid
 Text text(const WCHAR* wide, size_t length) { return Text(reinterpret_cast<const char16_t*>(wide), length); }
 Text widened(const char* cp1252) { return utf16FromCp1252(cp1252); }
 
-bool copyPath(const Text& path, WCHAR (&out)[MAX_PATH]) {
-  if (path.size() >= MAX_PATH) return false;
-  lstrcpynW(out, w(path), MAX_PATH);
-  return true;
-}
+// What this run holds: the lock beside the file it writes, beside its own
+// file when it writes elsewhere, and beside a file it could not read or may
+// not replace (so that no other player writes over it either).
+constexpr int lockCount = 4;
+HANDLE locks[lockCount] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE};
+// The path this run writes, as a person writes it and in the form file
+// functions take at any length.
+Text writtenPath;
+Text writtenForFiles;
+HANDLE earlierAnswers = INVALID_HANDLE_VALUE;
+bool readElsewhere = false;
+// Until start-up settles the place (and in a program that only makes the
+// windows), the answers are the program's results file in the current folder.
+bool settled = false;
+int answerFields = 0;
+// One message at start is enough: the first one says where the answers go.
+bool told = false;
+
+// A file another program holds only briefly (an antivirus, the search indexer,
+// a player that is just closing) is free again within about a second.
+constexpr int briefTries = 10;
+constexpr DWORD briefWait = 100;
+// Copies beside a file that could not be read, and names of one's own beside
+// a file in use: far more than a class needs.
+constexpr int copyLimit = 99;
+// More than any answers file of the largest quiz holds: a larger file is not one.
+constexpr DWORD answersFileLimit = 1 << 20;
+
+// The path as file functions take it, at any length.
+Text sys(const Text& path) { return extendedLengthPath(path); }
 
 Text joined(const Text& folder, const Text& name) {
   if (!folder.empty() && folder.back() == u'\\') return folder + name;
@@ -61,15 +71,24 @@ Text nameOf(const Text& path) {
   return slash == Text::npos ? path : path.substr(slash + 1);
 }
 
+// The program's own path, however long; empty when the system cannot give it whole.
+Text programPath() {
+  for (DWORD size = MAX_PATH + 1; size <= 32768; size *= 4) {
+    std::vector<WCHAR> module(size);
+    const DWORD length = GetModuleFileNameW(nullptr, module.data(), size);
+    if (length == 0) return Text();
+    if (length < size) return text(module.data(), length);
+  }
+  return Text();
+}
+
 // The quiz's results name: a quiz file given to the player keeps its name with
 // "txt" for its extension (QUIZ.fobba keeps QUIZ.txt); a quiz program its file
 // name with the last three characters replaced by "txt" (QUIZ.exe keeps QUIZ.txt).
 Text programResultsName() {
   if (quizFileGiven()) return resultsNameOfQuizFile(nameOf(text(quizFilePath())));
-  WCHAR module[MAX_PATH + 1] = {};
-  GetModuleFileNameW(nullptr, module, MAX_PATH);
   WCHAR name[MAX_PATH];
-  resultsFileNameFrom(module, name);
+  resultsFileNameFrom(w(nameOf(programPath())), name);
   return text(name);
 }
 
@@ -86,38 +105,60 @@ Text computerName() {
 }
 
 Text currentFolder() {
-  WCHAR folder[MAX_PATH] = {};
-  DWORD length = GetCurrentDirectoryW(MAX_PATH, folder);
-  return length > 0 && length < MAX_PATH ? text(folder, length) : Text();
-}
-
-// The quiz's folder: a quiz file given to the player lies in its own (the root
-// of a drive keeps its backslash); a quiz program plays from the current folder,
-// as it always did.
-Text quizFolder() {
-  if (!quizFileGiven()) return currentFolder();
-  const Text path = text(quizFilePath());
-  const size_t slash = path.find_last_of(u'\\');
-  if (slash == Text::npos) return currentFolder();
-  return path.substr(0, slash == 2 && path[1] == u':' ? slash + 1 : slash);
-}
-
-bool isNetworkFolder(const Text& folder) {
-  if (isUncPath(folder)) return true;
-  if (folder.size() < 2 || folder[1] != u':') return false;
-  const Text root = folder.substr(0, 2) + u"\\";
-  return GetDriveTypeW(w(root)) == DRIVE_REMOTE;
+  const DWORD size = GetCurrentDirectoryW(0, nullptr);
+  if (size == 0) return Text();
+  std::vector<WCHAR> folder(size + 1);
+  const DWORD length = GetCurrentDirectoryW(size + 1, folder.data());
+  Text here = length > 0 && length <= size ? text(folder.data(), length) : Text();
+  // The root of a drive comes with its backslash; no other folder does.
+  if (here.size() > 3 && here.back() == u'\\') here.pop_back();
+  return here;
 }
 
 Text longPath(const Text& path) {
-  WCHAR full[MAX_PATH] = {};
-  DWORD length = GetLongPathNameW(w(path), full, MAX_PATH);
-  return length > 0 && length < MAX_PATH ? text(full, length) : path;
+  const Text asked = sys(path);
+  const DWORD size = GetLongPathNameW(w(asked), nullptr, 0);
+  if (size == 0) return path;
+  std::vector<WCHAR> full(size + 1);
+  const DWORD length = GetLongPathNameW(w(asked), full.data(), size + 1);
+  return length > 0 && length <= size ? shownPath(text(full.data(), length)) : path;
 }
 
 bool sameText(const Text& a, const Text& b) {
   return CompareStringOrdinal(w(a), static_cast<int>(a.size()), w(b), static_cast<int>(b.size()), TRUE) ==
          CSTR_EQUAL;
+}
+
+// Whether path lies in folder or below it, by the folders' full long names.
+bool isWithin(const Text& path, const Text& folder) {
+  if (folder.empty()) return false;
+  Text outer = longPath(folder);
+  if (outer.back() != u'\\') outer += u'\\';
+  const Text inner = longPath(path) + u"\\";
+  return inner.size() >= outer.size() && sameText(inner.substr(0, outer.size()), outer);
+}
+
+Text knownFolder(int csidl) {
+  WCHAR path[MAX_PATH] = {};
+  return SUCCEEDED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path)) ? text(path) : Text();
+}
+
+UINT driveTypeOf(const Text& folder) {
+  const Text plain = shownPath(folder);
+  if (plain.size() < 2 || plain[1] != u':') return DRIVE_UNKNOWN;
+  return GetDriveTypeW(w(plain.substr(0, 2) + u"\\"));
+}
+
+// A folder where each Windows user needs a file of their own: a network folder,
+// and any folder several users of this PC may reach (a lab PC's D:\Commun, an
+// RDS server's drive, C:\Users\Public). A folder of the user's own profile,
+// and a USB key, belong to the one person who uses them.
+bool isSharedFolder(const Text& folder) {
+  if (isUncPath(folder)) return true;
+  const UINT type = driveTypeOf(folder);
+  if (type == DRIVE_REMOTE) return true;
+  if (type == DRIVE_REMOVABLE) return false;
+  return !isWithin(folder, knownFolder(CSIDL_PROFILE));
 }
 
 // A folder that an archive program made below the temporary folder to run a
@@ -139,26 +180,57 @@ bool isArchiveExtraction(const Text& folder) {
   return false;
 }
 
+bool fileExists(const Text& path) { return GetFileAttributesW(w(sys(path))) != INVALID_FILE_ATTRIBUTES; }
+
+// Whether a file of this run's own can be made in folder: a hidden probe,
+// removed again. Writing may be allowed where deleting is not (the right that
+// a lock deleted on close needs), so the probe tries without it too.
+bool canWriteIn(const Text& folder) {
+  const Text probe = sys(joined(folder, u"fobba-" + widened(std::to_string(GetCurrentProcessId()).c_str()) +
+                                           u".probe"));
+  HANDLE file = CreateFileW(w(probe), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    CloseHandle(file);
+    return true;
+  }
+  file = CreateFileW(w(probe), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  DeleteFileW(w(probe));
+  return true;
+}
+
 enum class LockResult { held, inUse, cannotWrite };
 
 // The lock beside a results file: hidden, never shared, deleted by the system
 // once its handle is closed, whoever closes it (this run, or the system when
-// the process ends however it ends).
+// the process ends however it ends). Where the lock cannot be deleted on close
+// (no right to delete, or a read-only lock left there), one that stays after
+// the run says "in use" just as well while it is held; and a folder that can
+// be written without any lock still keeps the answers. lock is then left
+// INVALID_HANDLE_VALUE.
 LockResult takeLock(const Text& resultsPath, HANDLE& lock) {
-  const Text path = joined(folderOf(resultsPath), lockFileName(nameOf(resultsPath)));
-  for (int attempt = 0;; ++attempt) {
+  const Text path = sys(joined(folderOf(resultsPath), lockFileName(nameOf(resultsPath))));
+  lock = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    // A lock that its player is just letting go of refuses access until it is gone.
+    if (attempt > 0) Sleep(briefWait);
     lock = CreateFileW(w(path), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
                        FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (lock != INVALID_HANDLE_VALUE) return LockResult::held;
     const DWORD error = GetLastError();
     if (error == ERROR_SHARING_VIOLATION) return LockResult::inUse;
-    // A lock that its player is just letting go of refuses access until it is gone.
-    if (error != ERROR_ACCESS_DENIED || attempt + 1 >= 3) return LockResult::cannotWrite;
-    Sleep(briefWait);
+    if (error != ERROR_ACCESS_DENIED) break;
   }
+  lock = CreateFileW(w(path), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+  if (lock != INVALID_HANDLE_VALUE) return LockResult::held;
+  if (GetLastError() == ERROR_SHARING_VIOLATION) return LockResult::inUse;
+  return canWriteIn(folderOf(resultsPath)) ? LockResult::held : LockResult::cannotWrite;
 }
 
 void keepLock(HANDLE lock) {
+  if (lock == INVALID_HANDLE_VALUE) return;
   for (HANDLE& slot : locks) {
     if (slot == INVALID_HANDLE_VALUE) {
       slot = lock;
@@ -168,15 +240,82 @@ void keepLock(HANDLE lock) {
   CloseHandle(lock);
 }
 
-bool fileExists(const Text& path) { return GetFileAttributesW(w(path)) != INVALID_FILE_ATTRIBUTES; }
+// A file a player left while saving (killed between writing it and putting it
+// in place): removed unless another process holds it open.
+void removeLeftover(const Text& resultsPath) {
+  HANDLE leftover = CreateFileW(w(sys(resultsPath + u".new")), DELETE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (leftover != INVALID_HANDLE_VALUE) CloseHandle(leftover);
+}
+
+// What a file holds for this run: nothing yet, answers of this quiz, something
+// that cannot be answers of this quiz, or nothing that can be read now.
+enum class Contents { missing, answers, notAnswers, unreadable };
+
+// Opens a file for reading while anyone else may go on using it (another
+// PC's player that holds it, a backup), as a player that reads and never writes.
+HANDLE openShared(const Text& path) {
+  return CreateFileW(w(sys(path)), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+Contents contentsOf(const Text& path) {
+  const DWORD attributes = GetFileAttributesW(w(sys(path)));
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Contents::missing : Contents::unreadable;
+  }
+  // A folder of that name holds no answers; saving will say it cannot write.
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Contents::missing;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < briefTries && file == INVALID_HANDLE_VALUE; ++attempt) {
+    if (attempt > 0) Sleep(briefWait);
+    file = openShared(path);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) return Contents::missing;
+  }
+  if (file == INVALID_HANDLE_VALUE) return Contents::unreadable;
+  const DWORD size = GetFileSize(file, nullptr);
+  Contents contents = Contents::notAnswers;
+  if (size != INVALID_FILE_SIZE && size <= answersFileLimit) {
+    std::vector<uint8_t> bytes(size + 1);
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data(), size, &read, nullptr)) {
+      contents = Contents::unreadable;
+    } else if (couldBeAnswersFile(bytes.data(), read, answerFields)) {
+      contents = Contents::answers;
+    }
+  }
+  CloseHandle(file);
+  return contents;
+}
 
 // A name of this run's own beside a file in use: QUIZ - USER (PC).txt, then
 // copies of it. Empty when none could be had.
 Text ownNameBeside(const Text& inUsePath, const Text& programName) {
   const Text folder = folderOf(inUsePath);
-  const std::u16string own = otherComputerResultsName(programName, userName(), computerName());
+  const Text own = otherComputerResultsName(programName, userName(), computerName());
   for (int copy = 1; copy <= copyLimit; ++copy) {
     const Text path = joined(folder, copy == 1 ? own : copyResultsName(own, copy));
+    HANDLE lock = INVALID_HANDLE_VALUE;
+    if (takeLock(path, lock) != LockResult::held) continue;
+    if (contentsOf(path) == Contents::answers || !fileExists(path)) {
+      keepLock(lock);
+      return path;
+    }
+    if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
+  }
+  return Text();
+}
+
+// A file beside one that may not be written: QUIZ (2).txt and on, the first
+// that is new or holds answers of this quiz already, and is not in use.
+// Empty when none could be had.
+Text copyBeside(const Text& kept) {
+  const Text name = nameOf(kept);
+  for (int copy = 2; copy <= copyLimit; ++copy) {
+    const Text path = joined(folderOf(kept), copyResultsName(name, copy));
+    const Contents contents = contentsOf(path);
+    if (contents != Contents::missing && contents != Contents::answers) continue;
     HANDLE lock = INVALID_HANDLE_VALUE;
     if (takeLock(path, lock) != LockResult::held) continue;
     keepLock(lock);
@@ -196,15 +335,34 @@ Text folderForAnswers(int knownFolder) {
   return folder;
 }
 
-Text pathWithSpare(const Text& programName, HANDLE& lock) {
-  for (int known : {CSIDL_PERSONAL, CSIDL_LOCAL_APPDATA}) {
+constexpr int fallbackFolders[] = {CSIDL_PERSONAL, CSIDL_LOCAL_APPDATA};
+
+// The quiz's name in the fallback folders: its results name and its identity,
+// the hash of its packed texts, so that two quizzes of one file name never
+// share a file there.
+Text fallbackName(const Text& programName) {
+  const uint8_t* quizText = nullptr;
+  const uint8_t* codesText = nullptr;
+  DWORD quizLength = 0, codesLength = 0;
+  if (!findQuizResource("PATCH", quizTextResource, quizText, quizLength)) quizLength = 0;
+  if (!findQuizResource("PATCH", codesTextResource, codesText, codesLength)) codesLength = 0;
+  return fallbackResultsName(programName, quizIdentity(quizText, quizLength, codesText, codesLength));
+}
+
+Text fallbackPath(const Text& programName) {
+  const Text name = fallbackName(programName);
+  for (int known : fallbackFolders) {
     const Text folder = folderForAnswers(known);
     if (folder.empty()) continue;
-    const Text path = joined(folder, programName);
+    const Text path = joined(folder, name);
+    HANDLE lock = INVALID_HANDLE_VALUE;
     LockResult result = takeLock(path, lock);
-    if (result == LockResult::held) return path;
+    if (result == LockResult::held) {
+      keepLock(lock);
+      return path;
+    }
     if (result == LockResult::inUse) {
-      Text own = ownNameBeside(path, programName);
+      Text own = ownNameBeside(path, name);
       if (!own.empty()) return own;
     }
   }
@@ -212,14 +370,14 @@ Text pathWithSpare(const Text& programName, HANDLE& lock) {
 }
 
 // The message with each %s replaced by the next path, the texts widened from
-// code page 1252 and the paths put in as they are.
+// code page 1252 and the paths put in as a person writes them.
 Text messageWith(const char* format, const Text& first, const Text& second = u"") {
   const Text text = widened(format);
   Text message;
   int paths = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] == u's') {
-      message += paths++ == 0 ? first : second;
+      message += shownPath(paths++ == 0 ? first : second);
       ++i;
     } else {
       message += text[i];
@@ -229,113 +387,157 @@ Text messageWith(const char* format, const Text& first, const Text& second = u""
 }
 
 void tell(const Text& message) {
+  told = true;
   MessageBoxW(nullptr, w(message), w(widened(fobbaCaption)), MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
 
 // The question asked when the earlier answers cannot be read: "R\xE9essayer"
 // and "Continuer"; Escape goes on.
 bool askToTryAgain(const Text& unreadable, const Text& instead) {
+  told = true;
   const Text message = messageWith(answersUnreadableFormat, unreadable, instead);
   return askRetryQuestion(nullptr, {w(message), continueText, nullptr, nullptr}) == retrySaveId;
 }
 
-// Opens the earlier answers for reading, trying again briefly while another
-// program holds them. True when there are none, or they are open.
-bool openEarlierAnswers(const Text& path) {
-  // A folder of that name holds no answers; saving will say it cannot write.
-  const DWORD attributes = GetFileAttributesW(w(path));
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return true;
-  for (int attempt = 0; attempt < briefTries; ++attempt) {
-    earlierAnswers = CreateFileW(w(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (earlierAnswers != INVALID_HANDLE_VALUE) return true;
-    const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
-    Sleep(briefWait);
-  }
-  return false;
+// Where to write instead of a file that may not be written: a copy beside
+// it, or the fallback folder when none is free.
+Text insteadOf(const Text& kept, const Text& programName) {
+  Text copy = copyBeside(kept);
+  return copy.empty() ? fallbackPath(programName) : copy;
 }
 
-// A new file beside one that could not be read: QUIZ (2).txt and on, neither
-// there already nor in use.
-Text copyBeside(const Text& unreadable) {
-  const std::u16string name = nameOf(unreadable);
-  for (int copy = 2; copy <= copyLimit; ++copy) {
-    const Text path = joined(folderOf(unreadable), copyResultsName(name, copy));
-    if (fileExists(path)) continue;
-    HANDLE lock = INVALID_HANDLE_VALUE;
-    if (takeLock(path, lock) != LockResult::held) continue;
-    keepLock(lock);
-    return path;
-  }
-  return unreadable;
-}
-
-// Reads from the file written, or, when the answers go elsewhere than the
-// quiz's folder, from there until they have been written once.
-void openEarlierAnswersOrAsk(const Text& readFirst, const Text& fallback) {
-  const Text path = fileExists(readFirst) || fallback.empty() ? readFirst : fallback;
-  Text instead;
-  while (!openEarlierAnswers(path)) {
-    if (instead.empty()) instead = path == readFirst ? copyBeside(readFirst) : readFirst;
-    if (!askToTryAgain(path, instead)) {
-      copyPath(instead, writtenPath);
-      return;
+// The file this run writes, once the one it would write is known to be one it
+// may write over: its earlier answers that cannot be read are asked about,
+// and a file that cannot be answers of this quiz is kept as it is.
+Text writablePath(Text path, const Text& programName) {
+  for (;;) {
+    const Contents contents = contentsOf(path);
+    if (contents == Contents::missing || contents == Contents::answers) return path;
+    const Text instead = insteadOf(path, programName);
+    if (instead.empty()) return path;  // nowhere else: saving will say it cannot write
+    if (contents == Contents::unreadable) {
+      if (askToTryAgain(path, instead)) continue;
+      return instead;
     }
+    // A copy of the same name holds this run's answers already: no news.
+    if (!fileExists(instead)) tell(messageWith(answersNotAnswersFileFormat, path, instead));
+    return instead;
   }
+}
+
+struct FoundAnswers {
+  Text path;
+  FILETIME written;
+};
+
+bool newerThan(const FILETIME& a, const FILETIME& b) { return CompareFileTime(&a, &b) > 0; }
+
+// Every file in folder that may hold this pupil's answers of this quiz.
+void findAnswers(const Text& folder, const Text& ownName, const Text& programName, std::vector<FoundAnswers>& found) {
+  WIN32_FIND_DATAW entry;
+  HANDLE search = FindFirstFileExW(w(sys(joined(folder, u"*.txt"))), FindExInfoBasic, &entry, FindExSearchNameMatch,
+                                   nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return;
+  const Text user = userName();
+  do {
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+    const Text name = text(entry.cFileName);
+    if (isOwnAnswersName(name, ownName, programName, user))
+      found.push_back(FoundAnswers{joined(folder, name), entry.ftLastWriteTime});
+  } while (FindNextFileW(search, &entry));
+  FindClose(search);
+}
+
+// The newest answers of this pupil for this quiz, wherever they went: beside
+// the quiz (its own file, the copies a run took beside a file it could not
+// read or write over, the names taken while the file was in use elsewhere),
+// and this quiz's file in the fallback folders. On equal times the file this
+// run writes wins. Empty when there are none.
+Text newestAnswers(const Text& folder, const Text& ownName, const Text& programName) {
+  std::vector<FoundAnswers> found;
+  findAnswers(folder, ownName, programName, found);
+  const Text fallback = fallbackName(programName);
+  for (int known : fallbackFolders) {
+    WCHAR path[MAX_PATH] = {};
+    if (SUCCEEDED(SHGetFolderPathW(nullptr, known, nullptr, SHGFP_TYPE_CURRENT, path)))
+      findAnswers(joined(text(path), u"Fobba"), fallback, fallback, found);
+  }
+  std::stable_sort(found.begin(), found.end(), [](const FoundAnswers& a, const FoundAnswers& b) {
+    const bool aWritten = sameText(a.path, writtenPath), bWritten = sameText(b.path, writtenPath);
+    if (newerThan(a.written, b.written) || newerThan(b.written, a.written)) return newerThan(a.written, b.written);
+    return aWritten && !bWritten;
+  });
+  for (const FoundAnswers& answers : found)
+    if (contentsOf(answers.path) == Contents::answers) return answers.path;
+  return Text();
 }
 
 }  // namespace
 
-bool quizFolderAndName(WCHAR (&folder)[MAX_PATH], WCHAR (&name)[MAX_PATH]) {
-  const Text here = quizFolder();
-  const Text program = programResultsName();
-  const Text results = isNetworkFolder(here) ? pupilResultsName(program, userName())
-                                                     : program;
-  return !here.empty() && copyPath(here, folder) && copyPath(results, name);
+// A quiz file given to the player lies in its own folder (the root of a drive
+// keeps its backslash); a quiz program plays from the current folder, as it
+// always did.
+Text quizFolder() {
+  if (!quizFileGiven()) return currentFolder();
+  const Text path = text(quizFilePath());
+  const size_t slash = path.find_last_of(u'\\');
+  if (slash == Text::npos) return currentFolder();
+  return path.substr(0, slash == 2 && path[1] == u':' ? slash + 1 : slash);
 }
 
-void settleAnswersPlace() {
+bool quizFolderAndName(Text& folder, Text& name) {
+  folder = quizFolder();
+  const Text program = programResultsName();
+  name = isSharedFolder(folder) ? pupilResultsName(program, userName()) : program;
+  return !folder.empty();
+}
+
+void settleAnswersPlace(int fieldCount) {
   settled = true;
-  WCHAR folder[MAX_PATH], name[MAX_PATH];
+  answerFields = fieldCount;
+  const Text programName = programResultsName();
+  Text folder, name;
   if (!quizFolderAndName(folder, name)) {
-    copyPath(programResultsName(), writtenPath);
+    writtenPath = writtenForFiles = programName;
     return;
   }
-  const Text programName = programResultsName();
-  const Text first = joined(text(folder), text(name));
-  Text path = first;
-  Text readBefore;  // the quiz folder's file, when the answers go elsewhere
+  const Text own = joined(folder, name);
+  Text path = own;
   HANDLE lock = INVALID_HANDLE_VALUE;
-  LockResult result = isArchiveExtraction(text(folder)) ? LockResult::cannotWrite : takeLock(first, lock);
+  LockResult result = isArchiveExtraction(folder) ? LockResult::cannotWrite : takeLock(own, lock);
   if (result == LockResult::held) {
     keepLock(lock);
   } else if (result == LockResult::inUse) {
-    Text own = ownNameBeside(first, programName);
-    if (!own.empty()) {
-      path = own;
-      tell(messageWith(answersInUseFormat, first, own));
-    }
+    path = ownNameBeside(own, programName);
+    if (path.empty()) path = fallbackPath(programName);
+    if (!path.empty()) tell(messageWith(answersInUseFormat, own, path));
   } else {
-    Text spare = pathWithSpare(programName, lock);
-    if (!spare.empty()) {
-      if (lock != INVALID_HANDLE_VALUE) keepLock(lock);
-      readBefore = first;
-      path = spare;
-      tell(messageWith(answersElsewhereFormat, spare));
-    }
+    path = fallbackPath(programName);
+    if (!path.empty()) tell(messageWith(answersElsewhereFormat, path));
   }
-  copyPath(path, writtenPath);
-  openEarlierAnswersOrAsk(path, readBefore);
+  if (path.empty()) path = own;  // nowhere at all: saving will say it cannot write
+  path = writablePath(path, programName);
+  removeLeftover(path);
+  writtenPath = path;
+  writtenForFiles = sys(path);
+
+  const Text newest = newestAnswers(folder, name, programName);
+  if (newest.empty()) return;
+  readElsewhere = !sameText(newest, writtenPath);
+  if (readElsewhere && !told) tell(messageWith(answersTakenFromFormat, newest, writtenPath));
+  earlierAnswers = openShared(newest);
 }
 
 const WCHAR* answersFilePath() {
   if (!settled) {
     const Text name = programResultsName();
-    DWORD length = GetFullPathNameW(w(name), MAX_PATH, writtenPath, nullptr);
-    if (length == 0 || length >= MAX_PATH) copyPath(name, writtenPath);
+    const DWORD size = GetFullPathNameW(w(name), 0, nullptr, nullptr);
+    std::vector<WCHAR> full(size + 1);
+    const DWORD length = size == 0 ? 0 : GetFullPathNameW(w(name), size + 1, full.data(), nullptr);
+    writtenPath = length > 0 && length <= size ? text(full.data(), length) : name;
+    writtenForFiles = sys(writtenPath);
   }
-  return writtenPath;
+  return w(writtenForFiles);
 }
 
 HANDLE takeEarlierAnswers() {
@@ -346,6 +548,8 @@ HANDLE takeEarlierAnswers() {
   earlierAnswers = INVALID_HANDLE_VALUE;
   return file;
 }
+
+bool earlierAnswersCameFromElsewhere() { return readElsewhere; }
 
 void releaseAnswersPlace() {
   if (earlierAnswers != INVALID_HANDLE_VALUE) CloseHandle(earlierAnswers);

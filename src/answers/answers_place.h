@@ -1,35 +1,50 @@
 // Where this run keeps its answers, settled once at start, before any window.
 //
-// The quiz's folder is the current folder for a quiz program, as it always
-// was, and the folder of the quiz file for one given to the player (fobba.exe
-// QUIZ.fobba keeps QUIZ.txt beside QUIZ.fobba). On a pupil's own
-// folder the file is QUIZ.txt; on a network folder each Windows user has QUIZ -
-// USER.txt. A run holds a hidden lock file beside its results file, opened
-// without sharing and deleted by the system when its handle goes (at exit, in
-// a crash, or when the server drops a computer that lost its power), so any
+// The quiz's folder is where the quiz is (quizFolder): the current folder for a
+// quiz program, as it always was, and the folder of the quiz file for one given
+// to the player (fobba.exe QUIZ.fobba keeps QUIZ.txt beside QUIZ.fobba). On a
+// pupil's own folder (in their profile, or on a USB key) the file is
+// QUIZ.txt; on a network
+// folder or any other folder that several Windows users may reach (a lab PC's
+// D:\Commun, an RDS server's drive) each user has QUIZ - USER.txt. A run holds
+// a hidden lock file beside its results file, opened without sharing, so any
 // other player, on this PC or another reaching the same folder, finds the file
 // in use and takes a name of its own. A folder that cannot be written sends
-// the answers to Documents\Fobba. Earlier answers that cannot be read are never
-// written over. The person is told once, in French, of each of these.
+// the answers to Documents\Fobba, under a name of the quiz's own. At start the
+// newest of every place the pupil's answers of this quiz may have gone is read
+// back. Earlier answers that cannot be read, and a file that cannot be an
+// answers file of this quiz, are never written over. The person is told once,
+// in French, of each of these.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
+
+// The folder the quiz is in, whose answers these are.
+std::u16string quizFolder();
+
 // The folder and the first results name of this run (before any file is found
 // in use or unwritable): what a second start of the same quiz, by whatever
-// path, finds the same. False when the current folder cannot be named.
-bool quizFolderAndName(WCHAR (&folder)[MAX_PATH], WCHAR (&name)[MAX_PATH]);
+// path, finds the same. False when the folder cannot be named.
+bool quizFolderAndName(std::u16string& folder, std::u16string& name);
 
-// Settles the results file of this run, holds its lock, and opens the earlier
-// answers for reading. May ask or tell the person, in dialogs without an owner.
-void settleAnswersPlace();
+// Settles the results file of this run, holds its lock, and finds the earlier
+// answers of a quiz of fieldCount answer fields. May ask or tell the person,
+// in dialogs without an owner.
+void settleAnswersPlace(int fieldCount);
 
-// The results file this run writes, with its folder.
+// The results file this run writes, with its folder, in the form the W file
+// functions take at any length.
 const WCHAR* answersFilePath();
 
 // The earlier answers, opened for reading by settleAnswersPlace (or
 // INVALID_HANDLE_VALUE when there are none); the caller closes it.
 HANDLE takeEarlierAnswers();
+
+// Whether the earlier answers came from another file than the one this run
+// writes: they are then written there as soon as the panel holds them.
+bool earlierAnswersCameFromElsewhere();
 
 // Lets go of the lock files (and the earlier answers if never taken).
 void releaseAnswersPlace();

@@ -4,9 +4,11 @@
 
 #include "answers/answers_place.h"
 #include "judging/results_lines.h"
+#include "judging/results_names.h"
 #include "quiz/quiz.h"
 #include "system/held_files.h"
 #include "vocabulary/ids.h"
+#include "vocabulary/texts.h"
 
 namespace {
 
@@ -17,6 +19,9 @@ namespace {
 // file: a judgement that changes nothing writes nothing.
 TypedAnswers lastSaved;
 bool keepingAnswers = false;
+// The file written does not hold the answers the panel was built with (they
+// came from another place where this pupil's answers had gone).
+bool unsavedSinceStart = false;
 SaveProblem saveProblem = SaveProblem::none;
 
 // A file held briefly by another program (an antivirus, the search indexer, a
@@ -28,18 +33,14 @@ int lineCount(const TypedAnswers& answers) {
   return answers.count < 0 ? 0 : answers.count < maxAnswerFieldCount ? answers.count : maxAnswerFieldCount;
 }
 
-bool writeBytes(HANDLE file, const char* bytes, DWORD size) {
-  DWORD written = 0;
-  return size == 0 || (WriteFile(file, bytes, size, &written, nullptr) && written == size);
-}
+// The file as one buffer, written at once: on a share without write caching
+// each write goes to the server and the window waits for it.
+char fileBytes[resultsFileCapacity];
 
 bool writeAnswers(HANDLE file, const TypedAnswers& answers) {
-  for (int k = 0; k < lineCount(answers); ++k) {
-    if (!writeBytes(file, answers.line[k], static_cast<DWORD>(std::strlen(answers.line[k]))) ||
-        !writeBytes(file, resultsLineEnd, static_cast<DWORD>(std::strlen(resultsLineEnd))))
-      return false;
-  }
-  return true;
+  const DWORD size = static_cast<DWORD>(formResultsFile(answers, fileBytes));
+  DWORD written = 0;
+  return size == 0 || (WriteFile(file, fileBytes, size, &written, nullptr) && written == size);
 }
 
 bool writeWholeFile(const WCHAR* name, const TypedAnswers& answers) {
@@ -56,6 +57,7 @@ void rememberAnswers(const TypedAnswers& answers) {
 }
 
 bool answersChanged(const TypedAnswers& answers) {
+  if (unsavedSinceStart) return true;
   if (lineCount(answers) != lastSaved.count) return true;
   for (int k = 0; k < lastSaved.count; ++k)
     if (std::strcmp(answers.line[k], lastSaved.line[k]) != 0) return true;
@@ -66,20 +68,23 @@ bool answersChanged(const TypedAnswers& answers) {
 // follows the step that failed: a file that cannot be made beside the answers
 // means the folder cannot be written; one made that cannot take their place
 // means the answers file is held (or write-protected) on its own.
+// The longest path the file functions take, and the name written before it
+// is put in place (a fixed buffer: this runs inside window procedures).
+constexpr int longPathLimit = 32768;
+WCHAR partName[longPathLimit + 5];
+
 SaveProblem trySave(const TypedAnswers& answers, const WCHAR* name, DWORD& error) {
-  WCHAR partName[MAX_PATH + 4];
-  lstrcpynW(partName, name, MAX_PATH);
+  lstrcpynW(partName, name, longPathLimit);
   lstrcatW(partName, L".new");
   if (!writeWholeFile(partName, answers)) {
     error = GetLastError();
     DeleteFileW(partName);
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? SaveProblem::fileInUse
-                                                                             : SaveProblem::folderNotWritable;
+    return saveProblemFor(error, false);
   }
   if (MoveFileExW(partName, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return SaveProblem::none;
   error = GetLastError();
   DeleteFileW(partName);
-  return SaveProblem::fileInUse;
+  return saveProblemFor(error, true);
 }
 
 // The header shows the problem in its own line, until a save succeeds.
@@ -107,13 +112,17 @@ void resultsFileName(WCHAR (&out)[MAX_PATH]) {
 }
 
 // The name as it is, of any characters: the message that shows it is UTF-16.
-void resultsFilePath(WCHAR (&path)[MAX_PATH]) { lstrcpynW(path, answersFilePath(), MAX_PATH); }
+void resultsFilePath(WCHAR (&path)[MAX_PATH]) {
+  const std::u16string shown = shownPath(reinterpret_cast<const char16_t*>(answersFilePath()));
+  lstrcpynW(path, reinterpret_cast<const WCHAR*>(shown.c_str()), MAX_PATH);
+}
 
 // Writes beside the old file, then puts the new one in its place, so that a
 // failed write never loses the answers saved before.
-bool saveResults(const TypedAnswers& answers, bool quick) {
+namespace {
+
+bool saveWithTries(const TypedAnswers& answers, int tries) {
   const WCHAR* name = answersFilePath();
-  const int tries = quick && saveProblem != SaveProblem::none ? 1 : saveTries;
   SaveProblem problem = SaveProblem::none;
   DWORD error = ERROR_SUCCESS;
   retryWhileHeld(tries, saveWait, error, [&](DWORD& failure) {
@@ -123,14 +132,87 @@ bool saveResults(const TypedAnswers& answers, bool quick) {
   settleSaveProblem(problem);
   if (problem != SaveProblem::none) return false;
   rememberAnswers(answers);
+  unsavedSinceStart = false;
   return true;
+}
+
+}  // namespace
+
+bool saveResults(const TypedAnswers& answers, bool quick) {
+  return saveWithTries(answers, quick && saveProblem != SaveProblem::none ? 1 : saveTries);
+}
+
+bool saveResultsOnce(const TypedAnswers& answers) { return saveWithTries(answers, 1); }
+
+bool answersNeedSaving(const TypedAnswers& answers) {
+  return answersChanged(answers) || GetFileAttributesW(answersFilePath()) == INVALID_FILE_ATTRIBUTES;
 }
 
 SaveProblem currentSaveProblem() { return saveProblem; }
 
+SaveProblem saveProblemFor(DWORD error, bool replacing) {
+  switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE: return SaveProblem::fileInUse;
+    // A new file made but refused its place: the answers file is held, or
+    // write-protected, on its own.
+    case ERROR_ACCESS_DENIED: return replacing ? SaveProblem::fileInUse : SaveProblem::folderNotWritable;
+    case ERROR_WRITE_PROTECT: return SaveProblem::writeProtected;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return SaveProblem::diskFull;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_NOT_READY:
+    case ERROR_DEVICE_NOT_CONNECTED: return SaveProblem::folderMissing;
+    case ERROR_NETNAME_DELETED:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_NETWORK_UNREACHABLE:
+    case ERROR_UNEXP_NET_ERR:
+    case ERROR_NETWORK_BUSY:
+    case ERROR_DEV_NOT_EXIST:
+    case ERROR_CONNECTION_ABORTED:
+    case ERROR_SEM_TIMEOUT: return SaveProblem::networkGone;
+    default: return replacing ? SaveProblem::fileInUse : SaveProblem::otherFailure;
+  }
+}
+
+const char* notSavedLineFor(SaveProblem problem) {
+  switch (problem) {
+    case SaveProblem::fileInUse: return notSavedInUseText;
+    case SaveProblem::writeProtected: return notSavedWriteProtectedText;
+    case SaveProblem::diskFull: return notSavedDiskFullText;
+    case SaveProblem::folderMissing: return notSavedFolderMissingText;
+    case SaveProblem::networkGone: return notSavedNetworkGoneText;
+    case SaveProblem::otherFailure: return notSavedOtherText;
+    case SaveProblem::folderNotWritable:
+    case SaveProblem::none: break;
+  }
+  return notSavedFolderText;
+}
+
+const char* saveFailedCauseFor(SaveProblem problem) {
+  switch (problem) {
+    case SaveProblem::fileInUse: return saveFailedInUseCause;
+    case SaveProblem::folderNotWritable: return saveFailedFolderCause;
+    case SaveProblem::writeProtected: return saveFailedWriteProtectedCause;
+    case SaveProblem::diskFull: return saveFailedDiskFullCause;
+    case SaveProblem::folderMissing: return saveFailedFolderMissingCause;
+    case SaveProblem::networkGone: return saveFailedNetworkGoneCause;
+    case SaveProblem::otherFailure:
+    case SaveProblem::none: break;
+  }
+  return saveFailedOtherCause;
+}
+
 void startKeepingAnswers(const TypedAnswers& answers) {
   rememberAnswers(answers);
   keepingAnswers = true;
+  // Answers found elsewhere than in the file written go there at once.
+  unsavedSinceStart = earlierAnswersCameFromElsewhere();
+  if (unsavedSinceStart) saveResults(answers, true);
 }
 
 void keepAnswers(const TypedAnswers& answers) {

@@ -15,11 +15,26 @@ void resultsFileName(WCHAR (&out)[MAX_PATH]);
 void resultsFilePath(WCHAR (&path)[MAX_PATH]);
 
 // Why the answers are not being saved, as the header says it.
+// Why the answers are not being saved, as the header says it: each cause
+// Windows gives, so that the person knows what to do about it.
 enum class SaveProblem {
   none,
-  folderNotWritable,  // the file beside the answers cannot be made
+  folderNotWritable,  // access to the folder is refused
   fileInUse,          // another program holds the answers file
+  writeProtected,     // a write-protected key, card or disk
+  diskFull,
+  folderMissing,      // the folder is gone (a USB key pulled, a folder removed)
+  networkGone,        // the network folder no longer answers
+  otherFailure,       // another error of Windows
 };
+
+// The cause of a failed save from Windows' error: while making the new file
+// beside the answers, or (replacing) while putting it in their place.
+SaveProblem saveProblemFor(DWORD error, bool replacing);
+// The header's red line for a problem, and the sentence the save question
+// gives for its cause; stored bytes.
+const char* notSavedLineFor(SaveProblem problem);
+const char* saveFailedCauseFor(SaveProblem problem);
 
 // Writes answers, one line each. The file is written beside the old
 // one and then put in its place, so a failed write never loses saved answers.
@@ -28,7 +43,12 @@ enum class SaveProblem {
 // False when the answers could not be written. The header panel of the quiz
 // is told whenever the problem changes.
 bool saveResults(const TypedAnswers& answers, bool quick = false);
+// One try, without waiting: for a question Windows wants answered at once.
+bool saveResultsOnce(const TypedAnswers& answers);
 SaveProblem currentSaveProblem();
+// Whether the file lacks answers: they differ from what was read at start or
+// last written, or there is no file yet.
+bool answersNeedSaving(const TypedAnswers& answers);
 
 // Saving as the person answers, so that a crash loses at most the field being
 // typed. Once the panel is built, the answers it was built with count as

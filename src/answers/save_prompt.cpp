@@ -30,6 +30,7 @@ void formMessage(WCHAR (&message)[messageSize], bool closing) {
     lstrcpynW(message + used, path, messageSize - used);
     appendWidened(message, messageSize, nameAt + 2);
   }
+  appendWidened(message, messageSize, saveFailedCauseFor(currentSaveProblem()));
   if (closing) appendWidened(message, messageSize, saveFailedOnCloseNote);
 }
 
@@ -47,6 +48,9 @@ int askAfterFailedSave(HWND owner, SaveRequest request) {
 }  // namespace
 
 SaveOutcome saveAnswersOrAsk(HWND owner, const TypedAnswers& answers, SaveRequest request) {
+  // Closing with nothing new writes nothing: a file is only ever rewritten
+  // with answers that differ from what it holds.
+  if (request == SaveRequest::closing && !answersNeedSaving(answers)) return SaveOutcome::saved;
   while (!saveResults(answers)) {
     switch (askAfterFailedSave(owner, request)) {
       case retrySaveId: continue;

@@ -25,8 +25,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     closeQuizFile();
     return 0;
   }
-  settleAnswersPlace();
-  HWND mainWindow = startPlayer(instance);
+  HWND mainWindow = startPlayer(instance, true);
   if (mainWindow == nullptr) {
     shutDownPlayer(nullptr);
     releaseAnswersPlace();

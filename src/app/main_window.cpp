@@ -4,6 +4,7 @@
 
 #include "answers/results_file.h"
 #include "answers/save_prompt.h"
+#include "app/single_instance.h"
 #include "codec/cp1252.h"
 #include "quiz/quiz_content.h"
 #include "quiz/quiz_resources.h"
@@ -74,7 +75,13 @@ bool saveBeforeEnding(HWND window) {
 }
 
 LRESULT onClose(HWND window) {
-  if (!saveBeforeEnding(window)) return 0;
+  // From here a second start waits for this one to end, and starts in its
+  // place, unless the person keeps the window.
+  announceEnding();
+  if (!saveBeforeEnding(window)) {
+    announceMainWindow(window);
+    return 0;
+  }
   pauseKeepingAnswers();
   // What older versions left in the current folder, which is the quiz's own
   // only for a quiz program.
@@ -88,7 +95,11 @@ LRESULT onClose(HWND window) {
 // word; when that fails, the reason Windows shows in its list of programs
 // says so and the ending is held back, unless the system must end anyway.
 LRESULT onQueryEndSession(HWND window, LPARAM reason) {
-  if (questionPanel == nullptr || saveResults(typedAnswers(questionPanel))) return TRUE;
+  if (questionPanel == nullptr) return TRUE;
+  // One try at once; a file held for a moment is tried again, fully, once the
+  // session really ends (WM_ENDSESSION).
+  const TypedAnswers& answers = typedAnswers(questionPanel);
+  if (!answersNeedSaving(answers) || saveResultsOnce(answers)) return TRUE;
   if ((reason & ENDSESSION_CRITICAL) != 0) return TRUE;
   const std::u16string text = utf16FromCp1252(endSessionBlockedText);
   ShutdownBlockReasonCreate(window, reinterpret_cast<const WCHAR*>(text.c_str()));

@@ -1,5 +1,6 @@
 #include "app/player.h"
 
+#include "answers/answers_place.h"
 #include "app/first_window_size.h"
 #include "app/main_window.h"
 #include "quiz/quiz.h"
@@ -69,7 +70,7 @@ void showFocusedField() {
 
 }  // namespace
 
-HWND startPlayer(HINSTANCE instance) {
+HWND startPlayer(HINSTANCE instance, bool settlingAnswers) {
   if (!registerMainWindowClass(instance)) {
     showWindowError();
     return nullptr;
@@ -77,6 +78,7 @@ HWND startPlayer(HINSTANCE instance) {
   labelBrush = CreateSolidBrush(RGB(212, 208, 200));
   currentQuiz = new Quiz();
   loadQuiz(*currentQuiz);
+  if (settlingAnswers) settleAnswersPlace(answerFieldCount(*currentQuiz));
   startMediaRuntime();
 
   HWND mainWindow = createMainWindow(instance, currentQuiz->title);

@@ -17,8 +17,8 @@
 //   contentWidth, contentHeight ui/questions/question_panel.cpp  the panel's content extents
 //   curs, wheelRemainder        ui/questions/scrolling.cpp       scroll target and wheel remainder
 //   boxText                     ui/questions/panel_colours.cpp   colour messages' text buffer
-//   savedEditProc, fillingFields, makingFields
-//                               ui/questions/answer_field.cpp  the edit control's procedure, F1 and the build in progress
+//   savedEditProc, makingFields
+//                               ui/questions/answer_field.cpp  the edit control's procedure and the build in progress
 //   feedbackBoxes, bravoBoxes, judgingEveryField
 //                               ui/questions/judgement_view.cpp      each field's feedback box, the start-up judging
 //   lastSaved, keepingAnswers   answers/results_file.cpp  the answers as last written
@@ -29,7 +29,10 @@
 
 // Builds the Quiz, the main window and both panels and shows them. Returns the
 // main window, or null after telling the person that it could not be made.
-HWND startPlayer(HINSTANCE instance);
+// When settlingAnswers, where the answers go is settled once the quiz is
+// loaded, before any window (the program does; a test that only makes the
+// windows keeps the results file of the current folder).
+HWND startPlayer(HINSTANCE instance, bool settlingAnswers = false);
 
 // Runs the message loop until WM_QUIT and returns its wParam.
 int runMessageLoop();

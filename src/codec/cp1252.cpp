@@ -105,18 +105,23 @@ std::u16string utf16FromCp1252(const std::string& bytes) {
   return text;
 }
 
-std::string cp1252FromUtf16(const std::u16string& text, char replacement) {
-  std::string bytes;
-  bytes.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
+size_t cp1252FromUtf16(const char16_t* text, size_t length, char* out, size_t capacity, char replacement) {
+  size_t written = 0;
+  for (size_t i = 0; i < length && written < capacity; ++i) {
     char16_t unit = text[i];
     bool highSurrogate = unit >= 0xD800 && unit <= 0xDBFF;
-    if (highSurrogate && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
+    if (highSurrogate && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
     int byte = cp1252FromCodePoint(unit);
     if (byte < 0 && unit >= 0x80 && unit < 0xA0 && codePointFromCp1252(static_cast<uint8_t>(unit)) == 0) {
       byte = unit;  // an undefined byte, as utf16FromCp1252 gave it
     }
-    bytes += byte < 0 ? replacement : static_cast<char>(byte);
+    out[written++] = byte < 0 ? replacement : static_cast<char>(byte);
   }
+  return written;
+}
+
+std::string cp1252FromUtf16(const std::u16string& text, char replacement) {
+  std::string bytes(text.size(), '\0');
+  bytes.resize(cp1252FromUtf16(text.data(), text.size(), &bytes[0], bytes.size(), replacement));
   return bytes;
 }

@@ -40,6 +40,9 @@ std::u16string utf16FromCp1252(const std::string& bytes);
 // `replacement`, never a look-alike letter: 'l' for U+0142 would make a typed
 // answer right by accident.
 std::string cp1252FromUtf16(const std::u16string& text, char replacement);
+// The same into a fixed buffer: at most capacity bytes, no terminator, never
+// half a character; returns the bytes written.
+size_t cp1252FromUtf16(const char16_t* text, size_t length, char* out, size_t capacity, char replacement);
 
 // What a typed character that code page 1252 cannot hold becomes, in the
 // Windows player and the web page alike. Judged, it is a byte the code page

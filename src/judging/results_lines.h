@@ -42,7 +42,19 @@ constexpr const char* resultsLineEnd = "\r\n";
 // Appends one line: the text exactly as given, then CR LF.
 void appendResultsLine(std::string& bytes, const char* fieldText);
 
+// The whole file's bytes for answers, in one buffer, so that a save is one
+// write (on a share, each write may go to the server and back): at most
+// resultsFileCapacity bytes. Returns the bytes used.
+constexpr size_t resultsFileCapacity = static_cast<size_t>(maxAnswerFieldCount) * (textSize + 1);
+size_t formResultsFile(const TypedAnswers& answers, char (&out)[resultsFileCapacity]);
+
 // Reads the next line at position into out (260 bytes): the bytes up to the next
 // CR, then everything up to and over the next LF is skipped. A line longer than
 // 259 bytes keeps its first 259. Past the end every line is empty.
 void readResultsLine(const uint8_t* data, size_t size, size_t& position, char* out);
+
+// Whether bytes can be an answers file of a quiz of fieldCount fields: no more
+// lines than fields, no line over 259 bytes, no zero byte. The player never
+// writes over a file that cannot be one (a teacher's notes that happen to
+// share the quiz's name).
+bool couldBeAnswersFile(const uint8_t* data, size_t size, int fieldCount);

@@ -37,6 +37,31 @@ std::u16string stemOf(const std::u16string& resultsName) {
   return stem;
 }
 
+bool equalFolded(const std::u16string& a, const std::u16string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (foldedAscii(a[i]) != foldedAscii(b[i])) return false;
+  return true;
+}
+
+bool isBracketPart(const std::u16string& part) {
+  return !part.empty() && part.find_first_of(u"()") == std::u16string::npos;
+}
+
+// "STEM (X).txt", or a copy of it, "STEM (X) (Y).txt", with X and Y not
+// empty and without brackets.
+bool isBracketedName(const std::u16string& name, const std::u16string& stem) {
+  const std::u16string start = stem + u" (";
+  const std::u16string end = u").txt";
+  if (name.size() <= start.size() + end.size()) return false;
+  if (!equalFolded(name.substr(0, start.size()), start)) return false;
+  if (!equalFolded(name.substr(name.size() - end.size()), end)) return false;
+  const std::u16string inside = name.substr(start.size(), name.size() - start.size() - end.size());
+  const size_t copy = inside.find(u") (");
+  if (copy == std::u16string::npos) return isBracketPart(inside);
+  return isBracketPart(inside.substr(0, copy)) && isBracketPart(inside.substr(copy + 3));
+}
+
 bool unfitForFileName(char16_t c) {
   return c < 0x20 || c == u'\\' || c == u'/' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' ||
          c == u'>' || c == u'|';
@@ -60,6 +85,32 @@ std::u16string resultsNameOfQuizFile(const std::u16string& fileName) {
 
 std::u16string copyResultsName(const std::u16string& resultsName, int copy) {
   return stemOf(resultsName) + u" (" + ascii(std::to_string(copy).c_str()) + u").txt";
+}
+
+std::u16string fallbackResultsName(const std::u16string& resultsName, const std::string& identity) {
+  return stemOf(resultsName) + u" (" + ascii(identity.substr(0, 6).c_str()) + u").txt";
+}
+
+bool isOwnAnswersName(const std::u16string& name, const std::u16string& ownName,
+                      const std::u16string& programName, const std::u16string& user) {
+  return equalFolded(name, ownName) || isBracketedName(name, stemOf(ownName)) ||
+         isBracketedName(name, stemOf(programName) + u" - " + fileNamePart(user));
+}
+
+std::u16string extendedLengthPath(const std::u16string& path) {
+  // CreateDirectoryW leaves room for an 8.3 name (12 characters) below MAX_PATH.
+  constexpr size_t plainLimit = 260 - 12;
+  if (path.size() < plainLimit || startsWithFolded(path, "\\\\?\\") || startsWithFolded(path, "\\\\.\\"))
+    return path;
+  if (path.size() > 2 && path[0] == u'\\' && path[1] == u'\\') return u"\\\\?\\UNC\\" + path.substr(2);
+  if (path.size() > 2 && path[1] == u':' && path[2] == u'\\') return u"\\\\?\\" + path;
+  return path;  // a relative path: the system resolves it, as far as it can
+}
+
+std::u16string shownPath(const std::u16string& path) {
+  if (startsWithFolded(path, "\\\\?\\UNC\\")) return u"\\\\" + path.substr(8);
+  if (startsWithFolded(path, "\\\\?\\")) return path.substr(4);
+  return path;
 }
 
 std::u16string lockFileName(const std::u16string& resultsName) { return resultsName + u".lock"; }

@@ -26,6 +26,28 @@ std::u16string otherComputerResultsName(const std::u16string& resultsName, const
 // be read, so that it is never written over.
 std::u16string copyResultsName(const std::u16string& resultsName, int copy);
 
+// "QUIZ (a1b2c3).txt": the name under which a quiz keeps its answers in the
+// pupil's Documents when its own folder cannot keep them. The first six hex
+// digits of the quiz's identity tell apart two quizzes of the same file name
+// (two quiz.exe opened from two CDs or archives), and a teacher can still read it.
+std::u16string fallbackResultsName(const std::u16string& resultsName, const std::string& identity);
+
+// Whether a file found in a place where this run's answers may have gone holds
+// this pupil's answers of this quiz: the run's own file ("QUIZ - lea.txt"),
+// one of its copies ("QUIZ - lea (2).txt"), or the name a run of the same
+// pupil took while the file was in use elsewhere ("QUIZ - lea (PC-12).txt").
+// Letters a-z match either case, as Windows matches file names.
+bool isOwnAnswersName(const std::u16string& name, const std::u16string& ownName,
+                      const std::u16string& programName, const std::u16string& user);
+
+// The form of a full path that the W file functions take at any length
+// ("\\?\C:\..." or "\\?\UNC\server\share\..."), once it is too long for
+// the plain form (a folder of 248 characters and more cannot be made, a file
+// of 260 cannot be opened); a shorter path or one in that form already stays
+// as it is. shownPath gives the path as a person writes it.
+std::u16string extendedLengthPath(const std::u16string& path);
+std::u16string shownPath(const std::u16string& path);
+
 // The hidden file a running player holds open, without sharing, beside its
 // results file: another player finds it in use. It goes when its handle goes,
 // so a crash leaves nothing that says "in use".

@@ -19,15 +19,16 @@ void widenText(const char* text, WCHAR* out, int capacity) {
   out[written > 0 ? written : 0] = L'\0';
 }
 
+// Through the same table as the web page, so that a typed text is judged alike
+// in both: Windows' own conversion makes two replacements of a surrogate pair.
 void narrowText(const WCHAR* text, char* out, int capacity, char replacement) {
   if (capacity <= 0) return;
-  int length = 0;
-  while (length < capacity - 1 && text[length] != L'\0') ++length;
-  const char fallback[2] = {replacement, '\0'};
-  const int written = length == 0 ? 0
-                                  : WideCharToMultiByte(storedCodePage, WC_NO_BEST_FIT_CHARS, text, length, out,
-                                                        capacity - 1, fallback, nullptr);
-  out[written > 0 ? written : 0] = '\0';
+  static_assert(sizeof(WCHAR) == sizeof(char16_t), "WCHAR is UTF-16");
+  size_t length = 0;
+  while (text[length] != L'\0') ++length;
+  const size_t written = cp1252FromUtf16(reinterpret_cast<const char16_t*>(text), length, out,
+                                         static_cast<size_t>(capacity - 1), replacement);
+  out[written] = '\0';
 }
 
 void appendWidened(WCHAR* out, int capacity, const char* text) {

@@ -58,9 +58,19 @@ constexpr const char* scoreFormat = " %d / %d";  // questions right, questions
 
 // The question asked when the answers could not be written.
 constexpr const char* saveFailedFormat =
-    "Les r\xE9ponses n'ont pas pu \xEAtre enregistr\xE9" "es dans le fichier :\r\n%s\r\n\r\n"
-    "Le dossier est peut-\xEAtre prot\xE9g\xE9 en \xE9" "criture, ou le fichier est ouvert dans un autre "
-    "programme.";
+    "Les r\xE9ponses n'ont pas pu \xEAtre enregistr\xE9" "es dans le fichier :\r\n%s\r\n\r\n";
+// What follows it: the cause Windows gave.
+constexpr const char* saveFailedInUseCause = "Le fichier est ouvert dans un autre programme.";
+constexpr const char* saveFailedFolderCause =
+    "Le dossier est prot\xE9g\xE9 : vous n'avez pas le droit d'y \xE9" "crire.";
+constexpr const char* saveFailedWriteProtectedCause =
+    "La cl\xE9 USB, la carte ou le disque est prot\xE9g\xE9 en \xE9" "criture.";
+constexpr const char* saveFailedDiskFullCause = "Le disque est plein.";
+constexpr const char* saveFailedFolderMissingCause =
+    "Le dossier n'est plus l\xE0 : la cl\xE9 USB a peut-\xEAtre \xE9t\xE9 retir\xE9" "e.";
+constexpr const char* saveFailedNetworkGoneCause =
+    "Le dossier r\xE9seau ne r\xE9pond plus : la connexion au r\xE9seau a peut-\xEAtre \xE9t\xE9 perdue.";
+constexpr const char* saveFailedOtherCause = "Windows a refus\xE9 l'\xE9" "criture du fichier.";
 constexpr const char* saveFailedOnCloseNote =
     "\r\n\r\nSi vous fermez sans enregistrer, les r\xE9ponses qui n'ont pas \xE9t\xE9 enregistr\xE9" "es "
     "seront perdues.";
@@ -76,6 +86,14 @@ constexpr const char* answersInUseFormat =
 constexpr const char* answersElsewhereFormat =
     "Le dossier du quiz ne peut pas garder vos r\xE9ponses (dossier en lecture seule, cl\xE9 USB prot\xE9g\xE9" "e, "
     "CD, ou quiz ouvert depuis un fichier compress\xE9).\r\n\r\nVos r\xE9ponses seront enregistr\xE9" "es dans :\r\n%s";
+// A file of the answers' name that cannot be an answers file of this quiz.
+constexpr const char* answersNotAnswersFileFormat =
+    "Le fichier :\r\n%s\r\nporte le nom des r\xE9ponses de ce quiz mais n'en contient pas : il ne sera pas "
+    "modifi\xE9.\r\n\r\nVos r\xE9ponses seront enregistr\xE9" "es dans :\r\n%s";
+// The newest answers were found elsewhere than in the file this run writes.
+constexpr const char* answersTakenFromFormat =
+    "Vos r\xE9ponses les plus r\xE9" "centes \xE9taient dans le fichier :\r\n%s\r\n\r\n"
+    "Elles sont reprises, et seront d\xE9sormais enregistr\xE9" "es dans :\r\n%s";
 // The earlier answers exist but cannot be read: they are never written over.
 constexpr const char* answersUnreadableFormat =
     "Les r\xE9ponses enregistr\xE9" "es dans le fichier :\r\n%s\r\nne peuvent pas \xEAtre lues : le fichier est "
@@ -88,5 +106,14 @@ constexpr const char* notSavedFolderText =
     "R\xE9ponses non enregistr\xE9" "es : le dossier ne peut pas \xEAtre modifi\xE9.";
 constexpr const char* notSavedInUseText =
     "R\xE9ponses non enregistr\xE9" "es : le fichier est ouvert dans un autre programme.";
+constexpr const char* notSavedWriteProtectedText =
+    "R\xE9ponses non enregistr\xE9" "es : le disque est prot\xE9g\xE9 en \xE9" "criture.";
+constexpr const char* notSavedDiskFullText = "R\xE9ponses non enregistr\xE9" "es : le disque est plein.";
+constexpr const char* notSavedFolderMissingText =
+    "R\xE9ponses non enregistr\xE9" "es : le dossier n'est plus l\xE0 (cl\xE9 USB retir\xE9" "e ?).";
+constexpr const char* notSavedNetworkGoneText =
+    "R\xE9ponses non enregistr\xE9" "es : le dossier r\xE9seau ne r\xE9pond plus.";
+constexpr const char* notSavedOtherText =
+    "R\xE9ponses non enregistr\xE9" "es : Windows refuse l'\xE9" "criture du fichier.";
 // What Windows shows while the answers keep the session from ending.
 constexpr const char* endSessionBlockedText = "Les r\xE9ponses du quiz n'ont pas pu \xEAtre enregistr\xE9" "es.";

@@ -26,7 +26,7 @@ struct QuizFolder {
     CopyFileA(fixture("text.exe").c_str(), exe().c_str(), FALSE);
   }
   std::string exe() const { return work + "\\" + quizName + ".exe"; }
-  std::string results() const { return work + "\\" + quizName + ".txt"; }
+  std::string results() const { return work + "\\" + pupilAnswersName(quizName); }
   std::string work;
 };
 
@@ -91,7 +91,7 @@ TEST(AnswersKept, ALockedFileAtClosingIsToldAndThePersonDecides) {
   HWND question = waitForSaveQuestion(process.id());
   ASSERT_NE(question, nullptr);
   const std::string text = saveQuestionText(question);
-  EXPECT_NE(text.find(quizName + ".txt"), std::string::npos) << text;
+  EXPECT_NE(text.find(pupilAnswersName(quizName)), std::string::npos) << text;
   EXPECT_NE(text.find("n'ont pas pu \xEAtre enregistr\xE9" "es"), std::string::npos) << text;
   EXPECT_EQ(windowText(GetDlgItem(question, retrySaveId)), "&R\xE9" "essayer");
   EXPECT_EQ(windowText(GetDlgItem(question, keepWindowOpenId)), "&Garder la fen\xEAtre ouverte");

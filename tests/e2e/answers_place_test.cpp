@@ -12,7 +12,10 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "vocabulary/ids.h"
@@ -25,13 +28,6 @@ const std::string quizName = "capitales";
 const std::string noAnswers = "\r\n\r\n\r\n\r\n";
 
 std::string fixture(const std::string& name) { return environmentOr("FOBBA_FIXTURES", ".") + "\\" + name; }
-
-std::string userName() {
-  char name[257] = {};
-  DWORD size = sizeof name;
-  GetUserNameA(name, &size);
-  return name;
-}
 
 std::string computerName() {
   char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
@@ -47,16 +43,23 @@ std::string fullPath(const std::string& path) {
   return length > 0 && length < MAX_PATH ? full : path;
 }
 
-// A copy of the text fixture (5 questions, the first PARIS) in a fresh folder.
-// On a class share the quiz is there already.
+std::string documentsAnswers(const std::string& program = fixture("text.exe"));
+
+// A copy of the text fixture (5 questions, the first PARIS) in a fresh folder:
+// no answers of it anywhere, Documents included. On a class share the quiz is
+// there already.
 struct QuizIn {
   explicit QuizIn(const std::string& folderPath, bool copy = true) : folder(fullPath(folderPath)) {
-    if (!copy) return;
-    CreateDirectoryA(folder.c_str(), nullptr);
-    CopyFileA(fixture("text.exe").c_str(), exe().c_str(), FALSE);
+    if (copy) {
+      CreateDirectoryA(folder.c_str(), nullptr);
+      CopyFileA(fixture("text.exe").c_str(), exe().c_str(), FALSE);
+    }
+    DeleteFileA(documentsAnswers(exe()).c_str());
   }
   std::string exe() const { return folder + "\\" + quizName + ".exe"; }
   std::string file(const std::string& name) const { return folder + "\\" + name; }
+  // This pupil's file in a work folder: several users may reach it.
+  std::string own() const { return file(pupilAnswersName(quizName)); }
   std::string folder;
 };
 
@@ -130,27 +133,58 @@ TEST(AnswersPlace, OnANetworkDriveEachPupilHasTheirOwnFile) {
   DeleteFileA(quiz.file(quizName + " - autre.txt").c_str());
 }
 
+// Where a quiz keeps its answers when its folder cannot: the pupil's
+// Documents, under the quiz's name and the first digits of its identity.
+std::string documentsAnswers(const std::string& program) { return documentsAnswersOf(program, quizName); }
+
 // Another PC's player holds the file (its lock): this run says so once, names
-// both files, and keeps its answers in a file of its own.
+// both files, starts from the answers of the file in use, and keeps its own
+// in a file of its own.
 TEST(AnswersPlace, AFileInUseElsewhereGivesThisRunANameOfItsOwn) {
   QuizIn quiz(makeWorkFolder("in-use"));
   const std::string own = quiz.file(quizName + " - " + userName() + " (" + computerName() + ").txt");
   DeleteFileA(own.c_str());
-  writeFileBytes(quiz.file(quizName + ".txt"), "Rome\r\n");
-  HeldFile otherPc(quiz.file(quizName + ".txt.lock"));
+  writeFileBytes(quiz.own(), "Rome\r\n");
+  HeldFile otherPc(quiz.own() + ".lock");
   ASSERT_NE(otherPc.handle, INVALID_HANDLE_VALUE);
   Sitting sitting(quiz);
   ASSERT_NE(sitting.panel, nullptr);
   ASSERT_EQ(sitting.seen.size(), 1u);
   EXPECT_EQ(sitting.seen[0].caption, "Fobba");
-  EXPECT_NE(sitting.seen[0].text.find(quiz.file(quizName + ".txt")), std::string::npos) << sitting.seen[0].text;
+  EXPECT_NE(sitting.seen[0].text.find(quiz.own()), std::string::npos) << sitting.seen[0].text;
   EXPECT_NE(sitting.seen[0].text.find(own), std::string::npos) << sitting.seen[0].text;
   EXPECT_NE(sitting.seen[0].text.find("d\xE9j\xE0 ouvert"), std::string::npos) << sitting.seen[0].text;
+  EXPECT_EQ(fieldText(sitting.panel, 4001), "Rome") << "the answers given on the other PC are there";
+  typeAnswer(sitting.panel, 4002, "Paris");
+  pressEnter(sitting.panel, 4002);
+  EXPECT_EQ(waitForBytes(own, "Rome\r\nParis" + noAnswers), "Rome\r\nParis" + noAnswers);
+  EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  EXPECT_EQ(readFileBytes(quiz.own()), "Rome\r\n");
+  DeleteFileA(own.c_str());
+}
+
+// Every name of its own beside a file in use is taken too: the answers go to
+// the pupil's Documents, and the message says where, rather than share a file.
+TEST(AnswersPlace, WithNoNameOfItsOwnFreeTheAnswersGoWhereTheMessageSays) {
+  QuizIn quiz(makeWorkFolder("no-free-name"));
+  const std::string pc = quizName + " - " + userName() + " (" + computerName() + ")";
+  std::vector<std::unique_ptr<HeldFile>> held;
+  held.push_back(std::make_unique<HeldFile>(quiz.own() + ".lock"));
+  held.push_back(std::make_unique<HeldFile>(quiz.file(pc + ".txt.lock")));
+  for (int copy = 2; copy <= 99; ++copy)
+    held.push_back(std::make_unique<HeldFile>(quiz.file(pc + " (" + std::to_string(copy) + ").txt.lock")));
+  const std::string kept = documentsAnswers();
+  DeleteFileA(kept.c_str());
+  Sitting sitting(quiz);
+  ASSERT_NE(sitting.panel, nullptr);
+  ASSERT_EQ(sitting.seen.size(), 1u);
+  EXPECT_NE(sitting.seen[0].text.find(kept), std::string::npos) << sitting.seen[0].text;
   typeAnswer(sitting.panel, 4001, "Paris");
   pressEnter(sitting.panel, 4001);
-  EXPECT_EQ(waitForBytes(own, "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+  EXPECT_EQ(waitForBytes(kept, "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
   EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
-  EXPECT_EQ(readFileBytes(quiz.file(quizName + ".txt")), "Rome\r\n");
+  EXPECT_FALSE(fileExists(quiz.own())) << "the file in use is not shared";
+  DeleteFileA(kept.c_str());
 }
 
 // Earlier answers held by another program at start: the player tries again,
@@ -160,8 +194,8 @@ TEST(AnswersPlace, EarlierAnswersThatCannotBeReadAreNeverWrittenOver) {
   for (bool goOn : {false, true}) {
     SCOPED_TRACE(goOn ? "going on" : "trying again");
     QuizIn quiz(makeWorkFolder(goOn ? "unreadable-on" : "unreadable-again"));
-    const std::string earlier = quiz.file(quizName + ".txt");
-    const std::string copy = quiz.file(quizName + " (2).txt");
+    const std::string earlier = quiz.own();
+    const std::string copy = quiz.file(quizName + " - " + userName() + " (2).txt");
     DeleteFileA(copy.c_str());
     writeFileBytes(earlier, "Rome\r\n");
     HeldFile backup(earlier);
@@ -191,12 +225,6 @@ TEST(AnswersPlace, EarlierAnswersThatCannotBeReadAreNeverWrittenOver) {
       EXPECT_EQ(readFileBytes(earlier), "Rome\r\n") << "the file that could not be read is untouched";
     }
   }
-}
-
-std::string documentsAnswers() {
-  char documents[MAX_PATH] = {};
-  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
-  return std::string(documents) + "\\Fobba\\" + quizName + ".txt";
 }
 
 // A quiz opened from a ZIP file in Explorer runs from a folder that is
@@ -230,12 +258,251 @@ TEST(AnswersPlace, AFolderThatCannotKeepAnswersSendsThemToDocuments) {
   RemoveDirectoryA(quiz.folder.c_str());
 }
 
+// Two different quizzes of one file name, each opened from an archive: each
+// keeps its own file in Documents, so neither loads the other's answers.
+TEST(AnswersPlace, TwoQuizzesOfOneNameNeverShareTheirFileInDocuments) {
+  char temporary[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temporary);
+  QuizIn first(std::string(temporary) + "Temp1_premier.zip");
+  QuizIn second(std::string(temporary) + "Temp1_second.zip", false);
+  CreateDirectoryA(second.folder.c_str(), nullptr);
+  CopyFileA(fixture("ampersand.exe").c_str(), second.exe().c_str(), FALSE);
+  const std::string firstKept = documentsAnswers(), secondKept = documentsAnswers(fixture("ampersand.exe"));
+  ASSERT_NE(firstKept, secondKept);
+  DeleteFileA(firstKept.c_str());
+  DeleteFileA(secondKept.c_str());
+  {
+    Sitting sitting(first);
+    ASSERT_NE(sitting.panel, nullptr);
+    typeAnswer(sitting.panel, 4001, "Paris");
+    pressEnter(sitting.panel, 4001);
+    EXPECT_EQ(waitForBytes(firstKept, "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+    EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  }
+  {
+    Sitting sitting(second);
+    ASSERT_NE(sitting.panel, nullptr);
+    ASSERT_EQ(sitting.seen.size(), 1u);
+    EXPECT_NE(sitting.seen[0].text.find(secondKept), std::string::npos) << sitting.seen[0].text;
+    EXPECT_EQ(fieldText(sitting.panel, 4001), "") << "the other quiz's answers are not this one's";
+    typeAnswer(sitting.panel, 4001, "TOM");
+    pressEnter(sitting.panel, 4001);
+    EXPECT_EQ(waitForBytes(secondKept, "TOM\r\n\r\n"), "TOM\r\n\r\n");
+    EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  }
+  EXPECT_EQ(readFileBytes(firstKept), "Paris" + noAnswers + "\r\n");
+  for (const QuizIn* quiz : {&first, &second}) {
+    DeleteFileA(quiz->exe().c_str());
+    RemoveDirectoryA(quiz->folder.c_str());
+  }
+  DeleteFileA(firstKept.c_str());
+  DeleteFileA(secondKept.c_str());
+}
+
+// Which name a folder gives: a folder several Windows users reach (a lab
+// PC's D:\Commun, here C:\Commun) gives each pupil a file of their own; a
+// folder of the pupil's profile keeps QUIZ.txt. A file left by a player
+// killed while saving goes at the next start, unless someone holds it.
+TEST(AnswersPlace, AFolderOfSeveralUsersGivesEachPupilTheirOwnFile) {
+  char documents[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
+  const struct {
+    std::string folder;
+    std::string answers;
+  } cases[] = {
+      {"C:\\Commun", pupilAnswersName(quizName)},
+      {std::string(documents) + "\\quiz-essai", quizName + ".txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    QuizIn quiz(c.folder);
+    const std::string answers = quiz.file(c.answers);
+    DeleteFileA(answers.c_str());
+    writeFileBytes(answers + ".new", "Par");
+    writeFileBytes(quiz.file(quizName + ".txt"), "Rome\r\n");
+    {
+      Sitting sitting(quiz);
+      ASSERT_NE(sitting.panel, nullptr);
+      EXPECT_TRUE(sitting.seen.empty()) << sitting.seen[0].text;
+      EXPECT_FALSE(fileExists(answers + ".new")) << "the part a killed player left";
+      typeAnswer(sitting.panel, 4002, "Paris");
+      pressEnter(sitting.panel, 4002);
+      EXPECT_EQ(fieldText(sitting.panel, 4001), c.answers == quizName + ".txt" ? "Rome" : "");
+      const std::string want = (c.answers == quizName + ".txt" ? "Rome" : "") + std::string("\r\nParis") + noAnswers;
+      EXPECT_EQ(waitForBytes(answers, want), want);
+      HeldFile writing(answers + ".new");
+      EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+    }
+    {
+      // A part held by another process is left alone.
+      HeldFile writing(answers + ".new");
+      Sitting sitting(quiz);
+      ASSERT_NE(sitting.panel, nullptr);
+      EXPECT_TRUE(fileExists(answers + ".new"));
+      EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+    }
+    for (const std::string& name : {answers, answers + ".new", quiz.file(quizName + ".txt"), quiz.exe()})
+      DeleteFileA(name.c_str());
+    RemoveDirectoryA(quiz.folder.c_str());
+  }
+}
+
+// A lock that cannot be deleted on close (here one left read-only, as a copy
+// from a CD leaves it; on a share, a folder without the right to delete) is
+// no reason to send the answers away: the folder can be written, and they stay.
+TEST(AnswersPlace, ALockThatCannotBeTakenAsUsualKeepsTheAnswersBesideTheQuiz) {
+  QuizIn quiz(makeWorkFolder("lock-read-only"));
+  DeleteFileA(quiz.own().c_str());
+  const std::string lock = quiz.own() + ".lock";
+  SetFileAttributesA(lock.c_str(), FILE_ATTRIBUTE_NORMAL);
+  writeFileBytes(lock, "");
+  SetFileAttributesA(lock.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+  Sitting sitting(quiz);
+  ASSERT_NE(sitting.panel, nullptr);
+  EXPECT_TRUE(sitting.seen.empty()) << sitting.seen[0].text;
+  typeAnswer(sitting.panel, 4001, "Paris");
+  pressEnter(sitting.panel, 4001);
+  EXPECT_EQ(waitForBytes(quiz.own(), "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+  EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  SetFileAttributesA(lock.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileA(lock.c_str());
+  DeleteFileA(quiz.own().c_str());
+}
+
+void makeOlder(const std::string& name, int hours) {
+  HANDLE file = CreateFileA(name.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER time = {{now.dwLowDateTime, now.dwHighDateTime}};
+  time.QuadPart -= static_cast<ULONGLONG>(hours) * 36000000000ull;
+  FILETIME older = {time.LowPart, time.HighPart};
+  SetFileTime(file, nullptr, nullptr, &older);
+  CloseHandle(file);
+}
+
+// Answers that went elsewhere (a copy beside a file that could not be read,
+// a name taken while the file was in use, Documents while the folder was
+// read-only) and are newer than the file beside the quiz: the start shows
+// them, says so once, and writes them back beside the quiz at once.
+TEST(AnswersPlace, TheNewestAnswersAreTakenFromWhereverTheyWent) {
+  QuizIn quiz(makeWorkFolder("newest"));
+  const std::string elsewhere[] = {
+      quiz.file(quizName + " - " + userName() + " (2).txt"),
+      quiz.file(quizName + " - " + userName() + " (AUTRE-PC).txt"),
+      documentsAnswers(),
+  };
+  for (const std::string& newer : elsewhere) {
+    SCOPED_TRACE(newer);
+    writeFileBytes(quiz.own(), "Rome\r\n");
+    makeOlder(quiz.own(), 2);
+    writeFileBytes(newer, "Paris\r\nMadrid\r\n");
+    // Another pupil's newer file is not this one's.
+    writeFileBytes(quiz.file(quizName + " - autre (2).txt"), "Berlin\r\n");
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE(start);
+      Sitting sitting(quiz);
+      ASSERT_NE(sitting.panel, nullptr);
+      EXPECT_EQ(fieldText(sitting.panel, 4001), "Paris");
+      EXPECT_EQ(fieldText(sitting.panel, 4002), "Madrid");
+      if (start == 1) {
+        ASSERT_EQ(sitting.seen.size(), 1u);
+        EXPECT_NE(sitting.seen[0].text.find(newer), std::string::npos) << sitting.seen[0].text;
+        EXPECT_NE(sitting.seen[0].text.find(quiz.own()), std::string::npos) << sitting.seen[0].text;
+        const std::string want = "Paris\r\nMadrid" + noAnswers.substr(2) + "\r\n";
+        EXPECT_EQ(waitForBytes(quiz.own(), want), want) << "written back beside the quiz at once";
+      } else {
+        EXPECT_TRUE(sitting.seen.empty()) << "said once: " << sitting.seen[0].text;
+      }
+      EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+    }
+    DeleteFileA(newer.c_str());
+    DeleteFileA(quiz.file(quizName + " - autre (2).txt").c_str());
+  }
+  DeleteFileA(quiz.own().c_str());
+}
+
+// A file of the answers' name that cannot be answers of this quiz (a
+// teacher's notes of more lines than the quiz has fields) is never replaced,
+// even on close; the answers go to the next free copy, said once. A file that
+// can be answers is not rewritten when nothing was typed.
+TEST(AnswersPlace, AFileThePlayerDidNotWriteIsNeverReplaced) {
+  QuizIn quiz(makeWorkFolder("notes"));
+  std::string notes;
+  for (int line = 1; line <= 10; ++line) notes += "Notes du professeur, ligne " + std::to_string(line) + "\r\n";
+  const std::string copy = quiz.file(quizName + " - " + userName() + " (2).txt");
+  DeleteFileA(copy.c_str());
+  writeFileBytes(quiz.own(), notes);
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    Sitting sitting(quiz);
+    ASSERT_NE(sitting.panel, nullptr);
+    if (start == 1) {
+      ASSERT_EQ(sitting.seen.size(), 1u);
+      EXPECT_NE(sitting.seen[0].text.find(quiz.own()), std::string::npos) << sitting.seen[0].text;
+      EXPECT_NE(sitting.seen[0].text.find(copy), std::string::npos) << sitting.seen[0].text;
+      EXPECT_EQ(fieldText(sitting.panel, 4001), "");
+      typeAnswer(sitting.panel, 4001, "Paris");
+      pressEnter(sitting.panel, 4001);
+      EXPECT_EQ(waitForBytes(copy, "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+    } else {
+      EXPECT_TRUE(sitting.seen.empty()) << "said once: " << sitting.seen[0].text;
+      EXPECT_EQ(fieldText(sitting.panel, 4001), "Paris");
+    }
+    EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+    EXPECT_EQ(readFileBytes(quiz.own()), notes);
+  }
+  // Answers the player reads, closed with nothing typed, keep their bytes.
+  writeFileBytes(quiz.own(), "Rome\r\n");
+  DeleteFileA(copy.c_str());
+  Sitting sitting(quiz);
+  ASSERT_NE(sitting.panel, nullptr);
+  EXPECT_EQ(fieldText(sitting.panel, 4001), "Rome");
+  EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  EXPECT_EQ(readFileBytes(quiz.own()), "Rome\r\n");
+  DeleteFileA(quiz.own().c_str());
+}
+
+// A folder as deep as one can be and still hold the quiz where Windows starts
+// it: its answers file, its lock and the part written before a save run past
+// MAX_PATH, and the answers are kept there all the same.
+TEST(AnswersPlace, AFolderAtThePathLimitKeepsItsAnswers) {
+  std::string folder = fullPath(makeWorkFolder("deep"));
+  const size_t folderLength = MAX_PATH - 1 - (quizName + ".exe").size() - 1;
+  while (folder.size() < folderLength) {
+    const size_t segment = std::min<size_t>(50, folderLength - folder.size() - 1);
+    folder += "\\" + std::string(segment, 'd');
+    CreateDirectoryA(folder.c_str(), nullptr);
+  }
+  QuizIn quiz(folder);
+  ASSERT_EQ(quiz.exe().size(), static_cast<size_t>(MAX_PATH - 1));
+  const std::string answers = "\\\\?\\" + quiz.own();
+  ASSERT_GE(answers.size(), static_cast<size_t>(MAX_PATH));
+  DeleteFileA(answers.c_str());
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    Sitting sitting(quiz);
+    ASSERT_NE(sitting.panel, nullptr);
+    EXPECT_TRUE(sitting.seen.empty()) << sitting.seen[0].text;
+    if (start == 1) {
+      typeAnswer(sitting.panel, 4001, "Paris");
+      pressEnter(sitting.panel, 4001);
+      EXPECT_EQ(waitForBytes(answers, "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+    } else {
+      EXPECT_EQ(fieldText(sitting.panel, 4001), "Paris");
+    }
+    EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  }
+  EXPECT_FALSE(fileExists(answers + ".lock"));
+  DeleteFileA(answers.c_str());
+}
+
 // Windows asks for an answer at once and no window: with the file held, the
 // player holds the ending back, shows nothing, and gives way when the ending
 // is critical; once the file is free the end of the session saves.
 TEST(AnswersPlace, LoggingOffWhileTheAnswersCannotBeSavedHoldsTheEndingBackWithoutAWindow) {
   QuizIn quiz(makeWorkFolder("log-off"));
-  const std::string results = quiz.file(quizName + ".txt");
+  const std::string results = quiz.own();
   writeFileBytes(results, "Rome\r\n");
   Sitting sitting(quiz);
   ASSERT_NE(sitting.panel, nullptr);
@@ -264,6 +531,30 @@ TEST(AnswersPlace, LoggingOffWhileTheAnswersCannotBeSavedHoldsTheEndingBackWitho
   sitting.process.kill();
 }
 
+// A file held for a moment when Windows asks: the answer comes at once (one
+// try, the ending held back), not after waiting for the file; the session's
+// real end then saves, trying as long as a save does.
+TEST(AnswersPlace, TheEndOfTheSessionIsAnsweredAtOnce) {
+  QuizIn quiz(makeWorkFolder("log-off-at-once"));
+  const std::string results = quiz.own();
+  writeFileBytes(results, "Rome\r\n");
+  Sitting sitting(quiz);
+  ASSERT_NE(sitting.panel, nullptr);
+  typeAnswer(sitting.panel, 4002, "Madrid");
+  HeldFile backup(results);
+  std::thread letGo([&backup] {
+    Sleep(400);
+    backup.release();
+  });
+  DWORD_PTR mayEnd = TRUE;
+  SendMessageTimeoutA(sitting.mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, &mayEnd);
+  EXPECT_EQ(mayEnd, static_cast<DWORD_PTR>(FALSE)) << "answered only once the file was free";
+  letGo.join();
+  SendMessageTimeoutA(sitting.mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, nullptr);
+  EXPECT_EQ(readFileBytes(results), "Rome\r\nMadrid" + noAnswers);
+  sitting.process.kill();
+}
+
 // A second start by another spelling of the same folder (an 8.3 name,
 // capitals) is the same quiz: the first comes forward.
 TEST(AnswersPlace, ASecondStartByAnotherSpellingOfTheFolderBringsTheFirstForward) {
@@ -280,6 +571,31 @@ TEST(AnswersPlace, ASecondStartByAnotherSpellingOfTheFolderBringsTheFirstForward
   EXPECT_EQ(second.waitForExit(), 0u);
   EXPECT_TRUE(IsWindow(first.mainWindow));
   EXPECT_EQ(first.process.closeAndWait(first.mainWindow), 0u);
+}
+
+// A second start while the first is closing (here saving, its file held for
+// a moment by a backup): it waits for the first to end and shows a window of
+// its own, rather than bring forward a window that then goes.
+TEST(AnswersPlace, AStartWhileTheFirstClosesShowsAWindow) {
+  QuizIn quiz(makeWorkFolder("closing"));
+  DeleteFileA(quiz.own().c_str());
+  Sitting first(quiz);
+  ASSERT_NE(first.mainWindow, nullptr);
+  typeAnswer(first.panel, 4001, "Paris");
+  HeldFile backup(quiz.own());
+  PostMessageA(first.mainWindow, WM_CLOSE, 0, 0);
+  std::thread letGo([&backup] {
+    Sleep(600);
+    backup.release();
+  });
+  PlayerProcess second(quiz.exe(), quiz.folder);
+  ASSERT_TRUE(second.started());
+  HWND window = second.waitForMainWindow();
+  letGo.join();
+  EXPECT_EQ(first.process.waitForExit(), 0u);
+  ASSERT_NE(window, nullptr) << "no window at all";
+  EXPECT_EQ(fieldText(questionPanelOf(window), 4001), "Paris") << "the first one's answers, saved as it closed";
+  EXPECT_EQ(second.closeAndWait(window), 0u);
 }
 
 // Two PCs, two pupils, one class share: tests/e2e/class_share.sh runs these
@@ -339,7 +655,7 @@ TEST(ClassShare, SecondPupilOpensWithTheirOwnAnswers) {
 TEST(ClassShare, AReadOnlyShareKeepsTheAnswersInThePupilsDocuments) {
   if (classRole() != "read-only") GTEST_SKIP() << "run by class_share.sh";
   const std::string folder = fullPath(classShare + "-lecture");
-  const std::string kept = documentsAnswers();
+  const std::string kept = documentsAnswers(folder + "\\" + quizName + ".exe");
   DeleteFileA(kept.c_str());
   for (int start = 1; start <= 2; ++start) {
     SCOPED_TRACE(start);

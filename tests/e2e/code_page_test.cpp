@@ -130,12 +130,16 @@ bool askForUtf8CodePage(const std::wstring& program) {
   return EndUpdateResourceW(update, !replaced) && replaced;
 }
 
+// The answers file of a quiz called name in a work folder, which several
+// Windows users may reach: the pupil's own.
+std::wstring answersName(const std::wstring& name) { return name + L" - " + widePath(userName()) + L".txt"; }
+
 // A fresh folder with a copy of a fixture quiz named name.exe, the UTF-8
 // manifest put in when this run asks for it.
 std::wstring quizCopy(const char* fixtureName, const std::string& folderName, const std::wstring& name) {
   const std::wstring folder = widePath(makeWorkFolder(folderName));
   const std::wstring program = folder + L"\\" + name + L".exe";
-  DeleteFileW((folder + L"\\" + name + L".txt").c_str());
+  DeleteFileW((folder + L"\\" + answersName(name)).c_str());
   if (!CopyFileW(fixture(fixtureName).c_str(), program.c_str(), FALSE)) return L"";
   if (std::getenv("FOBBA_UTF8_MANIFEST") != nullptr && !askForUtf8CodePage(program)) return L"";
   return program;
@@ -188,7 +192,7 @@ TEST(CodePage, TextQuizShowsJudgesAndSavesFrench) {
   EXPECT_EQ(waitForText(GetDlgItem(header, codeBoxId), L"GR-\u20AC" L"1"), L"GR-\u20AC" L"1");
 
   EXPECT_EQ(player.closeAndWait(mainWindow), 0u);
-  EXPECT_EQ(fileBytes(folder + L"\\capitales.txt"), "PARIS\r\nATH\xC8NES\r\nROM?\r\n\r\n\r\n");
+  EXPECT_EQ(fileBytes(folder + L"\\" + answersName(L"capitales")), "PARIS\r\nATH\xC8NES\r\nROM?\r\n\r\n\r\n");
 }
 
 TEST(CodePage, PictureQuizShowsJudgesAndSavesFrench) {
@@ -210,7 +214,7 @@ TEST(CodePage, PictureQuizShowsJudgesAndSavesFrench) {
   EXPECT_EQ(waitForText(GetDlgItem(panel, feedbackBoxBase + 5), L"BRAVO"), L"BRAVO");
 
   EXPECT_EQ(player.closeAndWait(mainWindow), 0u);
-  EXPECT_EQ(fileBytes(folder + L"\\formes.txt"), "\r\n\r\n\r\n\r\n\xC9" "CRAN\r\n");
+  EXPECT_EQ(fileBytes(folder + L"\\" + answersName(L"formes")), "\r\n\r\n\r\n\r\n\xC9" "CRAN\r\n");
 }
 
 // A quiz copied under a name of any script saves beside itself, under its
@@ -234,7 +238,7 @@ TEST(AnyName, AQuizSavesBesideItselfUnderItsOwnName) {
     typeAndEnter(GetDlgItem(panel, answerFieldBase + 1), L"PARIS");
     EXPECT_EQ(waitForText(GetDlgItem(panel, feedbackBoxBase + 1), L"BRAVO"), L"BRAVO");
     EXPECT_EQ(player.closeAndWait(mainWindow), 0u);
-    EXPECT_EQ(fileBytes(folder + L"\\" + name + L".txt"), "PARIS\r\n\r\n\r\n\r\n\r\n") << n;
+    EXPECT_EQ(fileBytes(folder + L"\\" + answersName(name)), "PARIS\r\n\r\n\r\n\r\n\r\n") << n;
   }
 }
 

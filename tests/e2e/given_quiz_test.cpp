@@ -49,20 +49,20 @@ struct GivenQuiz {
 
 TEST(GivenQuiz, ThePlayerPlaysAQuizFileWithItsAnswersBesideIt) {
   GivenQuiz given("quiz-file", fixture("text.fobba"), "capitales.fobba");
-  DeleteFileA(given.results("capitales.txt").c_str());
+  DeleteFileA(given.results(pupilAnswersName("capitales")).c_str());
   PlayerProcess process(player(), given.elsewhere, given.quiz, true);
   HWND mainWindow = process.waitForMainWindow();
   ASSERT_NE(mainWindow, nullptr);
   EXPECT_EQ(windowText(mainWindow), "Capitales d'Europe");
   typeAndJudge(questionPanelOf(mainWindow), 4001, "Paris");
-  EXPECT_EQ(waitForResults(given.results("capitales.txt"), "Paris" + noAnswers), "Paris" + noAnswers);
+  EXPECT_EQ(waitForResults(given.results(pupilAnswersName("capitales")), "Paris" + noAnswers), "Paris" + noAnswers);
 
   // A second start of the same quiz, by another path to it, brings the first forward.
   PlayerProcess second(player(), given.work, "capitales.fobba", true);
   EXPECT_EQ(second.waitForExit(), 0u);
   EXPECT_EQ(process.closeAndWait(mainWindow), 0u);
-  EXPECT_FALSE(fileExists(given.elsewhere + "\\capitales.txt"));
-  EXPECT_FALSE(fileExists(given.elsewhere + "\\fobba.txt"));
+  EXPECT_FALSE(fileExists(given.elsewhere + "\\" + pupilAnswersName("capitales")));
+  EXPECT_FALSE(fileExists(given.elsewhere + "\\" + pupilAnswersName("fobba")));
 
   // The answers come back at the next start.
   PlayerProcess again(player(), given.elsewhere, given.quiz, true);
@@ -75,7 +75,7 @@ TEST(GivenQuiz, ThePlayerPlaysAQuizFileWithItsAnswersBesideIt) {
 
 TEST(GivenQuiz, ThePlayerPlaysAQuizProgramItIsGivenAsData) {
   GivenQuiz given("quiz-program-given", fixture("pictures.exe"), "formes.exe");
-  DeleteFileA(given.results("formes.txt").c_str());
+  DeleteFileA(given.results(pupilAnswersName("formes")).c_str());
   PlayerProcess process(player(), given.elsewhere, given.quiz, true);
   MessageBoxWatcher boxes(process.id());
   HWND mainWindow = process.waitForMainWindow();
@@ -87,7 +87,7 @@ TEST(GivenQuiz, ThePlayerPlaysAQuizProgramItIsGivenAsData) {
   EXPECT_NE(SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
   typeAndJudge(panel, 4001, "rectangle");
   EXPECT_EQ(process.closeAndWait(mainWindow), 0u);
-  EXPECT_EQ(readFileBytes(given.results("formes.txt")).rfind("rectangle\r\n", 0), 0u);
+  EXPECT_EQ(readFileBytes(given.results(pupilAnswersName("formes"))).rfind("rectangle\r\n", 0), 0u);
   EXPECT_TRUE(boxes.seen().empty());
 }
 
@@ -96,12 +96,6 @@ std::string userName() {
   DWORD size = sizeof name;
   GetUserNameA(name, &size);
   return name;
-}
-
-std::string documentsFolder() {
-  char documents[MAX_PATH] = {};
-  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
-  return documents;
 }
 
 // The rules of the answers place hold for the quiz file's folder as they do
@@ -117,7 +111,7 @@ TEST(GivenQuiz, TheRulesOfTheAnswersPlaceHoldForTheQuizFilesFolder) {
     bool told;
   } cases[] = {
       {"N:\\fichier-reseau", "N:\\fichier-reseau\\capitales - " + userName() + ".txt", false},
-      {std::string(temporary) + "Temp1_capitales.zip", documentsFolder() + "\\Fobba\\capitales.txt", true},
+      {std::string(temporary) + "Temp1_capitales.zip", documentsAnswersOf(fixture("text.exe"), "capitales"), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);

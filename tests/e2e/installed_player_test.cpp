@@ -42,13 +42,14 @@ TEST_F(Installed, ThePlayerGivenAQuizFilePlaysItWithItsAnswersBesideIt) {
   const std::string work = makeWorkFolder("installed-quiz-file");
   const std::string quiz = work + "\\capitales.fobba";
   ASSERT_TRUE(CopyFileA(fixture("text.fobba").c_str(), quiz.c_str(), FALSE));
-  DeleteFileA((work + "\\capitales.txt").c_str());
+  DeleteFileA((work + "\\" + pupilAnswersName("capitales")).c_str());
   PlayerProcess process(installedPlayer(), makeWorkFolder("installed-current"), quiz, true);
   HWND mainWindow = process.waitForMainWindow();
   ASSERT_NE(mainWindow, nullptr);
   EXPECT_EQ(windowText(mainWindow), "Capitales d'Europe");
   typeAndJudge(questionPanelOf(mainWindow), 4001, "Paris");
-  EXPECT_EQ(waitForResults(work + "\\capitales.txt", "Paris\r\n\r\n\r\n\r\n\r\n"), "Paris\r\n\r\n\r\n\r\n\r\n");
+  const std::string answers = work + "\\" + pupilAnswersName("capitales");
+  EXPECT_EQ(waitForResults(answers, "Paris\r\n\r\n\r\n\r\n\r\n"), "Paris\r\n\r\n\r\n\r\n\r\n");
   EXPECT_EQ(process.closeAndWait(mainWindow), 0u);
 }
 
@@ -70,7 +71,7 @@ TEST_F(Installed, AShellOpenOfAQuizFileShowsTheQuizWindow) {
   PostMessageA(mainWindow, WM_CLOSE, 0, 0);
   EXPECT_EQ(WaitForSingleObject(open.hProcess, 20000), WAIT_OBJECT_0);
   CloseHandle(open.hProcess);
-  EXPECT_TRUE(fileExists(work + "\\drapeaux.txt"));
+  EXPECT_TRUE(fileExists(work + "\\" + pupilAnswersName("drapeaux")));
 }
 
 TEST_F(Installed, ThePlayerGivenAQuizProgramPlaysThatQuiz) {
@@ -83,7 +84,7 @@ TEST_F(Installed, ThePlayerGivenAQuizProgramPlaysThatQuiz) {
   EXPECT_EQ(windowText(mainWindow), "Capitales d'Europe");
   typeAndJudge(questionPanelOf(mainWindow), 4001, "Paris");
   EXPECT_EQ(process.closeAndWait(mainWindow), 0u);
-  EXPECT_EQ(readFileBytes(work + "\\capitales.txt").rfind("Paris\r\n", 0), 0u);
+  EXPECT_EQ(readFileBytes(work + "\\" + pupilAnswersName("capitales")).rfind("Paris\r\n", 0), 0u);
 }
 
 }  // namespace

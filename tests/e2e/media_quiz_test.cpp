@@ -43,7 +43,7 @@ TEST_P(MediaSample, PlaysFromAFolderItCannotWriteAndLeavesNothingBehind) {
   writeFileBytes(planted, "planted");
   HANDLE lock = CreateFileA(planted.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-  const std::string results = work + "\\" + name + ".txt";
+  const std::string results = work + "\\" + pupilAnswersName(name);
   DeleteFileA(results.c_str());
   ASSERT_TRUE(CreateDirectoryA(results.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
 
@@ -71,12 +71,14 @@ TEST_P(MediaSample, PlaysFromAFolderItCannotWriteAndLeavesNothingBehind) {
   }
   EXPECT_TRUE(boxes.empty()) << boxes[0].text;
 
-  // The answers cannot be written there either: closing says so, and the
-  // person closes without saving.
+  // The answers cannot be written there either: closing with an answer typed
+  // says so, and the person closes without saving.
+  SendMessageTimeoutA(GetDlgItem(questionPanelOf(mainWindow), 4001), WM_SETTEXT, 0,
+                      reinterpret_cast<LPARAM>("chat"), SMTO_ABORTIFHUNG, 5000, nullptr);
   PostMessageA(mainWindow, WM_CLOSE, 0, 0);
   HWND question = waitForSaveQuestion(process.id());
   ASSERT_NE(question, nullptr);
-  EXPECT_NE(saveQuestionText(question).find(name + ".txt"), std::string::npos) << saveQuestionText(question);
+  EXPECT_NE(saveQuestionText(question).find(pupilAnswersName(name)), std::string::npos) << saveQuestionText(question);
   pressDialogButton(question, closeWithoutSavingId);
   EXPECT_EQ(process.waitForExit(), 0u);
 

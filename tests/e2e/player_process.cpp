@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include <shlobj.h>
+
+#include "quiz/quiz_identity.h"
 #include "vocabulary/ids.h"
 #include "windows_test_support.h"
 
@@ -87,6 +90,41 @@ std::string makeWorkFolder(const std::string& name) {
   std::string folder = environmentOr("FOBBA_E2E_WORK", ".") + "\\" + name;
   CreateDirectoryA(folder.c_str(), nullptr);
   return folder;
+}
+
+std::string userName() {
+  char name[257] = {};
+  DWORD size = sizeof name;
+  GetUserNameA(name, &size);
+  return name;
+}
+
+std::string pupilAnswersName(const std::string& quizName) { return quizName + " - " + userName() + ".txt"; }
+
+namespace {
+
+// The identity of a quiz program: the hash of its packed texts.
+std::string identityOf(const std::string& program) {
+  HMODULE module = LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  const uint8_t* texts[2] = {};
+  DWORD sizes[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    HRSRC resource = module != nullptr ? FindResourceA(module, MAKEINTRESOURCEA(quizTextResource + i), "PATCH") : nullptr;
+    HGLOBAL loaded = resource != nullptr ? LoadResource(module, resource) : nullptr;
+    texts[i] = loaded != nullptr ? static_cast<const uint8_t*>(LockResource(loaded)) : nullptr;
+    sizes[i] = texts[i] != nullptr ? SizeofResource(module, resource) : 0;
+  }
+  const std::string identity = quizIdentity(texts[0], sizes[0], texts[1], sizes[1]);
+  if (module != nullptr) FreeLibrary(module);
+  return identity;
+}
+
+}  // namespace
+
+std::string documentsAnswersOf(const std::string& program, const std::string& quizName) {
+  char documents[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
+  return std::string(documents) + "\\Fobba\\" + quizName + " (" + identityOf(program).substr(0, 6) + ").txt";
 }
 
 HWND waitForSaveQuestion(DWORD processId, int timeoutMilliseconds) {

@@ -39,6 +39,15 @@ HWND questionPanelOf(HWND mainWindow);
 std::string mediaFolderOf(DWORD processId);
 std::string environmentOr(const char* name, const char* fallback);
 std::string makeWorkFolder(const std::string& name);
+// The Windows user the tests run as.
+std::string userName();
+// The work folders lie on a fixed drive outside the user's profile, where
+// several Windows users may reach them: each pupil has QUIZ - USER.txt there.
+std::string pupilAnswersName(const std::string& quizName);
+// Where the quiz program (or another program with the same packed texts)
+// keeps the answers of quizName when its folder cannot: the pupil's
+// Documents\Fobba, under the name and the first digits of its identity.
+std::string documentsAnswersOf(const std::string& program, const std::string& quizName);
 
 // The dialog a player raises when it cannot save the answers: a top-level
 // dialog of the process with the caption "Fobba"; null if none came in time.

@@ -11,7 +11,7 @@ std::string player() { return environmentOr("FOBBA_PLAYER", "fobba.exe"); }
 
 TEST(PlayerStart, BarePlayerReportsTheMissingQuizOpensAndClosesCleanly) {
   std::string work = makeWorkFolder("bare");
-  std::string results = work + "\\bare.txt";
+  std::string results = work + "\\" + pupilAnswersName("bare");
   std::string leftover = work + "\\fobba.mp3";
   DeleteFileA(results.c_str());
   writeFileBytes(leftover, "ID3");

@@ -59,7 +59,7 @@ struct Typed {
 std::string typeIntoQuiz(const char* fixture, const std::vector<Typed>& answers) {
   const std::string name = std::string(fixture).substr(0, std::string(fixture).find('.'));
   const std::string folder = makeWorkFolder("typed-" + name);
-  DeleteFileA((folder + "\\quiz.txt").c_str());
+  DeleteFileA((folder + "\\" + pupilAnswersName("quiz")).c_str());
   PlayerProcess player(environmentOr("FOBBA_FIXTURES", ".") + "\\" + fixture, folder, "quiz.exe");
   HWND mainWindow = player.waitForMainWindow();
   if (mainWindow == nullptr) return "(no window)";
@@ -71,7 +71,7 @@ std::string typeIntoQuiz(const char* fixture, const std::vector<Typed>& answers)
     EXPECT_EQ(verdictOf(GetDlgItem(panel, field + feedbackOffset)), answers[k].verdict) << "field " << k + 1;
   }
   EXPECT_EQ(player.closeAndWait(mainWindow), 0u);
-  return fileBytes(folder + "\\quiz.txt");
+  return fileBytes(folder + "\\" + pupilAnswersName("quiz"));
 }
 
 // A quiz that states only accented capitals, as quizzes did before the other

@@ -61,4 +61,15 @@ TEST(Cp1252Utf16, ASurrogatePairIsOneCharacter) {
   EXPECT_EQ(cp1252FromUtf16(u"\U0001F600", '\x81'), "\x81");
 }
 
+// The fixed buffer the Windows player narrows into: the same bytes, cut at
+// its capacity between characters, never inside a surrogate pair.
+TEST(Cp1252Utf16, AFixedBufferHoldsTheSameBytes) {
+  const std::u16string text = u"Gr\u00E8" u"ce \U0001F600!";
+  char out[16];
+  for (size_t capacity = 0; capacity <= 8; ++capacity) {
+    const size_t written = cp1252FromUtf16(text.data(), text.size(), out, capacity, replacement);
+    EXPECT_EQ(std::string(out, written), cp1252FromUtf16(text, replacement).substr(0, capacity)) << capacity;
+  }
+}
+
 }  // namespace

@@ -150,6 +150,44 @@ TEST(GradeReport, ListsVerdictsPerQuestionAndWritesATableWithAByteOrderMark) {
 
 // The names the player gives answers files on a shared folder, a folder it
 // could not read from, and a pupil's own folder.
+std::vector<uint8_t> bytesOf(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+// A pupil whose file was in use on another computer has two files: grade
+// gives them one row, with the newer answer of each field, and says so.
+TEST(GradeAnswers, APupilsFileFromAnotherComputerIsFoldedIntoTheirOwn) {
+  EXPECT_EQ(pupilOnAnotherComputer("lea (PC-12)"), "lea");
+  EXPECT_EQ(pupilOnAnotherComputer("lea"), "");
+  EXPECT_EQ(pupilOnAnotherComputer(""), "");
+  EXPECT_EQ(pupilOnAnotherComputer("lea ()"), "");
+  const struct {
+    int64_t ownWritten, otherWritten;
+    std::string merged;
+  } cases[] = {
+      {10, 20, "Paris\r\nMadrid\r\nBerne\r\n"},  // the other computer's answers are newer
+      {30, 20, "Paris\r\nMadrid\r\nRome\r\n"},   // the pupil's own are newer
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.merged);
+    std::vector<PupilAnswers> files(3);
+    files[0] = {"QUIZ - lea (PC-12).txt", "lea (PC-12)", bytesOf("\r\nMadrid\r\nBerne\r\n"), c.otherWritten, {}};
+    files[1] = {"QUIZ - lea.txt", "lea", bytesOf("Paris\r\n\r\nRome\r\n"), c.ownWritten, {}};
+    files[2] = {"QUIZ - tom (PC-3).txt", "tom (PC-3)", bytesOf("Oslo\r\n"), 5, {}};
+    mergeOtherComputers(files, 3);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].name, "QUIZ - lea.txt");
+    EXPECT_EQ(std::string(files[0].bytes.begin(), files[0].bytes.end()), c.merged);
+    EXPECT_EQ(files[0].mergedFrom, std::vector<std::string>{"QUIZ - lea (PC-12).txt"});
+    EXPECT_EQ(files[1].name, "QUIZ - tom (PC-3).txt") << "without the pupil's own file it stays a row";
+  }
+  QuizContent quiz;
+  loadQuiz(quiz);
+  GradedFile file{"QUIZ - lea.txt", graded(quiz, "PARIS\r\n"), "lea", {"QUIZ - lea (PC-12).txt"}};
+  const std::string report = formatGradeReport(file);
+  EXPECT_EQ(report.substr(0, report.find('\n')),
+            "QUIZ - lea.txt (lea) + QUIZ - lea (PC-12).txt, the newer answer of each field: 1 / 3, code C1");
+  EXPECT_NE(gradesTable({file}, 3, 1).find("QUIZ - lea.txt + QUIZ - lea (PC-12).txt;lea;1"), std::string::npos);
+}
+
 TEST(PupilName, ComesFromTheAnswersFileName) {
   const struct {
     const char* file;

@@ -67,6 +67,27 @@ TEST(ResultsLines, EachFieldIsItsTextThenCrLf) {
   EXPECT_EQ(longLine.size(), 261u);
 }
 
+// The buffer a save writes at once: the same bytes as line by line, for the
+// largest quiz with every field at its longest too.
+TEST(ResultsLines, TheWholeFileIsFormedInOneBuffer) {
+  static TypedAnswers answers;
+  static char out[resultsFileCapacity];
+  answers.count = 3;
+  copyText(answers.line[0], "Paris");
+  copyText(answers.line[1], "");
+  copyText(answers.line[2], "Rome ");
+  EXPECT_EQ(std::string(out, formResultsFile(answers, out)), "Paris\r\n\r\nRome \r\n");
+  answers.count = maxAnswerFieldCount;
+  std::string expected;
+  for (int k = 0; k < maxAnswerFieldCount; ++k) {
+    copyText(answers.line[k], std::string(textSize - 1, static_cast<char>('a' + k % 26)).c_str());
+    appendResultsLine(expected, answers.line[k]);
+  }
+  EXPECT_EQ(std::string(out, formResultsFile(answers, out)), expected);
+  answers.count = 0;
+  EXPECT_EQ(formResultsFile(answers, out), 0u);
+}
+
 std::vector<std::string> readLines(const std::string& file, int count) {
   std::vector<std::string> lines;
   size_t position = 0;
@@ -99,6 +120,31 @@ TEST(ResultsLines, ALineOver259BytesIsCutAndTheNextLineStaysItsOwn) {
   auto lines = readLines(file, 2);
   EXPECT_EQ(lines[0], std::string(259, 'a'));
   EXPECT_EQ(lines[1], "next");
+}
+
+// What the player may write over: a file as it writes them, or shorter, but
+// not a teacher's notes that share the quiz's name.
+TEST(ResultsLines, OnlyAFileThatCanBeAnswersIsTakenForOne) {
+  const struct {
+    std::string bytes;
+    bool fit;
+  } cases[] = {
+      {"", true},
+      {"Paris\r\n\r\nRome \r\n", true},
+      {"Paris\r\n\r\nRome", true},
+      {"a\r\nb\r\nc\r\nd\r\n", true},
+      {"a\r\nb\r\nc\r\nd\r\ne", false},                    // more lines than fields
+      {"a\r\nb\r\nc\r\nd\r\ne\r\n", false},
+      {std::string(259, 'x') + "\r\n", true},
+      {std::string(260, 'x') + "\r\n", false},               // a line no field holds
+      {std::string("Par") + '\0' + "is\r\n", false},        // a zero byte
+      {"notes\nsur\nle\nquiz\n", true},                    // one line, as the player reads it
+      {std::string(300, 'n') + "\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.substr(0, 20));
+    EXPECT_EQ(couldBeAnswersFile(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), 4), c.fit);
+  }
 }
 
 }  // namespace

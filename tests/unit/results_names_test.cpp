@@ -71,6 +71,56 @@ TEST(ResultsNames, ArchiveProgramsExtractionFolders) {
   EXPECT_FALSE(isArchiveExtractionFolder(u"capitales.zip"));
 }
 
+// Two quizzes of one file name, each kept in Documents: one file each, whose
+// name a teacher still reads as the quiz's.
+TEST(ResultsNames, TheFallbackFileIsNamedAfterTheQuizAndItsIdentity) {
+  EXPECT_EQ(ascii(fallbackResultsName(u"QUIZ.txt", "a1b2c3d4e5f60718")), "QUIZ (a1b2c3).txt");
+  EXPECT_NE(fallbackResultsName(u"quiz.txt", "a1b2c3d4e5f60718"), fallbackResultsName(u"quiz.txt", "0f0e0d0c0b0a0908"));
+}
+
+// The places where this pupil's answers of this quiz may have gone, and the
+// files beside them that are someone else's.
+TEST(ResultsNames, AFileHoldsThisPupilsAnswersByItsName) {
+  const struct {
+    const char16_t* name;
+    bool own;
+  } shared[] = {
+      {u"QUIZ - lea.txt", true},          {u"quiz - LEA.TXT", true},         {u"QUIZ - lea (2).txt", true},
+      {u"QUIZ - lea (PC-12).txt", true},  {u"QUIZ - lea (PC-12) (3).txt", true},
+      {u"QUIZ - leah.txt", false},        {u"QUIZ - tom.txt", false},        {u"QUIZ - tom (PC-12).txt", false},
+      {u"QUIZ.txt", false},               {u"QUIZ (2).txt", false},          {u"QUIZ - lea ().txt", false},
+      {u"QUIZ - lea (a) (b) (c).txt", false}, {u"AUTRE - lea.txt", false},
+  };
+  for (const auto& c : shared) {
+    SCOPED_TRACE(ascii(c.name));
+    EXPECT_EQ(isOwnAnswersName(c.name, u"QUIZ - lea.txt", u"QUIZ.txt", u"lea"), c.own);
+  }
+  // On a pupil's own folder: the plain name, its copies, and the pupil's name
+  // taken while the file was in use, but not another pupil's.
+  const struct {
+    const char16_t* name;
+    bool own;
+  } personal[] = {
+      {u"QUIZ.txt", true},  {u"QUIZ (2).txt", true},          {u"QUIZ - lea (PC-12).txt", true},
+      {u"QUIZ - tom (PC-12).txt", false}, {u"QUIZ2.txt", false}, {u"QUIZ.txt.lock", false},
+  };
+  for (const auto& c : personal) {
+    SCOPED_TRACE(ascii(c.name));
+    EXPECT_EQ(isOwnAnswersName(c.name, u"QUIZ.txt", u"QUIZ.txt", u"lea"), c.own);
+  }
+}
+
+TEST(ResultsNames, ALongPathTakesTheFormForAnyLength) {
+  const std::u16string deep = u"\\" + std::u16string(300, u'd');
+  const std::u16string local = u"C:" + deep;
+  EXPECT_EQ(extendedLengthPath(u"C:\\quiz\\QUIZ.txt"), u"C:\\quiz\\QUIZ.txt");
+  EXPECT_EQ(extendedLengthPath(local), u"\\\\?\\" + local);
+  EXPECT_EQ(extendedLengthPath(u"\\\\serveur" + deep), u"\\\\?\\UNC\\serveur" + deep);
+  EXPECT_EQ(extendedLengthPath(u"\\\\?\\" + local), u"\\\\?\\" + local);
+  for (const std::u16string& path : {local, u"\\\\serveur" + deep, std::u16string(u"C:\\q.txt")})
+    EXPECT_EQ(shownPath(extendedLengthPath(path)), path);
+}
+
 TEST(ResultsNames, OneClaimPerFolderAndFile) {
   const std::u16string name = instanceNameForFolder(0x1234ABCD, 0x0001000000000005ull, u"QUIZ.TXT");
   EXPECT_EQ(ascii(name).rfind("Local\\fobba-1234abcd-0001000000000005-", 0), 0u) << ascii(name);

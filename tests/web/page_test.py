@@ -335,6 +335,21 @@ class Pages(unittest.TestCase):
         self.assertEqual(message.text, "Erreur dans le d\u00e9cryptage des reponses")
         self.assertEqual(b.score(), (" 0 / 0", "      "))
 
+    def test_a_right_answer_changed_and_never_left_is_no_longer_counted_after_a_reload(self):
+        b = self.browser
+        b.open(page_url("text"), fresh=True)
+        fields = b.fields()
+        fields[0].send_keys("paris", Keys.TAB)
+        self.assertEqual(b.score()[0], " 1 / 5")
+        fields[0].click()
+        fields[0].send_keys(Keys.END, Keys.BACKSPACE * 3)   # "pa", never left
+        time.sleep(0.6)
+        b.driver.execute_script("window.stop(); location.reload()")
+        b.wait_ready()
+        self.assertEqual(b.field_values()[0], "pa")
+        self.assertNotEqual(b.verdicts()[0], "BRAVO")
+        self.assertEqual(b.score()[0], " 0 / 5")
+
     def test_a_field_never_left_is_kept_downloaded_and_forgotten_for_the_next_pupil(self):
         b = self.browser
         b.open(page_url("text"), fresh=True)
@@ -346,7 +361,8 @@ class Pages(unittest.TestCase):
         b.driver.execute_script("window.stop(); location.reload()")
         b.wait_ready()
         self.assertEqual(b.field_values(), ["paris", "ath", "", "", ""])
-        self.assertEqual(b.verdicts(), ["BRAVO", "?", "?", "?", "?"])  # what was judged, as judged
+        # Judged on what it shows, as the Windows player judges what it reads back.
+        self.assertEqual(b.verdicts(), ["BRAVO", "FAUX", "?", "?", "?"])
         self.assertEqual(b.driver.find_element(By.ID, "pupil-name").get_attribute("value"), "L\u00e9a")
         b.fields()[1].send_keys(Keys.END, "\u00e8nes", Keys.F2)  # F2 takes the field as it stands
         answers = os.path.join(self.downloads, "text - L\u00e9a.txt")

@@ -78,6 +78,9 @@ TEST(SavingAsAnswered, AFailureAfterAJudgementSaysNothingAndClosingTellsIt) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Fobba");
   EXPECT_NE(boxes[0].text.find(resultsPath()), std::string::npos) << boxes[0].text;
+  // The cause, and only the cause: not a protected folder as well.
+  EXPECT_NE(boxes[0].text.find("ouvert dans un autre programme."), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(boxes[0].text.find("prot\xE9g"), std::string::npos) << boxes[0].text;
   EXPECT_EQ(boxes[0].buttons, (std::vector<std::string>{"&R\xE9" "essayer", "&Garder la fen\xEAtre ouverte",
                                                          "Fermer &sans enregistrer"}));
   MSG quit;
@@ -89,6 +92,38 @@ TEST(SavingAsAnswered, AFailureAfterAJudgementSaysNothingAndClosingTellsIt) {
   quiz.session().close();
   EXPECT_EQ(readFileBytes(resultsName()), "Paris\r\nAthenes\r\n\r\n\r\n\r\n");
   EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// Each cause Windows gives for a failed save is named as it is, in the red
+// line and in the save question: a full disk is not "a protected folder".
+TEST(SavingAsAnswered, EachCauseOfAFailedSaveIsNamed) {
+  const struct {
+    DWORD error;
+    bool replacing;
+    SaveProblem problem;
+    const char* line;   // in the red line
+    const char* cause;  // in the save question
+  } cases[] = {
+      {ERROR_SHARING_VIOLATION, false, SaveProblem::fileInUse, "ouvert dans un autre programme", "autre programme"},
+      {ERROR_ACCESS_DENIED, true, SaveProblem::fileInUse, "ouvert dans un autre programme", "autre programme"},
+      {ERROR_ACCESS_DENIED, false, SaveProblem::folderNotWritable, "le dossier ne peut pas", "le droit"},
+      {ERROR_WRITE_PROTECT, false, SaveProblem::writeProtected, "prot\xE9g\xE9 en \xE9" "criture",
+       "prot\xE9g\xE9 en \xE9" "criture"},
+      {ERROR_DISK_FULL, false, SaveProblem::diskFull, "le disque est plein", "Le disque est plein"},
+      {ERROR_HANDLE_DISK_FULL, false, SaveProblem::diskFull, "le disque est plein", "Le disque est plein"},
+      {ERROR_PATH_NOT_FOUND, false, SaveProblem::folderMissing, "n'est plus l\xE0", "retir\xE9" "e"},
+      {ERROR_NOT_READY, false, SaveProblem::folderMissing, "n'est plus l\xE0", "retir\xE9" "e"},
+      {ERROR_NETNAME_DELETED, false, SaveProblem::networkGone, "r\xE9seau ne r\xE9pond plus", "connexion au r\xE9seau"},
+      {ERROR_BAD_NETPATH, false, SaveProblem::networkGone, "r\xE9seau ne r\xE9pond plus", "connexion au r\xE9seau"},
+      {ERROR_INVALID_FUNCTION, false, SaveProblem::otherFailure, "Windows refuse", "Windows a refus\xE9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const SaveProblem problem = saveProblemFor(c.error, c.replacing);
+    EXPECT_EQ(problem, c.problem);
+    EXPECT_NE(std::string(notSavedLineFor(problem)).find(c.line), std::string::npos) << notSavedLineFor(problem);
+    EXPECT_NE(std::string(saveFailedCauseFor(problem)).find(c.cause), std::string::npos) << saveFailedCauseFor(problem);
+  }
 }
 
 // From the first failed save after a judgement, the header says in red, with

@@ -48,9 +48,14 @@ TEST(WindowText, TextsKeepTheirBytesThroughAWindow) {
 
   SetWindowTextW(edit, L"\u0141\u00F3d\u017A \u0395 \u65E5 \U0001F600");
   readWindowText(edit, text, savedReplacement);
-  EXPECT_EQ(std::string(text).substr(0, 8), "?\xF3" "d? ? ?");
+  // Whole strings: the character outside the first plane is one replacement,
+  // as the web page makes it, not one per half of its surrogate pair.
+  EXPECT_EQ(std::string(text), "?\xF3" "d? ? ? ?");
   readWindowText(edit, text, unmatchableCharacter);
-  EXPECT_EQ(std::string(text).substr(0, 8), "\x81\xF3" "d\x81 \x81 \x81");
+  EXPECT_EQ(std::string(text), "\x81\xF3" "d\x81 \x81 \x81 \x81");
+  SetWindowTextW(edit, L"Paris\U0001F600");
+  readWindowText(edit, text, unmatchableCharacter);
+  EXPECT_EQ(std::string(text), cp1252FromUtf16(u"Paris\U0001F600", unmatchableCharacter));
   DestroyWindow(edit);
 }
 

@@ -56,7 +56,9 @@ void appendRow(std::string& table, const std::vector<std::string>& cells) {
 
 std::string formatGradeReport(const GradedFile& file) {
   const GradedAnswers& graded = file.graded;
-  const std::string shownName = file.pupil.empty() ? file.name : file.name + " (" + file.pupil + ")";
+  std::string shownName = file.pupil.empty() ? file.name : file.name + " (" + file.pupil + ")";
+  for (const std::string& other : file.mergedFrom) shownName += " + " + other;
+  if (!file.mergedFrom.empty()) shownName += ", the newer answer of each field";
   std::string report = shownName + ": " + std::to_string(graded.score) + " / " +
                        std::to_string(graded.questionCount) + ", " + codeText(graded) + "\n";
   for (size_t i = 0; i < graded.fields.size(); ++i) {
@@ -80,7 +82,9 @@ std::string gradesTable(const std::vector<GradedFile>& files, int questionCount,
   }
   appendRow(table, header);
   for (const GradedFile& file : files) {
-    std::vector<std::string> row = {file.name, file.pupil, std::to_string(file.graded.score),
+    std::string names = file.name;
+    for (const std::string& other : file.mergedFrom) names += " + " + other;
+    std::vector<std::string> row = {names, file.pupil, std::to_string(file.graded.score),
                                     std::to_string(file.graded.questionCount), reachedCode(file.graded)};
     for (const FieldVerdict& field : file.graded.fields) row.push_back(utf8FromCp1252(field.verdict));
     appendRow(table, row);

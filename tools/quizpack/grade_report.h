@@ -13,6 +13,7 @@ struct GradedFile {
   std::string name;  // as given on the command line, or found for a pattern given there (UTF-8)
   GradedAnswers graded;
   std::string pupil;  // from the file's name (pupil_names.h); empty when it names nobody
+  std::vector<std::string> mergedFrom;  // files of the same pupil taken on another computer, folded in
 };
 
 // "NAME (PUPIL): 5 / 8, code TOUR" then one line per question: its verdicts

@@ -43,3 +43,44 @@ GradedAnswers gradeAnswers(const QuizContent& quiz, const uint8_t* bytes, size_t
   graded.codesRead = quiz.codesLoaded;
   return graded;
 }
+
+std::string pupilOnAnotherComputer(const std::string& pupil) {
+  const size_t open = pupil.rfind(" (");
+  if (open == std::string::npos || open == 0 || pupil.size() < open + 4 || pupil.back() != ')') return "";
+  const std::string computer = pupil.substr(open + 2, pupil.size() - open - 3);
+  if (computer.find_first_of("()") != std::string::npos) return "";
+  return pupil.substr(0, open);
+}
+
+std::vector<uint8_t> mergedAnswers(const std::vector<uint8_t>& older, const std::vector<uint8_t>& newer,
+                                   int fieldCount) {
+  std::string merged;
+  size_t olderAt = 0, newerAt = 0;
+  for (int k = 0; k < fieldCount; ++k) {
+    char olderLine[textSize], newerLine[textSize];
+    readResultsLine(older.data(), older.size(), olderAt, olderLine);
+    readResultsLine(newer.data(), newer.size(), newerAt, newerLine);
+    appendResultsLine(merged, newerLine[0] != '\0' ? newerLine : olderLine);
+  }
+  return std::vector<uint8_t>(merged.begin(), merged.end());
+}
+
+void mergeOtherComputers(std::vector<PupilAnswers>& files, int fieldCount) {
+  for (size_t i = 0; i < files.size();) {
+    const std::string pupil = pupilOnAnotherComputer(files[i].pupil);
+    size_t own = files.size();
+    for (size_t j = 0; j < files.size() && !pupil.empty(); ++j)
+      if (j != i && files[j].pupil == pupil) own = j;
+    if (own == files.size()) {
+      ++i;
+      continue;
+    }
+    PupilAnswers& kept = files[own];
+    const bool otherIsNewer = files[i].written > kept.written;
+    kept.bytes = otherIsNewer ? mergedAnswers(kept.bytes, files[i].bytes, fieldCount)
+                              : mergedAnswers(files[i].bytes, kept.bytes, fieldCount);
+    if (otherIsNewer) kept.written = files[i].written;
+    kept.mergedFrom.push_back(files[i].name);
+    files.erase(files.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}

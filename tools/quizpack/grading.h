@@ -34,3 +34,27 @@ GradedAnswers gradeAnswers(const QuizContent& quiz, const uint8_t* bytes, size_t
 // first zero byte. The line itself ends at CR; a line feed before it stays in
 // the field (the edit control keeps what it is given, line feeds included).
 std::string fieldTextOfLine(const char* line);
+
+// What grade reads of one answers file: its name, its pupil (pupil_names.h),
+// its bytes and when it was last written (any clock that orders the files).
+struct PupilAnswers {
+  std::string name;
+  std::string pupil;
+  std::vector<uint8_t> bytes;
+  int64_t written = 0;
+  std::vector<std::string> mergedFrom;  // the files folded into this one
+};
+
+// The pupil of a name the player takes while the pupil's own file is in use on
+// another computer ("lea (PC-12)" gives "lea"); empty for any other pupil.
+std::string pupilOnAnotherComputer(const std::string& pupil);
+
+// One pupil's answers kept in two files: for each field the newer file's
+// answer, or the older one's where the newer holds none; one line per field.
+std::vector<uint8_t> mergedAnswers(const std::vector<uint8_t>& older, const std::vector<uint8_t>& newer,
+                                   int fieldCount);
+
+// Folds each file taken on another computer into its pupil's own file when
+// both are given, so that the pupil has one row with the newer answer of each
+// field; such a file without its pupil's own stays a row of its own.
+void mergeOtherComputers(std::vector<PupilAnswers>& files, int fieldCount);

@@ -321,14 +321,27 @@ int runGrade(const Command& command) {
     }
   }
   // A file that cannot be read, or is larger than an answers file, is named and the others are graded.
+  std::vector<PupilAnswers> read;
   for (const std::string& name : answerFiles) {
-    std::vector<uint8_t> bytes;
-    if (!readAnswersFile(name, answerFieldCount(*quiz), bytes, error)) {
+    PupilAnswers answers;
+    if (!readAnswersFile(name, answerFieldCount(*quiz), answers.bytes, error)) {
       writeLine(stderr, error + (error.find(": cannot be read") == std::string::npos ? "; not graded" : ""));
       result = exitProblems;
       continue;
     }
-    files.push_back({name, gradeAnswers(*quiz, bytes.data(), bytes.size()), pupilNameOf(name, command.input)});
+    answers.name = name;
+    answers.pupil = pupilNameOf(name, command.input);
+    std::error_code unknown;
+    answers.written = static_cast<int64_t>(
+        std::filesystem::last_write_time(std::filesystem::u8path(name), unknown).time_since_epoch().count());
+    read.push_back(std::move(answers));
+  }
+  // A pupil who worked on two computers has one row: their own file with the
+  // newer answer of each field.
+  mergeOtherComputers(read, answerFieldCount(*quiz));
+  for (const PupilAnswers& answers : read) {
+    files.push_back({answers.name, gradeAnswers(*quiz, answers.bytes.data(), answers.bytes.size()), answers.pupil,
+                     answers.mergedFrom});
     write(stdout, formatGradeReport(files.back()));
   }
   if (command.csvOutput.empty()) return result;

@@ -11,9 +11,7 @@ namespace {
 
 constexpr COLORREF warningColour = RGB(192, 0, 0);
 
-const char* textFor(SaveProblem problem) {
-  return problem == SaveProblem::fileInUse ? notSavedInUseText : notSavedFolderText;
-}
+const char* textFor(SaveProblem problem) { return notSavedLineFor(problem); }
 
 }  // namespace
 

@@ -19,10 +19,6 @@ WNDPROC savedEditProc = nullptr;
 // Room left between a field brought into view and the panel's edge.
 constexpr int viewMargin = 5;
 
-// While F1 fills the fields, each one is judged as the focus passes it;
-// the answers are saved once, when the filling is done.
-bool fillingFields = false;
-
 // True while the question panel makes its fields.
 bool makingFields = false;
 
@@ -44,7 +40,7 @@ void judgeAndKeep(HWND field) {
   HWND panel = GetParent(field);
   TypedAnswer answer;
   readTypedAnswer(panel, controlId(field), answer);
-  judgeTypedAnswer(panel, answer, fillingFields ? nullptr : &typedAnswers(panel));
+  judgeTypedAnswer(panel, answer, &typedAnswers(panel));
 }
 
 void saveOnDemand(HWND field) {
@@ -132,16 +128,11 @@ void fillUnsolvedFields(HWND field) {
   WCHAR text[textSize] = {};
   GetWindowTextW(field, text, textSize);
   const int fields = answerFieldCount(*currentQuiz);
-  // Each SetFocus below is what judges a field: the one that loses the focus
-  // is judged by its WM_KILLFOCUS, the last one when the focus comes back.
-  fillingFields = true;
-  for (int k = 1; k <= fields; ++k) {
-    if (feedbackReads(k, verdictBravo)) continue;
-    SetDlgItemTextW(panel, answerFieldBase + k, text);
-    SetFocus(GetDlgItem(panel, answerFieldBase + k));
-  }
-  SetFocus(field);
-  fillingFields = false;
+  for (int k = 1; k <= fields; ++k)
+    if (!feedbackReads(k, verdictBravo)) SetWindowTextW(answerFieldWindow(panel, k), text);
+  // Judged all at once, as the focus passing each field would judge it, with
+  // the score written once; the focus stays where F1 was released.
+  judgeEveryAnswerField(panel, fields);
   keepAnswers(typedAnswers(panel));
 }
 
