@@ -12,18 +12,14 @@
 #include "judging/results_names.h"
 #include "quiz/quiz_identity.h"
 #include "quiz/quiz_resources.h"
+#include "system/window_text.h"
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
 
 namespace {
 
-// Texts and paths as UTF-16, which is what WCHAR holds on Windows.
-using Text = std::u16string;
-static_assert(sizeof(WCHAR) == sizeof(char16_t), "WCHAR is UTF-16");
-const WCHAR* w(const Text& text) { return reinterpret_cast<const WCHAR*>(text.c_str()); }
-Text text(const WCHAR* wide) { return Text(reinterpret_cast<const char16_t*>(wide)); }
-Text text(const WCHAR* wide, size_t length) { return Text(reinterpret_cast<const char16_t*>(wide), length); }
-Text widened(const char* cp1252) { return utf16FromCp1252(cp1252); }
+// Texts and paths as UTF-16 (system/window_text.h).
+using Text = WideText;
 
 // What this run holds: the lock beside the file it writes, beside its own
 // file when it writes elsewhere, and beside a file it could not read or may
@@ -77,7 +73,7 @@ Text programPath() {
     std::vector<WCHAR> module(size);
     const DWORD length = GetModuleFileNameW(nullptr, module.data(), size);
     if (length == 0) return Text();
-    if (length < size) return text(module.data(), length);
+    if (length < size) return wideText(module.data(), length);
   }
   return Text();
 }
@@ -86,22 +82,22 @@ Text programPath() {
 // "txt" for its extension (QUIZ.fobba keeps QUIZ.txt); a quiz program its file
 // name with the last three characters replaced by "txt" (QUIZ.exe keeps QUIZ.txt).
 Text programResultsName() {
-  if (quizFileGiven()) return resultsNameOfQuizFile(nameOf(text(quizFilePath())));
+  if (quizFileGiven()) return resultsNameOfQuizFile(nameOf(wideText(quizFilePath())));
   WCHAR name[MAX_PATH];
-  resultsFileNameFrom(w(nameOf(programPath())), name);
-  return text(name);
+  resultsFileNameFrom(wideChars(nameOf(programPath())), name);
+  return wideText(name);
 }
 
 Text userName() {
   WCHAR name[257] = {};
   DWORD size = 257;
-  return GetUserNameW(name, &size) ? text(name) : Text(u"eleve");
+  return GetUserNameW(name, &size) ? wideText(name) : Text(u"eleve");
 }
 
 Text computerName() {
   WCHAR name[MAX_COMPUTERNAME_LENGTH + 1] = {};
   DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
-  return GetComputerNameW(name, &size) ? text(name) : Text(u"PC");
+  return GetComputerNameW(name, &size) ? wideText(name) : Text(u"PC");
 }
 
 Text currentFolder() {
@@ -109,7 +105,7 @@ Text currentFolder() {
   if (size == 0) return Text();
   std::vector<WCHAR> folder(size + 1);
   const DWORD length = GetCurrentDirectoryW(size + 1, folder.data());
-  Text here = length > 0 && length <= size ? text(folder.data(), length) : Text();
+  Text here = length > 0 && length <= size ? wideText(folder.data(), length) : Text();
   // The root of a drive comes with its backslash; no other folder does.
   if (here.size() > 3 && here.back() == u'\\') here.pop_back();
   return here;
@@ -117,15 +113,15 @@ Text currentFolder() {
 
 Text longPath(const Text& path) {
   const Text asked = sys(path);
-  const DWORD size = GetLongPathNameW(w(asked), nullptr, 0);
+  const DWORD size = GetLongPathNameW(wideChars(asked), nullptr, 0);
   if (size == 0) return path;
   std::vector<WCHAR> full(size + 1);
-  const DWORD length = GetLongPathNameW(w(asked), full.data(), size + 1);
-  return length > 0 && length <= size ? shownPath(text(full.data(), length)) : path;
+  const DWORD length = GetLongPathNameW(wideChars(asked), full.data(), size + 1);
+  return length > 0 && length <= size ? shownPath(wideText(full.data(), length)) : path;
 }
 
 bool sameText(const Text& a, const Text& b) {
-  return CompareStringOrdinal(w(a), static_cast<int>(a.size()), w(b), static_cast<int>(b.size()), TRUE) ==
+  return CompareStringOrdinal(wideChars(a), static_cast<int>(a.size()), wideChars(b), static_cast<int>(b.size()), TRUE) ==
          CSTR_EQUAL;
 }
 
@@ -140,13 +136,13 @@ bool isWithin(const Text& path, const Text& folder) {
 
 Text knownFolder(int csidl) {
   WCHAR path[MAX_PATH] = {};
-  return SUCCEEDED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path)) ? text(path) : Text();
+  return SUCCEEDED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path)) ? wideText(path) : Text();
 }
 
 UINT driveTypeOf(const Text& folder) {
   const Text plain = shownPath(folder);
   if (plain.size() < 2 || plain[1] != u':') return DRIVE_UNKNOWN;
-  return GetDriveTypeW(w(plain.substr(0, 2) + u"\\"));
+  return GetDriveTypeW(wideChars(plain.substr(0, 2) + u"\\"));
 }
 
 // A folder where each Windows user needs a file of their own: a network folder,
@@ -168,7 +164,7 @@ bool isArchiveExtraction(const Text& folder) {
   WCHAR temporary[MAX_PATH + 1] = {};
   DWORD length = GetTempPathW(MAX_PATH + 1, temporary);
   if (length == 0 || length > MAX_PATH) return false;
-  Text temp = longPath(text(temporary));
+  Text temp = longPath(wideText(temporary));
   if (!temp.empty() && temp.back() != u'\\') temp += u'\\';
   const Text here = longPath(folder) + u"\\";
   if (here.size() <= temp.size() || !sameText(here.substr(0, temp.size()), temp)) return false;
@@ -180,7 +176,7 @@ bool isArchiveExtraction(const Text& folder) {
   return false;
 }
 
-bool fileExists(const Text& path) { return GetFileAttributesW(w(sys(path))) != INVALID_FILE_ATTRIBUTES; }
+bool fileExists(const Text& path) { return GetFileAttributesW(wideChars(sys(path))) != INVALID_FILE_ATTRIBUTES; }
 
 // Whether a file of this run's own can be made in folder: a hidden probe,
 // removed again. Writing may be allowed where deleting is not (the right that
@@ -188,16 +184,16 @@ bool fileExists(const Text& path) { return GetFileAttributesW(w(sys(path))) != I
 bool canWriteIn(const Text& folder) {
   const Text probe = sys(joined(folder, u"fobba-" + widened(std::to_string(GetCurrentProcessId()).c_str()) +
                                            u".probe"));
-  HANDLE file = CreateFileW(w(probe), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+  HANDLE file = CreateFileW(wideChars(probe), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (file != INVALID_HANDLE_VALUE) {
     CloseHandle(file);
     return true;
   }
-  file = CreateFileW(w(probe), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+  file = CreateFileW(wideChars(probe), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
-  DeleteFileW(w(probe));
+  DeleteFileW(wideChars(probe));
   return true;
 }
 
@@ -216,14 +212,14 @@ LockResult takeLock(const Text& resultsPath, HANDLE& lock) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     // A lock that its player is just letting go of refuses access until it is gone.
     if (attempt > 0) Sleep(briefWait);
-    lock = CreateFileW(w(path), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+    lock = CreateFileW(wideChars(path), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
                        FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (lock != INVALID_HANDLE_VALUE) return LockResult::held;
     const DWORD error = GetLastError();
     if (error == ERROR_SHARING_VIOLATION) return LockResult::inUse;
     if (error != ERROR_ACCESS_DENIED) break;
   }
-  lock = CreateFileW(w(path), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+  lock = CreateFileW(wideChars(path), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
   if (lock != INVALID_HANDLE_VALUE) return LockResult::held;
   if (GetLastError() == ERROR_SHARING_VIOLATION) return LockResult::inUse;
   return canWriteIn(folderOf(resultsPath)) ? LockResult::held : LockResult::cannotWrite;
@@ -243,7 +239,7 @@ void keepLock(HANDLE lock) {
 // A file a player left while saving (killed between writing it and putting it
 // in place): removed unless another process holds it open.
 void removeLeftover(const Text& resultsPath) {
-  HANDLE leftover = CreateFileW(w(sys(resultsPath + u".new")), DELETE, 0, nullptr, OPEN_EXISTING,
+  HANDLE leftover = CreateFileW(wideChars(sys(resultsPath + u".new")), DELETE, 0, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (leftover != INVALID_HANDLE_VALUE) CloseHandle(leftover);
 }
@@ -255,12 +251,12 @@ enum class Contents { missing, answers, notAnswers, unreadable };
 // Opens a file for reading while anyone else may go on using it (another
 // PC's player that holds it, a backup), as a player that reads and never writes.
 HANDLE openShared(const Text& path) {
-  return CreateFileW(w(sys(path)), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+  return CreateFileW(wideChars(sys(path)), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 Contents contentsOf(const Text& path) {
-  const DWORD attributes = GetFileAttributesW(w(sys(path)));
+  const DWORD attributes = GetFileAttributesW(wideChars(sys(path)));
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Contents::missing : Contents::unreadable;
@@ -330,8 +326,8 @@ Text folderForAnswers(int knownFolder) {
   WCHAR path[MAX_PATH] = {};
   if (FAILED(SHGetFolderPathW(nullptr, knownFolder | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path)))
     return Text();
-  const Text folder = joined(text(path), u"Fobba");
-  if (!CreateDirectoryW(w(folder), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return Text();
+  const Text folder = joined(wideText(path), u"Fobba");
+  if (!CreateDirectoryW(wideChars(folder), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return Text();
   return folder;
 }
 
@@ -388,7 +384,7 @@ Text messageWith(const char* format, const Text& first, const Text& second = u""
 
 void tell(const Text& message) {
   told = true;
-  MessageBoxW(nullptr, w(message), w(widened(fobbaCaption)), MB_ICONINFORMATION | MB_SETFOREGROUND);
+  MessageBoxW(nullptr, wideChars(message), wideChars(widened(fobbaCaption)), MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
 
 // The question asked when the earlier answers cannot be read: "R\xE9essayer"
@@ -396,7 +392,7 @@ void tell(const Text& message) {
 bool askToTryAgain(const Text& unreadable, const Text& instead) {
   told = true;
   const Text message = messageWith(answersUnreadableFormat, unreadable, instead);
-  return askRetryQuestion(nullptr, {w(message), continueText, nullptr, nullptr}) == retrySaveId;
+  return askRetryQuestion(nullptr, {wideChars(message), continueText, nullptr, nullptr}) == retrySaveId;
 }
 
 // Where to write instead of a file that may not be written: a copy beside
@@ -435,13 +431,13 @@ bool newerThan(const FILETIME& a, const FILETIME& b) { return CompareFileTime(&a
 // Every file in folder that may hold this pupil's answers of this quiz.
 void findAnswers(const Text& folder, const Text& ownName, const Text& programName, std::vector<FoundAnswers>& found) {
   WIN32_FIND_DATAW entry;
-  HANDLE search = FindFirstFileExW(w(sys(joined(folder, u"*.txt"))), FindExInfoBasic, &entry, FindExSearchNameMatch,
+  HANDLE search = FindFirstFileExW(wideChars(sys(joined(folder, u"*.txt"))), FindExInfoBasic, &entry, FindExSearchNameMatch,
                                    nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return;
   const Text user = userName();
   do {
     if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-    const Text name = text(entry.cFileName);
+    const Text name = wideText(entry.cFileName);
     if (isOwnAnswersName(name, ownName, programName, user))
       found.push_back(FoundAnswers{joined(folder, name), entry.ftLastWriteTime});
   } while (FindNextFileW(search, &entry));
@@ -460,7 +456,7 @@ Text newestAnswers(const Text& folder, const Text& ownName, const Text& programN
   for (int known : fallbackFolders) {
     WCHAR path[MAX_PATH] = {};
     if (SUCCEEDED(SHGetFolderPathW(nullptr, known, nullptr, SHGFP_TYPE_CURRENT, path)))
-      findAnswers(joined(text(path), u"Fobba"), fallback, fallback, found);
+      findAnswers(joined(wideText(path), u"Fobba"), fallback, fallback, found);
   }
   std::stable_sort(found.begin(), found.end(), [](const FoundAnswers& a, const FoundAnswers& b) {
     const bool aWritten = sameText(a.path, writtenPath), bWritten = sameText(b.path, writtenPath);
@@ -499,7 +495,7 @@ Text inUseElsewhere(const Text& own, const Text& programName) {
 // always did.
 Text quizFolder() {
   if (!quizFileGiven()) return currentFolder();
-  const Text path = text(quizFilePath());
+  const Text path = wideText(quizFilePath());
   const size_t slash = path.find_last_of(u'\\');
   if (slash == Text::npos) return currentFolder();
   return path.substr(0, slash == 2 && path[1] == u':' ? slash + 1 : slash);
@@ -549,13 +545,13 @@ void settleAnswersPlace(int fieldCount) {
 const WCHAR* answersFilePath() {
   if (!settled) {
     const Text name = programResultsName();
-    const DWORD size = GetFullPathNameW(w(name), 0, nullptr, nullptr);
+    const DWORD size = GetFullPathNameW(wideChars(name), 0, nullptr, nullptr);
     std::vector<WCHAR> full(size + 1);
-    const DWORD length = size == 0 ? 0 : GetFullPathNameW(w(name), size + 1, full.data(), nullptr);
-    writtenPath = length > 0 && length <= size ? text(full.data(), length) : name;
+    const DWORD length = size == 0 ? 0 : GetFullPathNameW(wideChars(name), size + 1, full.data(), nullptr);
+    writtenPath = length > 0 && length <= size ? wideText(full.data(), length) : name;
     writtenForFiles = sys(writtenPath);
   }
-  return w(writtenForFiles);
+  return wideChars(writtenForFiles);
 }
 
 HANDLE takeEarlierAnswers() {

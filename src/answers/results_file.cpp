@@ -7,6 +7,7 @@
 #include "judging/results_names.h"
 #include "quiz/quiz.h"
 #include "system/held_files.h"
+#include "system/window_text.h"
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
 
@@ -113,8 +114,7 @@ void resultsFileName(WCHAR (&out)[MAX_PATH]) {
 
 // The name as it is, of any characters: the message that shows it is UTF-16.
 void resultsFilePath(WCHAR (&path)[MAX_PATH]) {
-  const std::u16string shown = shownPath(reinterpret_cast<const char16_t*>(answersFilePath()));
-  lstrcpynW(path, reinterpret_cast<const WCHAR*>(shown.c_str()), MAX_PATH);
+  lstrcpynW(path, wideChars(shownPath(wideText(answersFilePath()))), MAX_PATH);
 }
 
 // Writes beside the old file, then puts the new one in its place, so that a

@@ -7,12 +7,12 @@
 
 #include "codec/cp1252.h"
 #include "quiz/quiz_resources.h"
+#include "system/window_text.h"
 #include "vocabulary/texts.h"
 
 namespace {
 
-using Text = std::u16string;
-static_assert(sizeof(WCHAR) == sizeof(char16_t), "WCHAR is UTF-16");
+using Text = WideText;
 
 // The message of an opening that failed, with its %s replaced by the path.
 Text messageFor(QuizOpening opening, const WCHAR* path) {
@@ -20,10 +20,10 @@ Text messageFor(QuizOpening opening, const WCHAR* path) {
                        : opening == QuizOpening::newerVersion ? quizFileNewerFormat
                        : opening == QuizOpening::notQuiz      ? quizFileUnknownFormat
                                                               : quizFileUnreadableFormat;
-  const Text text = utf16FromCp1252(format);
+  const Text text = widened(format);
   const size_t at = text.find(u"%s");
   if (at == Text::npos) return text;
-  return text.substr(0, at) + reinterpret_cast<const char16_t*>(path) + text.substr(at + 2);
+  return text.substr(0, at) + wideText(path) + text.substr(at + 2);
 }
 
 }  // namespace
@@ -40,9 +40,7 @@ bool openGivenQuiz() {
     const QuizOpening opening = length > 0 && length < MAX_PATH ? openQuizFile(full) : QuizOpening::cannotOpen;
     if (opening != QuizOpening::opened) {
       const Text message = messageFor(opening, path);
-      const Text caption = utf16FromCp1252(fobbaCaption);
-      MessageBoxW(nullptr, reinterpret_cast<const WCHAR*>(message.c_str()),
-                  reinterpret_cast<const WCHAR*>(caption.c_str()), MB_ICONWARNING | MB_SETFOREGROUND);
+      MessageBoxW(nullptr, wideChars(message), wideChars(widened(fobbaCaption)), MB_ICONWARNING | MB_SETFOREGROUND);
       playable = false;
     }
   }

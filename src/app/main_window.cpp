@@ -101,8 +101,7 @@ LRESULT onQueryEndSession(HWND window, LPARAM reason) {
   const TypedAnswers& answers = typedAnswers(questionPanel);
   if (!answersNeedSaving(answers) || saveResultsOnce(answers)) return TRUE;
   if ((reason & ENDSESSION_CRITICAL) != 0) return TRUE;
-  const std::u16string text = utf16FromCp1252(endSessionBlockedText);
-  ShutdownBlockReasonCreate(window, reinterpret_cast<const WCHAR*>(text.c_str()));
+  ShutdownBlockReasonCreate(window, wideChars(widened(endSessionBlockedText)));
   return FALSE;
 }
 

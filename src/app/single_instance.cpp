@@ -5,6 +5,7 @@
 
 #include "answers/answers_place.h"
 #include "judging/results_names.h"
+#include "system/window_text.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ bool claimName(WCHAR (&claimed)[MAX_PATH]) {
   std::u16string folder, name;
   if (!quizFolderAndName(folder, name)) return false;
   const std::u16string opened = extendedLengthPath(folder);
-  HANDLE directory = CreateFileW(reinterpret_cast<const WCHAR*>(opened.c_str()), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  HANDLE directory = CreateFileW(wideChars(opened), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (directory == INVALID_HANDLE_VALUE) return false;
   BY_HANDLE_FILE_INFORMATION identity = {};
@@ -81,7 +82,7 @@ bool claimName(WCHAR (&claimed)[MAX_PATH]) {
   if (!name.empty()) CharUpperBuffW(reinterpret_cast<WCHAR*>(&name[0]), static_cast<DWORD>(name.size()));
   const uint64_t index = (static_cast<uint64_t>(identity.nFileIndexHigh) << 32) | identity.nFileIndexLow;
   const std::u16string claim = instanceNameForFolder(identity.dwVolumeSerialNumber, index, name);
-  lstrcpynW(claimed, reinterpret_cast<const WCHAR*>(claim.c_str()), MAX_PATH);
+  lstrcpynW(claimed, wideChars(claim), MAX_PATH);
   return true;
 }
 

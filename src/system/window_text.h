@@ -8,9 +8,25 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <string>
+
 #include "codec/cp1252.h"
 
 constexpr UINT storedCodePage = 1252;
+
+// UTF-16 texts of any length, for what is put together outside window
+// procedures (paths, and messages at start-up or at the end), which keep to
+// fixed buffers. WCHAR is UTF-16 on Windows.
+using WideText = std::u16string;
+static_assert(sizeof(WCHAR) == sizeof(char16_t), "WCHAR is UTF-16");
+inline const WCHAR* wideChars(const WideText& text) { return reinterpret_cast<const WCHAR*>(text.c_str()); }
+inline WideText wideText(const WCHAR* wide) { return WideText(reinterpret_cast<const char16_t*>(wide)); }
+inline WideText wideText(const WCHAR* wide, size_t length) {
+  return WideText(reinterpret_cast<const char16_t*>(wide), length);
+}
+// Stored bytes as a UTF-16 text.
+inline WideText widened(const char* stored) { return utf16FromCp1252(stored); }
 
 // Stored bytes as UTF-16 in out (capacity characters, always terminated).
 void widenText(const char* text, WCHAR* out, int capacity);

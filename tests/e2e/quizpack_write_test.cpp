@@ -65,7 +65,7 @@ TEST(QuizpackWrite, SaysSoWhenTheFileStaysHeld) {
   CloseHandle(held);
   std::string messages = run.messages();
   EXPECT_NE(messages.find("quiz.exe"), std::string::npos) << messages;
-  EXPECT_NE(messages.find("another program (an antivirus, or the quiz still running) may have it open"),
+  EXPECT_NE(messages.find("another program has it open"),
             std::string::npos) << messages;
   EXPECT_EQ(readFileBytes(output), "held");
 }

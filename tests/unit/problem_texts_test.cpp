@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "problem_texts.h"
+#include "program_resources.h"
 #include "quiz_source.h"
 #include "table_import.h"
 
@@ -94,6 +95,18 @@ TEST(ProblemTexts, EveryMessageTheEditorShowsIsFrench) {
             u8"C:\\classe.csv : 1073741825 octets, plus qu\u2019un tableur ne peut faire (au plus 4194304 octets, 4 Mo)");
   EXPECT_EQ(messageInFrench("classe.csv:10001: more than 10000 rows, more than a table may hold"),
             u8"classe.csv:10001 : plus de 10000 lignes : un tableur import\u00E9 en garde au plus 10000");
+  // Why a write failed, as found out: each cause in French, the folder named.
+  EXPECT_EQ(messageInFrench("C:\\classe\\x.exe: cannot be replaced (error 5); you may not write in the folder "
+                            "C:\\classe"),
+            u8"C:\\classe\\x.exe : ce fichier ne peut pas \u00EAtre remplac\u00E9 (erreur 5) : vous n\u2019avez pas le "
+            u8"droit d\u2019\u00E9crire dans le dossier \u00AB C:\\classe \u00BB (demandez-le \u00E0 qui g\u00E8re les "
+            u8"ordinateurs, ou choisissez un autre dossier)");
+  for (const char* cause : {heldByProgramSuffix, readOnlySuffix, diskFullSuffix, pathTooLongSuffix}) {
+    const std::string french = messageInFrench(std::string("C:\\q\\x.exe: cannot be replaced (error 32)") + cause);
+    EXPECT_EQ(french.find("quizpack signale"), std::string::npos) << cause;
+    EXPECT_EQ(french.find(cause), std::string::npos) << french;
+    EXPECT_EQ(french.find("peut-\u00EAtre"), std::string::npos) << french;
+  }
   EXPECT_EQ(messageInFrench("something new"), u8"quizpack signale : something new");
 }
 

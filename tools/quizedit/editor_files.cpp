@@ -125,7 +125,7 @@ bool openQuizFile(const std::wstring& path) {
 
 namespace {
 
-// "Ce fichier ne peut pas être lu", and why when it is too large.
+// "Ce fichier ne peut pas \u00EAtre lu", and why when it is too large.
 std::wstring readFailure(const std::wstring& path, const std::string& error) {
   const std::string plain = ": cannot be read";
   bool unreadable = error.size() >= plain.size() && error.compare(error.size() - plain.size(), plain.size(), plain) == 0;

@@ -75,7 +75,8 @@
 #define MOVE_DOWN_COMMAND 40010
 #define UNDO_COMMAND 40011
 #define DUPLICATE_COMMAND 40030
-#define PASTE_COMMAND 40031
+#define PASTE_COMMAND 40031            // Ctrl+V: into a text field, or questions elsewhere
+#define PASTE_QUESTIONS_COMMAND 40032  // the menu's "Coller des questions": questions wherever the focus is
 #define CREATE_PACKAGE_COMMAND 40012
 #define CREATE_QUIZ_FILE_COMMAND 40020
 

@@ -170,6 +170,7 @@ void onCommand(int id, int code) {
     case UNDO_COMMAND: onUndo(); return;
     case DUPLICATE_COMMAND: duplicateQuestionCommand(); return;
     case PASTE_COMMAND: onPaste(); return;
+    case PASTE_QUESTIONS_COMMAND: pasteQuestionsCommand(); return;
     case COLOUR_BUTTON_ID: onColourButton(); return;
     case MEDIA_BROWSE_ID: browseMediaFile(false); return;
     case ANSWER_PICTURE_BROWSE_ID: browseMediaFile(true); return;

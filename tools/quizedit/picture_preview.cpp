@@ -10,6 +10,7 @@
 #include "media_paths.h"
 #include "media_worker.h"
 #include "picture_preparation.h"
+#include "problem_texts.h"
 #include "quiz/picture_fit.h"
 #include "quiz/quiz_rules.h"
 #include "quiz_compiler.h"
@@ -84,6 +85,31 @@ SIZE previewShownSize() {
 
 int previewBoxSide() { return pictureBoxSize; }
 
+namespace {
+
+// A file that is no picture (a document renamed .jpg, say) leaves the box
+// empty: the box says why, in the words of the problems list.
+void drawWhyNoPicture(HDC dc, RECT box) {
+  const Field field = editor.previewAnswerPicture ? Field::answerPicture : Field::media;
+  for (const Problem& problem : editor.problems) {
+    if (problem.question != editor.selected || problem.field != field || problem.warning) continue;
+    std::wstring text = widenText(problemInFrench(problem.message));
+    const EditedQuiz& quiz = editor.quiz;
+    const bool light = quiz.red * 3 + quiz.green * 6 + quiz.blue > 1280;
+    InflateRect(&box, -8, -8);
+    int oldMode = SetBkMode(dc, TRANSPARENT);
+    COLORREF oldColour = SetTextColor(dc, light ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(editor.window, WM_GETFONT, 0, 0)));
+    DrawTextW(dc, text.c_str(), -1, &box, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+    SetTextColor(dc, oldColour);
+    SetBkMode(dc, oldMode);
+    return;
+  }
+}
+
+}  // namespace
+
 void drawPreview(const DRAWITEMSTRUCT* drawing) {
   RECT box = drawing->rcItem;
   const EditedQuiz& quiz = editor.quiz;
@@ -91,7 +117,10 @@ void drawPreview(const DRAWITEMSTRUCT* drawing) {
   FillRect(drawing->hDC, &box, background);
   DeleteObject(background);
   SIZE shown = previewShownSize();
-  if (shown.cx <= 0) return;
+  if (shown.cx <= 0) {
+    drawWhyNoPicture(drawing->hDC, box);
+    return;
+  }
   std::vector<uint8_t> rows = bgraRows(editor.preview);
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;

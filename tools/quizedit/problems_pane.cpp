@@ -38,6 +38,7 @@ void refreshProblems() {
   if (editor.problems.empty()) addLine(editor.mediaChecks.pending() > 0 ? texts::checkingMedia : texts::noProblem);
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
+  InvalidateRect(control(PREVIEW_ID), nullptr, FALSE);  // it says why a file shows no picture
   showMediaStatus();
 }
 

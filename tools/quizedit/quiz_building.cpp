@@ -125,9 +125,6 @@ void showBuilding(bool building) {
     enableControl(id, !building);
     EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
   }
-  // Menu items only.
-  for (int id : {CREATE_PACKAGE_COMMAND, CREATE_QUIZ_FILE_COMMAND})
-    EnableMenuItem(menu, id, building ? MF_GRAYED : MF_ENABLED);
   SendMessageW(control(PROGRESS_ID), PBM_SETPOS, 0, 0);
   ShowWindow(control(PROGRESS_ID), building ? SW_SHOW : SW_HIDE);
 }

@@ -1,6 +1,6 @@
 // Windows ending the session (log off, shut down, restart) while the quiz
 // holds changes not saved: Windows is asked to wait, with the reason it lists
-// ("Quiz non enregistré"), and a recovery copy of the quiz is written, beside
+// ("Quiz non enregistr\u00E9"), and a recovery copy of the quiz is written, beside
 // its source or, for a quiz never saved, in %LOCALAPPDATA%\Fobba. The next
 // start offers to reopen it. Windows wants its question answered at once, so
 // the copy is written just after the answer (a posted message) and again

@@ -5,6 +5,7 @@
 #include "vocabulary/ids.h"
 #include "vocabulary/texts.h"
 #include "codec/cp1252.h"
+#include "system/window_text.h"
 #include "ui/controls.h"
 
 namespace {
@@ -38,8 +39,7 @@ INT_PTR onSaveProblem(HWND panel, SaveProblem problem) {
   if (line == nullptr) return TRUE;
   const bool failing = problem != SaveProblem::none;
   if (failing) {
-    const std::u16string text = utf16FromCp1252(textFor(problem));
-    SetWindowTextW(line, reinterpret_cast<const WCHAR*>(text.c_str()));
+    SetWindowTextW(line, wideChars(widened(textFor(problem))));
     placeSaveStatus(panel);
   }
   ShowWindow(GetDlgItem(panel, headlineId), failing ? SW_HIDE : SW_SHOW);
