@@ -479,7 +479,7 @@ Text inUseElsewhere(const Text& own, const Text& programName) {
   for (;;) {
     told = true;
     const Text message = messageWith(answersInUseFormat, own, instead) + widened(answersInUseRetryNote);
-    if (askRetryQuestion(nullptr, {w(message), continueText, nullptr, nullptr}) != retrySaveId) return instead;
+    if (askRetryQuestion(nullptr, {wideChars(message), continueText, nullptr, nullptr}) != retrySaveId) return instead;
     HANDLE lock = INVALID_HANDLE_VALUE;
     if (takeLock(own, lock) == LockResult::held) {
       keepLock(lock);
