@@ -518,3 +518,27 @@ TEST(QuizProblems, ACommentAfterAnAnswerAndACopiedQuestionAreWarnings) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row dragged: the question taken out and put in its new place, the others
+// between moving one, either way.
+TEST(EditedQuiz, ADraggedQuestionTakesItsNewPlace) {
+  EditedQuiz quiz;
+  for (const char* text : {"a", "b", "c", "d"}) quiz.questions.push_back({text, "R", "", "", "", "", ""});
+  auto order = [&] {
+    std::string letters;
+    for (const EditedQuestion& q : quiz.questions) letters += q.question;
+    return letters;
+  };
+  EXPECT_EQ(moveQuestionTo(quiz, 3, 0), 0);
+  EXPECT_EQ(order(), "dabc");
+  EXPECT_EQ(moveQuestionTo(quiz, 0, 2), 2);
+  EXPECT_EQ(order(), "abdc");
+  EXPECT_EQ(moveQuestionTo(quiz, 1, 9), 1);  // out of range: nothing moves
+  EXPECT_EQ(order(), "abdc");
+  EXPECT_EQ(duplicateQuestion(quiz, 1), 2);
+  EXPECT_EQ(order(), "abbdc");
+}
+
+}  // namespace

@@ -127,3 +127,12 @@ int duplicateQuestion(EditedQuiz& quiz, int index) {
   quiz.questions.insert(quiz.questions.begin() + index + 1, copy);
   return index + 1;
 }
+
+int moveQuestionTo(EditedQuiz& quiz, int from, int to) {
+  int count = static_cast<int>(quiz.questions.size());
+  if (from < 0 || from >= count || to < 0 || to >= count) return from;
+  EditedQuestion moved = quiz.questions[from];
+  quiz.questions.erase(quiz.questions.begin() + from);
+  quiz.questions.insert(quiz.questions.begin() + to, moved);
+  return to;
+}

@@ -82,6 +82,9 @@ bool usesField(const EditedQuiz& quiz, Field field);
 int addQuestion(EditedQuiz& quiz, int before);
 int removeQuestion(EditedQuiz& quiz, int index);
 int moveQuestion(EditedQuiz& quiz, int index, int by);
+// The question at from taken out and put at to, the others between moving
+// up or down one (a row dragged in the list).
+int moveQuestionTo(EditedQuiz& quiz, int from, int to);
 // A copy of the question at index, just after it.
 int duplicateQuestion(EditedQuiz& quiz, int index);
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <exception>
 #include <string>
@@ -223,6 +224,7 @@ INT_PTR handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HSCROLL: scrollForm(window, SB_HORZ, LOWORD(wParam)); return TRUE;
     case WM_MOUSEWHEEL: scrollFormByWheel(window, GET_WHEEL_DELTA_WPARAM(wParam)); return TRUE;
     case WM_GETMINMAXINFO: limitWindowSize(reinterpret_cast<MINMAXINFO*>(lParam)); return TRUE;
+    case WM_LBUTTONUP: return onListDragEnded({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case buildProgressMessage: onBuildProgress(wParam, lParam); return TRUE;
     case buildDoneMessage: onBuildDone(); return TRUE;
     case mediaReadyMessage: onMediaReady(); return TRUE;

@@ -216,8 +216,40 @@ void moveQuestionCommand(int by) {
   afterListEdit(moveQuestion(editor.quiz, editor.selected, by));
 }
 
+// Dragging a row: the window holds the mouse until the button goes up over
+// the row it is dropped on, where the question then stands (Ctrl+Haut and
+// Ctrl+Bas move it a row at a time).
+namespace {
+int draggedRow = -1;
+}  // namespace
+
+void onListDragStarted(int row) {
+  if (row < 0 || row >= static_cast<int>(editor.quiz.questions.size())) return;
+  draggedRow = row;
+  SetCapture(editor.window);
+}
+
+bool onListDragEnded(POINT client) {
+  if (draggedRow < 0) return false;
+  const int from = draggedRow;
+  draggedRow = -1;
+  if (GetCapture() == editor.window) ReleaseCapture();
+  MapWindowPoints(editor.window, list(), &client, 1);
+  LVHITTESTINFO hit = {};
+  hit.pt = client;
+  int to = static_cast<int>(SendMessageW(list(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  RECT inside;
+  GetClientRect(list(), &inside);
+  if (to < 0 && PtInRect(&inside, client)) to = static_cast<int>(editor.quiz.questions.size()) - 1;  // below the last
+  if (to < 0 || to == from) return true;
+  rememberForUndo();
+  afterListEdit(moveQuestionTo(editor.quiz, from, to));
+  return true;
+}
+
 LRESULT onQuestionListNotify(const NMHDR* notice) {
   switch (notice->code) {
+    case LVN_BEGINDRAG: onListDragStarted(reinterpret_cast<const NMLISTVIEW*>(notice)->iItem); return 0;
     case LVN_ITEMCHANGED: onSelectionChanged(reinterpret_cast<const NMLISTVIEW*>(notice)); return 0;
     case LVN_KEYDOWN: return onListKey(reinterpret_cast<const NMLVKEYDOWN*>(notice));
     default: return 0;

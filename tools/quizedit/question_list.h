@@ -30,5 +30,9 @@ void rememberForUndo();
 void duplicateQuestionCommand();
 void removeQuestionCommand();
 void moveQuestionCommand(int by);
-// The list's notices: a new selection, and the Insert and Delete keys.
+// A row dragged (LVN_BEGINDRAG) and dropped where the button goes up (the
+// editor window's client point): false when no row was dragged.
+void onListDragStarted(int row);
+bool onListDragEnded(POINT client);
+// The list's notices: a new selection, a row dragged, the Insert and Delete keys.
 LRESULT onQuestionListNotify(const NMHDR* notice);

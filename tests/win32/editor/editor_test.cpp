@@ -742,6 +742,35 @@ TEST(QuizEditor, SeveralRowsSelectedAreDeletedAndComeBackTogether) {
   EXPECT_TRUE(editor.quiz == before);
 }
 
+// A row dragged to the top of the list takes its place there, the others
+// moving down one; one Ctrl+Z puts them back.
+TEST(QuizEditor, ARowDraggedToTheTopTakesItsPlaceThere) {
+  std::wstring folder = workFolder(L"glisser");
+  EditorSession session;
+  makePictureQuiz(folder);
+  const EditedQuiz before = editor.quiz;
+  NMLISTVIEW drag = {};
+  drag.hdr.hwndFrom = GetDlgItem(editor.window, QUESTION_LIST_ID);
+  drag.hdr.idFrom = QUESTION_LIST_ID;
+  drag.hdr.code = LVN_BEGINDRAG;
+  drag.iItem = 2;
+  SendMessageW(editor.window, WM_NOTIFY, QUESTION_LIST_ID, reinterpret_cast<LPARAM>(&drag));
+  RECT first = {LVIR_BOUNDS, 0, 0, 0};
+  SendMessageW(GetDlgItem(editor.window, QUESTION_LIST_ID), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+  POINT drop = {first.left + 20, (first.top + first.bottom) / 2};
+  MapWindowPoints(GetDlgItem(editor.window, QUESTION_LIST_ID), editor.window, &drop, 1);
+  SendMessageW(editor.window, WM_LBUTTONUP, 0, MAKELPARAM(drop.x, drop.y));
+  pumpMessages(20, editor.window);
+  ASSERT_EQ(rowCount(), 3);
+  EXPECT_EQ(cell(0, 1), pictureQuestions[2].question);
+  EXPECT_EQ(cell(1, 1), pictureQuestions[0].question);
+  EXPECT_EQ(cell(2, 1), pictureQuestions[1].question);
+  EXPECT_EQ(editor.selected, 0);
+  SetFocus(GetDlgItem(editor.window, QUESTION_LIST_ID));
+  command(UNDO_COMMAND);
+  EXPECT_TRUE(editor.quiz == before);
+}
+
 TEST(QuizEditor, AQuizProgramIsTakenApartIntoAFolderAndOpened) {
   std::wstring folder = workFolder(L"drapeaux");
   EditorSession session;
