@@ -106,12 +106,6 @@ void forget(SavedAnswers& saved) {
 
 }  // namespace
 
-void resultsFileName(WCHAR (&out)[MAX_PATH]) {
-  WCHAR modulePath[MAX_PATH + 1] = {};
-  GetModuleFileNameW(nullptr, modulePath, MAX_PATH);
-  resultsFileNameFrom(modulePath, out);
-}
-
 // The name as it is, of any characters: the message that shows it is UTF-16.
 void resultsFilePath(WCHAR (&path)[MAX_PATH]) {
   lstrcpynW(path, wideChars(shownPath(wideText(answersFilePath()))), MAX_PATH);

@@ -1,4 +1,5 @@
-// Writing the typed answers to the results file in the current directory.
+// Writing the typed answers to the results file in the place that
+// answers_place settled at start (beside the quiz, or where it sent them).
 #pragma once
 
 #include <windows.h>
@@ -7,9 +8,6 @@
 #include <cstdint>
 
 #include "judging/results_lines.h"
-
-// The results file name for this program (no directory), of any characters.
-void resultsFileName(WCHAR (&out)[MAX_PATH]);
 
 // The results file with the folder it is written in, to show to the person.
 void resultsFilePath(WCHAR (&path)[MAX_PATH]);

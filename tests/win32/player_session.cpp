@@ -60,8 +60,10 @@ QuizSession::~QuizSession() {
 }
 
 std::string resultsName() {
+  WCHAR modulePath[MAX_PATH + 1] = {};
+  GetModuleFileNameW(nullptr, modulePath, MAX_PATH);
   WCHAR name[MAX_PATH];
-  resultsFileName(name);
+  resultsFileNameFrom(modulePath, name);
   return ansiText(name);
 }
 

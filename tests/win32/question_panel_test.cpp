@@ -174,6 +174,13 @@ TEST(QuestionPanel, PicturesWithHintsAndAnswerPictures) {
   EXPECT_FALSE(IsWindowVisible(GetDlgItem(questionPanel, 8001)));
   EXPECT_EQ(reinterpret_cast<HBITMAP>(SendMessageA(picture1, STM_GETIMAGE, IMAGE_BITMAP, 0)), shown);
   EXPECT_EQ(header(scoreLabelId), " 2 / 5");
+  // Right again, and judged again as Tab passes it: the picture shown is the
+  // one decoded at first, not a new decoding each time.
+  SendDlgItemMessageA(questionPanel, 4001, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("rectangle"));
+  for (int judged = 1; judged <= 2; ++judged) {
+    judgeAnswerField(questionPanel, 4001);
+    EXPECT_EQ(reinterpret_cast<HBITMAP>(SendMessageA(picture1, STM_GETIMAGE, IMAGE_BITMAP, 0)), shown) << judged;
+  }
 }
 
 TEST(QuestionPanel, TwoAnswerPicturesJudgeEachFieldAgainstItsOwnAnswer) {

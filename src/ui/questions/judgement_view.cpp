@@ -17,6 +17,10 @@
 
 namespace {
 
+// The answer picture each question's control was given, decoded once: the
+// control owns it (it is deleted with the picture it replaces or the panel).
+HBITMAP answerPictures[maxQuestionCount] = {};
+
 // The feedback box of field k at k - 1. Fixed, like every buffer here: these
 // run inside window procedures, where a failed allocation has nowhere to go.
 HWND feedbackBoxes[maxAnswerFieldCount] = {};
@@ -44,9 +48,13 @@ void fitPictureControl(HWND panel, HWND picture, HBITMAP bitmap) {
   if (GetObjectW(bitmap, sizeof info, &info) == 0 || !GetWindowRect(picture, &rect)) return;
   MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&rect), 2);
   const int centreX = rect.left + (rect.right - rect.left) / 2, centreY = rect.top + (rect.bottom - rect.top) / 2;
-  SetWindowPos(picture, nullptr, centreX - info.bmWidth / 2, centreY - info.bmHeight / 2, info.bmWidth,
-               info.bmHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(panel, nullptr, TRUE);
+  const RECT fitted = {centreX - info.bmWidth / 2, centreY - info.bmHeight / 2,
+                       centreX - info.bmWidth / 2 + info.bmWidth, centreY - info.bmHeight / 2 + info.bmHeight};
+  SetWindowPos(picture, nullptr, fitted.left, fitted.top, info.bmWidth, info.bmHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  // Only where the picture was and is now: the rest of the panel stays as it is.
+  RECT changed;
+  UnionRect(&changed, &rect, &fitted);
+  InvalidateRect(panel, &changed, TRUE);
 }
 
 // Puts the answer picture of question in place of its picture; the old bitmap
@@ -54,8 +62,14 @@ void fitPictureControl(HWND panel, HWND picture, HBITMAP bitmap) {
 void showAnswerPicture(HWND panel, int question) {
   HWND picture = GetDlgItem(panel, pictureBase + question);
   if (picture == nullptr) return;
+  // Shown already: a right question judged again (each Tab) decodes nothing.
+  const bool known = question >= 1 && question <= maxQuestionCount;
+  if (known && answerPictures[question - 1] != nullptr &&
+      reinterpret_cast<HBITMAP>(SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0)) == answerPictures[question - 1])
+    return;
   HBITMAP bitmap = loadScaledPicture(answerPictureResourceBase + question, pictureBoxSize, pictureBoxSize);
   if (bitmap == nullptr) return;
+  if (known) answerPictures[question - 1] = bitmap;
   HGDIOBJ old = reinterpret_cast<HGDIOBJ>(
       SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
   if (old != nullptr && old != bitmap) DeleteObject(old);
@@ -147,6 +161,7 @@ void rememberFeedbackBox(int fieldNumber, HWND box) {
 
 void forgetFeedbackBoxes() {
   for (HWND& box : feedbackBoxes) box = nullptr;
+  for (HBITMAP& picture : answerPictures) picture = nullptr;
 }
 
 bool feedbackReads(int fieldNumber, const char* verdict) {

@@ -27,7 +27,7 @@ HBRUSH feedbackBrushFor(const char* text);
 // score reads every box after every judgement, and looking each one up by its
 // id among all the panel's controls would make judging a long quiz slow.
 void rememberFeedbackBox(int fieldNumber, HWND box);
-void forgetFeedbackBoxes();
+void forgetFeedbackBoxes();  // and the answer pictures shown
 
 // Whether the feedback box of field number (from 1) shows exactly verdict; a
 // field without a box shows an empty text.
