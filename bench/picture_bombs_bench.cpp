@@ -22,6 +22,7 @@
 
 #include "../tests/support/png_writer.h"
 #include "../tests/unit/picture_samples.h"
+#include "peak_memory.h"
 #include "picture_preparation.h"
 #include "quiz_compiler.h"
 #include "quiz/quiz_rules.h"
@@ -102,48 +103,13 @@ bool prepare(const std::vector<uint8_t>& bytes) {
   return preparePicture(bytes.data(), bytes.size(), request, prepared, error);
 }
 
-// A line of /proc/self/status, in kB ("VmRSS:", "VmHWM:").
-long statusKilobytes(const char* key) {
-  FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return 0;
-  char line[256];
-  long value = 0;
-  size_t keyLength = std::strlen(key);
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::strncmp(line, key, keyLength) == 0) value = std::atol(line + keyLength);
-  }
-  std::fclose(status);
-  return value;
-}
-
-// The peak memory of one preparation, in MB beyond what the program held: in
-// a child process, whose peak resident size starts from the parent's.
-double peakMegabytes(const std::vector<uint8_t>& bytes) {
-  int channel[2];
-  if (pipe(channel) != 0) return -1;
-  pid_t child = fork();
-  if (child == 0) {
-    long before = statusKilobytes("VmRSS:");
-    prepare(bytes);
-    long grown = statusKilobytes("VmHWM:") - before;
-    if (write(channel[1], &grown, sizeof grown) != sizeof grown) _exit(1);
-    _exit(0);
-  }
-  close(channel[1]);
-  long grown = -1;
-  if (read(channel[0], &grown, sizeof grown) != sizeof grown) grown = -1;
-  close(channel[0]);
-  waitpid(child, nullptr, 0);
-  return static_cast<double>(grown) / 1024.0;
-}
-
 void run(benchmark::State& state, std::vector<uint8_t> (*make)(), bool accepted) {
   std::vector<uint8_t> bytes = make();
   for (auto _ : state) {
     bool prepared = prepare(bytes);
     if (prepared != accepted) state.SkipWithError(accepted ? "refused" : "accepted");
   }
-  state.counters["peak_MB"] = peakMegabytes(bytes);
+  state.counters["peak_MB"] = peakMegabytes([&] { prepare(bytes); });
   state.counters["file_KB"] = static_cast<double>(bytes.size()) / 1024.0;
 }
 

@@ -15,21 +15,10 @@
 #include <string>
 
 #include "../tests/support/name_bomb.h"
+#include "peak_memory.h"
 #include "quiz_program_reader.h"
 
 namespace {
-
-long statusKilobytes(const char* field) {
-  FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return 0;
-  char line[256];
-  long value = 0;
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::strncmp(line, field, std::strlen(field)) == 0) value = std::atol(line + std::strlen(field));
-  }
-  std::fclose(status);
-  return value;
-}
 
 bool readProgram(const std::string& bytes) {
   QuizResources resources;
@@ -37,30 +26,11 @@ bool readProgram(const std::string& bytes) {
   return readQuizProgramBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), resources, error);
 }
 
-double peakMegabytes(const std::string& bytes) {
-  int channel[2];
-  if (pipe(channel) != 0) return -1;
-  pid_t child = fork();
-  if (child == 0) {
-    long before = statusKilobytes("VmRSS:");
-    readProgram(bytes);
-    long grown = statusKilobytes("VmHWM:") - before;
-    if (write(channel[1], &grown, sizeof grown) != sizeof grown) _exit(1);
-    _exit(0);
-  }
-  close(channel[1]);
-  long grown = -1;
-  if (read(channel[0], &grown, sizeof grown) != sizeof grown) grown = -1;
-  close(channel[0]);
-  waitpid(child, nullptr, 0);
-  return static_cast<double>(grown) / 1024.0;
-}
-
 // range(0): the entries, every one naming the same name of 65,535 characters.
 void NameBomb(benchmark::State& state) {
   const std::string bytes = nameBombProgram(static_cast<size_t>(state.range(0)), 65535);
   for (auto _ : state) benchmark::DoNotOptimize(readProgram(bytes));
-  state.counters["peak_MB"] = peakMegabytes(bytes);
+  state.counters["peak_MB"] = peakMegabytes([&] { readProgram(bytes); });
   state.counters["file_KB"] = static_cast<double>(bytes.size()) / 1024.0;
 }
 BENCHMARK(NameBomb)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);

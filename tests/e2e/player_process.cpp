@@ -143,3 +143,29 @@ void pressDialogButton(HWND dialog, int buttonId) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, buttonId)));
 }
+
+std::wstring wideText(HWND window) {
+  WCHAR text[1024] = {};
+  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, nullptr);
+  return text;
+}
+
+std::wstring widePath(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+void typeAndEnter(HWND field, const std::wstring& text) {
+  for (WCHAR c : text) PostMessageW(field, WM_CHAR, c, 1);
+  PostMessageW(field, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageW(field, WM_KEYUP, VK_RETURN, 0xC0000001);
+}
+
+std::string fileBytes(const std::wstring& name) {
+  HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "(missing)";
+  std::string bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+  CloseHandle(file);
+  return bytes;
+}

@@ -33,6 +33,14 @@ class PlayerProcess {
 };
 
 std::string windowText(HWND window);
+
+// The same through the W functions, so that a test goes through no code page:
+// a window's text, an ASCII name widened, one WM_CHAR per character typed and
+// then Enter, and a file's bytes ("(missing)" when it cannot be opened).
+std::wstring wideText(HWND window);
+std::wstring widePath(const std::string& ascii);
+void typeAndEnter(HWND field, const std::wstring& text);
+std::string fileBytes(const std::wstring& name);
 // The question panel: the main window's child dialog with a vertical scroll bar.
 HWND questionPanelOf(HWND mainWindow);
 // The folder in which the player with that process id writes its temporary media files.

@@ -16,37 +16,11 @@
 
 namespace {
 
-std::wstring widePath(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
-
-std::wstring wideText(HWND window) {
-  WCHAR text[1024] = {};
-  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, nullptr);
-  return text;
-}
-
 // The box's text once it is no longer "?", or "?" after a while.
 std::wstring verdictOf(HWND box) {
   std::wstring text;
   for (int i = 0; i < 100 && (text = wideText(box)) == L"?"; ++i) Sleep(50);
   return text;
-}
-
-void typeAndEnter(HWND field, const std::wstring& text) {
-  for (WCHAR c : text) PostMessageW(field, WM_CHAR, c, 1);
-  PostMessageW(field, WM_KEYDOWN, VK_RETURN, 1);
-  PostMessageW(field, WM_KEYUP, VK_RETURN, 0xC0000001);
-}
-
-std::string fileBytes(const std::string& name) {
-  HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return "(missing)";
-  std::string bytes;
-  char buffer[4096];
-  DWORD read = 0;
-  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
-  CloseHandle(file);
-  return bytes;
 }
 
 struct Typed {
@@ -71,7 +45,7 @@ std::string typeIntoQuiz(const char* fixture, const std::vector<Typed>& answers)
     EXPECT_EQ(verdictOf(GetDlgItem(panel, field + feedbackOffset)), answers[k].verdict) << "field " << k + 1;
   }
   EXPECT_EQ(player.closeAndWait(mainWindow), 0u);
-  return fileBytes(folder + "\\" + pupilAnswersName("quiz"));
+  return fileBytes(widePath(folder + "\\" + pupilAnswersName("quiz")));
 }
 
 // A quiz that states only accented capitals, as quizzes did before the other
