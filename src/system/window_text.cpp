@@ -48,6 +48,22 @@ void setItemText(HWND dialog, int id, const char* text) {
   SetDlgItemTextW(dialog, id, wide);
 }
 
+void changeWindowText(HWND window, const char* text) {
+  WCHAR wide[textSize];
+  widenText(text, wide);
+  // One more character than text can hold: a longer text read back differs.
+  WCHAR shown[textSize + 1] = {};
+  GetWindowTextW(window, shown, textSize + 1);
+  int k = 0;
+  while (wide[k] != L'\0' && wide[k] == shown[k]) ++k;
+  if (wide[k] != shown[k]) SetWindowTextW(window, wide);
+}
+
+void changeItemText(HWND dialog, int id, const char* text) {
+  HWND item = GetDlgItem(dialog, id);
+  if (item != nullptr) changeWindowText(item, text);
+}
+
 void readWindowText(HWND window, char (&out)[textSize], char replacement) {
   WCHAR wide[textSize] = {};
   GetWindowTextW(window, wide, textSize);

@@ -45,6 +45,15 @@ void appendWidened(WCHAR* out, int capacity, const char* text);
 void setWindowText(HWND window, const char* text);
 void setItemText(HWND dialog, int id, const char* text);
 
+// As setWindowText, but a window that shows text already is left alone (its
+// own text read back is a message within the thread). Each WM_SETTEXT repaints
+// a static at once and lays an edit's text out again: under Wine that is a
+// few calls to the window server, and the judgements of a long quiz write the
+// same verdicts and score again and again. A static's colours follow its text,
+// so one left alone is drawn as it would be after the write.
+void changeWindowText(HWND window, const char* text);
+void changeItemText(HWND dialog, int id, const char* text);
+
 // A window's text as stored bytes (at most 259), in composed form
 // (composeTypedText), with replacement for what code page 1252 cannot hold.
 void readWindowText(HWND window, char (&out)[textSize], char replacement);

@@ -99,6 +99,57 @@ TEST(WindowText, AnAccentTypedApartIsComposedWithItsLetter) {
   DestroyWindow(edit);
 }
 
+// The WM_SETTEXT messages a window was sent, counted by its procedure.
+WNDPROC staticProc = nullptr;
+int textsSet = 0;
+
+LRESULT CALLBACK countingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTEXT) ++textsSet;
+  return CallWindowProcW(staticProc, window, message, wParam, lParam);
+}
+
+// changeWindowText writes only a text the window does not show already,
+// compared character for character in UTF-16: a text one character longer or
+// shorter, or one the window holds past 259 characters, is written.
+TEST(WindowText, OnlyAChangedTextIsWritten) {
+  HWND box = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(box, nullptr);
+  staticProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(countingProc)));
+  const std::wstring longest(textSize - 1, L'x');
+  const std::string longestStored(textSize - 1, 'x');
+  struct Case {
+    std::wstring shown;
+    std::string wanted;
+    bool written;
+  };
+  const Case cases[] = {
+      {L"FAUX", "FAUX", false},
+      {L"FAUX", "FAU", true},
+      {L"FAU", "FAUX", true},
+      {L"FAUX", "faux", true},
+      {L"", "?", true},
+      {L"?", "", true},
+      {L"", "", false},
+      {L"y a de l'id\u00E9" L"e", "y a de l'id\xE9" "e", false},
+      {L"y a de l'ide" L"e", "y a de l'id\xE9" "e", true},
+      {L" 3 / 10", " 3 / 10", false},
+      {L" 3 / 10", " 4 / 10", true},
+      {longest, longestStored, false},
+      {longest + L"y", longestStored, true},
+  };
+  for (const Case& c : cases) {
+    SetWindowTextW(box, c.shown.c_str());
+    textsSet = 0;
+    changeWindowText(box, c.wanted.c_str());
+    char text[textSize];
+    readWindowText(box, text, savedReplacement);
+    EXPECT_EQ(std::string(text), c.wanted) << c.wanted;
+    EXPECT_EQ(textsSet, c.written ? 1 : 0) << c.wanted;
+  }
+  DestroyWindow(box);
+}
+
 TEST(WindowText, ALongTextIsCutNotLost) {
   const std::string longest(textSize - 1, '\xE9');
   WCHAR wide[textSize];

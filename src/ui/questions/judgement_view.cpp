@@ -25,6 +25,9 @@ HBITMAP answerPictures[maxQuestionCount] = {};
 // run inside window procedures, where a failed allocation has nowhere to go.
 HWND feedbackBoxes[maxAnswerFieldCount] = {};
 
+// The hint box of question q at q - 1; null for a question without one.
+HWND hintBoxes[maxQuestionCount] = {};
+
 // Whether each feedback box reads "BRAVO", read from the boxes at each judgement.
 bool bravoBoxes[maxAnswerFieldCount] = {};
 
@@ -86,19 +89,23 @@ HWND feedbackBoxOf(HWND panel, int fieldId) {
   return GetDlgItem(panel, fieldId + feedbackOffset);
 }
 
-// Verdicts are Windows-1252 texts, whatever the PC's own code page.
+// Verdicts are Windows-1252 texts, whatever the PC's own code page. A box
+// that shows the verdict already keeps it: its colour is that of its text.
 void writeVerdict(HWND panel, int fieldId, const char* verdict) {
-  setWindowText(feedbackBoxOf(panel, fieldId), verdict);
+  changeWindowText(feedbackBoxOf(panel, fieldId), verdict);
 }
 
+// Only the boxes the panel made: every wrong answer hides its question's
+// hint, and a lookup by id would list all the panel's controls each time to
+// find, in a quiz without hints, nothing.
 void showHint(HWND panel, int question, int command) {
-  HWND hint = GetDlgItem(panel, hintTextBase + question);
-  if (hint != nullptr) ShowWindow(hint, command);
+  HWND hint = question >= 1 && question <= maxQuestionCount ? hintBoxes[question - 1] : nullptr;
+  if (hint != nullptr && GetParent(hint) == panel) ShowWindow(hint, command);
 }
 
 void writeScore(const char* label, const char* code) {
-  setItemText(currentQuiz->headerPanelWindow, scoreLabelId, label);
-  setItemText(currentQuiz->headerPanelWindow, codeBoxId, code);
+  changeItemText(currentQuiz->headerPanelWindow, scoreLabelId, label);
+  changeItemText(currentQuiz->headerPanelWindow, codeBoxId, code);
 }
 
 void applyJudgement(HWND panel, int fieldId, const Judgement& judgement) {
@@ -159,8 +166,13 @@ void rememberFeedbackBox(int fieldNumber, HWND box) {
   if (fieldNumber >= 1 && fieldNumber <= maxAnswerFieldCount) feedbackBoxes[fieldNumber - 1] = box;
 }
 
+void rememberHintBox(int question, HWND hint) {
+  if (question >= 1 && question <= maxQuestionCount) hintBoxes[question - 1] = hint;
+}
+
 void forgetFeedbackBoxes() {
   for (HWND& box : feedbackBoxes) box = nullptr;
+  for (HWND& hint : hintBoxes) hint = nullptr;
   for (HBITMAP& picture : answerPictures) picture = nullptr;
 }
 

@@ -27,7 +27,10 @@ HBRUSH feedbackBrushFor(const char* text);
 // score reads every box after every judgement, and looking each one up by its
 // id among all the panel's controls would make judging a long quiz slow.
 void rememberFeedbackBox(int fieldNumber, HWND box);
-void forgetFeedbackBoxes();  // and the answer pictures shown
+// The hint box of each question that has one, kept likewise: a judgement
+// shows or hides only a box remembered here.
+void rememberHintBox(int question, HWND hint);
+void forgetFeedbackBoxes();  // and the hint boxes and the answer pictures shown
 
 // Whether the feedback box of field number (from 1) shows exactly verdict; a
 // field without a box shows an empty text.

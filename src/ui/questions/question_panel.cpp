@@ -205,6 +205,7 @@ void makeQuestion(PanelBuild& build, int question) {
     setWindowText(hint, item->hint);
     setFont(hint, guiFont(), TRUE);
     ShowWindow(hint, SW_HIDE);
+    rememberHintBox(question, hint);
   }
   if (question % 3 == 0) releaseRowPictures(build);
 }
