@@ -59,11 +59,6 @@ void changeWindowText(HWND window, const char* text) {
   if (wide[k] != shown[k]) SetWindowTextW(window, wide);
 }
 
-void changeItemText(HWND dialog, int id, const char* text) {
-  HWND item = GetDlgItem(dialog, id);
-  if (item != nullptr) changeWindowText(item, text);
-}
-
 void readWindowText(HWND window, char (&out)[textSize], char replacement) {
   WCHAR wide[textSize] = {};
   GetWindowTextW(window, wide, textSize);

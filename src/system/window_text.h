@@ -52,7 +52,6 @@ void setItemText(HWND dialog, int id, const char* text);
 // same verdicts and score again and again. A static's colours follow its text,
 // so one left alone is drawn as it would be after the write.
 void changeWindowText(HWND window, const char* text);
-void changeItemText(HWND dialog, int id, const char* text);
 
 // A window's text as stored bytes (at most 259), in composed form
 // (composeTypedText), with replacement for what code page 1252 cannot hold.

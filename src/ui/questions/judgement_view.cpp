@@ -28,6 +28,11 @@ HWND feedbackBoxes[maxAnswerFieldCount] = {};
 // The hint box of question q at q - 1; null for a question without one.
 HWND hintBoxes[maxQuestionCount] = {};
 
+// The header's score label and code box, as last found by id: every
+// judgement writes the score.
+HWND scoreLabel = nullptr;
+HWND codeBox = nullptr;
+
 // Whether each feedback box reads "BRAVO", read from the boxes at each judgement.
 bool bravoBoxes[maxAnswerFieldCount] = {};
 
@@ -103,9 +108,20 @@ void showHint(HWND panel, int question, int command) {
   if (hint != nullptr && GetParent(hint) == panel) ShowWindow(hint, command);
 }
 
+// The control remembered while it is still the header's control id; found
+// again by id otherwise (another header, or none).
+HWND headerControl(HWND& remembered, int id) {
+  HWND header = currentQuiz->headerPanelWindow;
+  if (remembered == nullptr || GetParent(remembered) != header || GetDlgCtrlID(remembered) != id)
+    remembered = GetDlgItem(header, id);
+  return remembered;
+}
+
 void writeScore(const char* label, const char* code) {
-  changeItemText(currentQuiz->headerPanelWindow, scoreLabelId, label);
-  changeItemText(currentQuiz->headerPanelWindow, codeBoxId, code);
+  HWND labelControl = headerControl(scoreLabel, scoreLabelId);
+  if (labelControl != nullptr) changeWindowText(labelControl, label);
+  HWND codeControl = headerControl(codeBox, codeBoxId);
+  if (codeControl != nullptr) changeWindowText(codeControl, code);
 }
 
 void applyJudgement(HWND panel, int fieldId, const Judgement& judgement) {
