@@ -1,8 +1,9 @@
 // Where the real player keeps a pupil's answers: its own file on a network
 // drive, a name of its own beside a file in use elsewhere, a new file beside
 // earlier answers it cannot read, the pupil's Documents for a folder that
-// cannot keep them; and what it tells Windows when the session ends while the
-// answers cannot be saved.
+// cannot keep them; the name a program whose path passes MAX_PATH gives them;
+// and what it tells Windows when the session ends while the answers cannot be
+// saved.
 //
 // Wine shows a lock taken in one prefix only to programs of that prefix (two
 // prefixes, two PCs, do not see each other's share modes); here the test
@@ -522,6 +523,66 @@ TEST(AnswersPlace, AFolderAtThePathLimitKeepsItsAnswers) {
     EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
   }
   EXPECT_FALSE(fileExists(answers + ".lock"));
+  DeleteFileA(answers.c_str());
+}
+
+// The names in a folder given by a path of any length, "." and ".." aside.
+std::vector<std::wstring> namesIn(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((L"\\\\?\\" + folder + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do
+    if (std::wstring(found.cFileName) != L"." && std::wstring(found.cFileName) != L"..") names.push_back(found.cFileName);
+  while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A quiz program whose own path passes MAX_PATH, started (through ntdll, as
+// CreateProcessW takes no such name) from a shorter current folder, where a
+// quiz program keeps its answers: their name comes from the end of the
+// program's path, read whole. The answers kept there before are shown, a save
+// writes them back, and for as long as the program runs its lock lies beside
+// them under their name with ".lock". Nothing is written beside the program.
+TEST(AnswersPlace, AProgramPastThePathLimitKeepsItsAnswersUnderItsName) {
+  const std::string work = fullPath(makeWorkFolder("past-the-limit"));
+  std::string deep = work;
+  while (deep.size() < MAX_PATH + 20) {
+    deep += "\\" + std::string(50, 'p');
+    CreateDirectoryW(widePath("\\\\?\\" + deep).c_str(), nullptr);
+  }
+  const std::wstring exe = widePath(deep + "\\" + quizName + ".exe");
+  ASSERT_GT(exe.size(), static_cast<size_t>(MAX_PATH));
+  ASSERT_TRUE(CopyFileW(widePath(fixture("text.exe")).c_str(), (L"\\\\?\\" + exe).c_str(), FALSE));
+  const std::string answers = work + "\\" + pupilAnswersName(quizName);
+  writeFileBytes(answers, "Paris\r\nRome\r\n");
+  const std::string documents = documentsAnswersOf(fixture("text.exe"), quizName);
+  DeleteFileA(documents.c_str());
+
+  PlayerProcess process(exe, work);
+  ASSERT_TRUE(process.started());
+  MessageBoxWatcher watcher(process.id());
+  HWND mainWindow = process.waitForMainWindow();
+  ASSERT_NE(mainWindow, nullptr);
+  HWND panel = questionPanelOf(mainWindow);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(fieldText(panel, 4001), "Paris");
+  EXPECT_EQ(fieldText(panel, 4002), "Rome");
+  EXPECT_TRUE(fileExists(answers + ".lock")) << "the lock beside the answers, under their name";
+  typeAnswer(panel, 4002, "Madrid");
+  pressEnter(panel, 4002);
+  const std::string saved = "Paris\r\nMadrid" + noAnswers;
+  EXPECT_EQ(waitForBytes(answers, saved), saved);
+  EXPECT_EQ(process.closeAndWait(mainWindow), 0u);
+  const auto boxes = watcher.seen();
+  EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+
+  EXPECT_EQ(readFileBytes(answers), saved);
+  EXPECT_FALSE(fileExists(answers + ".lock")) << "the lock goes with the player";
+  EXPECT_EQ(namesIn(widePath(deep)), std::vector<std::wstring>{widePath(quizName + ".exe")});
+  EXPECT_FALSE(fileExists(documents));
   DeleteFileA(answers.c_str());
 }
 
