@@ -1,8 +1,8 @@
 // Enter in a sound quiz, typed on the real keyboard of the real player: the
-// play buttons are default push buttons, and the player's message loop hands
-// every key to IsDialogMessage, which presses the default button on Enter
-// unless the focused control keeps the key. Enter in an answer field must
-// judge that field and play nothing; Enter on a play button plays its sound.
+// play and stop buttons are default push buttons, and the player's message
+// loop hands every key to IsDialogMessage, which on Enter presses the focused
+// push button, or else the dialog's default one. Enter in an answer field
+// judges that field and plays nothing; Enter on a play button plays its sound.
 #include <gtest/gtest.h>
 
 #include <windows.h>
