@@ -24,8 +24,13 @@ using Text = WideText;
 // What this run holds: the lock beside the file it writes, beside its own
 // file when it writes elsewhere, and beside a file it could not read or may
 // not replace (so that no other player writes over it either).
+// Each with the results file it stands beside.
+struct HeldLock {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  Text resultsPath;
+};
 constexpr int lockCount = 4;
-HANDLE locks[lockCount] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE};
+HeldLock locks[lockCount];
 // The path this run writes, as a person writes it and in the form file
 // functions take at any length.
 Text writtenPath;
@@ -225,15 +230,25 @@ LockResult takeLock(const Text& resultsPath, HANDLE& lock) {
   return canWriteIn(folderOf(resultsPath)) ? LockResult::held : LockResult::cannotWrite;
 }
 
-void keepLock(HANDLE lock) {
+void keepLock(HANDLE lock, const Text& resultsPath) {
   if (lock == INVALID_HANDLE_VALUE) return;
-  for (HANDLE& slot : locks) {
-    if (slot == INVALID_HANDLE_VALUE) {
-      slot = lock;
+  for (HeldLock& slot : locks) {
+    if (slot.handle == INVALID_HANDLE_VALUE) {
+      slot.handle = lock;
+      slot.resultsPath = resultsPath;
       return;
     }
   }
   CloseHandle(lock);
+}
+
+// Lets go of the lock beside the results file at resultsPath, if this run holds one.
+void releaseLock(const Text& resultsPath) {
+  for (HeldLock& slot : locks) {
+    if (slot.handle == INVALID_HANDLE_VALUE || !sameText(slot.resultsPath, resultsPath)) continue;
+    CloseHandle(slot.handle);
+    slot = HeldLock();
+  }
 }
 
 // A file a player left while saving (killed between writing it and putting it
@@ -295,7 +310,7 @@ Text ownNameBeside(const Text& inUsePath, const Text& programName) {
     HANDLE lock = INVALID_HANDLE_VALUE;
     if (takeLock(path, lock) != LockResult::held) continue;
     if (contentsOf(path) == Contents::answers || !fileExists(path)) {
-      keepLock(lock);
+      keepLock(lock, path);
       return path;
     }
     if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
@@ -314,7 +329,7 @@ Text copyBeside(const Text& kept) {
     if (contents != Contents::missing && contents != Contents::answers) continue;
     HANDLE lock = INVALID_HANDLE_VALUE;
     if (takeLock(path, lock) != LockResult::held) continue;
-    keepLock(lock);
+    keepLock(lock, path);
     return path;
   }
   return Text();
@@ -354,7 +369,7 @@ Text fallbackPath(const Text& programName) {
     HANDLE lock = INVALID_HANDLE_VALUE;
     LockResult result = takeLock(path, lock);
     if (result == LockResult::held) {
-      keepLock(lock);
+      keepLock(lock, path);
       return path;
     }
     if (result == LockResult::inUse) {
@@ -482,7 +497,7 @@ Text inUseElsewhere(const Text& own, const Text& programName) {
     if (askRetryQuestion(nullptr, {wideChars(message), continueText, nullptr, nullptr}) != retrySaveId) return instead;
     HANDLE lock = INVALID_HANDLE_VALUE;
     if (takeLock(own, lock) == LockResult::held) {
-      keepLock(lock);
+      keepLock(lock, own);
       return own;
     }
   }
@@ -522,7 +537,7 @@ void settleAnswersPlace(int fieldCount) {
   HANDLE lock = INVALID_HANDLE_VALUE;
   LockResult result = isArchiveExtraction(folder) ? LockResult::cannotWrite : takeLock(own, lock);
   if (result == LockResult::held) {
-    keepLock(lock);
+    keepLock(lock, own);
   } else if (result == LockResult::inUse) {
     path = inUseElsewhere(own, programName);
   } else {
@@ -540,6 +555,44 @@ void settleAnswersPlace(int fieldCount) {
   readElsewhere = !sameText(newest, writtenPath);
   if (readElsewhere && !told) tell(messageWith(answersTakenFromFormat, newest, writtenPath));
   earlierAnswers = openShared(newest);
+}
+
+bool answersKeptInFallback() {
+  for (int known : fallbackFolders) {
+    WCHAR path[MAX_PATH] = {};
+    if (SUCCEEDED(SHGetFolderPathW(nullptr, known, nullptr, SHGFP_TYPE_CURRENT, path)) &&
+        isWithin(folderOf(writtenPath), joined(wideText(path), u"Fobba")))
+      return true;
+  }
+  return false;
+}
+
+bool sendAnswersToFallback() {
+  const Text before = shownPath(wideText(answersFilePath()));
+  const Text path = fallbackPath(programResultsName());
+  if (path.empty()) return false;
+  releaseLock(before);
+  settled = true;
+  writtenPath = path;
+  writtenForFiles = sys(path);
+  return true;
+}
+
+void retakeAnswersLock() {
+  if (!settled) return;
+  releaseLock(writtenPath);
+  HANDLE lock = INVALID_HANDLE_VALUE;
+  const LockResult result = takeLock(writtenPath, lock);
+  if (result == LockResult::held) {
+    keepLock(lock, writtenPath);
+  } else if (result == LockResult::inUse) {
+    // Another player took the file while the folder was away: this run goes
+    // on under a name of its own beside it.
+    const Text own = ownNameBeside(writtenPath, programResultsName());
+    if (own.empty()) return;
+    writtenPath = own;
+    writtenForFiles = sys(own);
+  }
 }
 
 const WCHAR* answersFilePath() {
@@ -568,8 +621,8 @@ bool earlierAnswersCameFromElsewhere() { return readElsewhere; }
 void releaseAnswersPlace() {
   if (earlierAnswers != INVALID_HANDLE_VALUE) CloseHandle(earlierAnswers);
   earlierAnswers = INVALID_HANDLE_VALUE;
-  for (HANDLE& lock : locks) {
-    if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
-    lock = INVALID_HANDLE_VALUE;
+  for (HeldLock& lock : locks) {
+    if (lock.handle != INVALID_HANDLE_VALUE) CloseHandle(lock.handle);
+    lock = HeldLock();
   }
 }

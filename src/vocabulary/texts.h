@@ -78,6 +78,13 @@ constexpr const char* retrySaveText = "&R\xE9" "essayer";
 constexpr const char* keepWindowOpenText = "&Garder la fen\xEAtre ouverte";
 constexpr const char* closeWithoutSavingText = "Fermer &sans enregistrer";
 constexpr const char* backToQuizText = "&Revenir au quiz";
+// Saving in the pupil's Documents instead (a USB key pulled, a full disk),
+// and what the person is told once the answers are there.
+constexpr const char* saveElsewhereText = "Enregistrer &ailleurs\x85";
+constexpr const char* savedElsewhereFormat =
+    "Vos r\xE9ponses ont \xE9t\xE9 enregistr\xE9" "es dans :\r\n%s\r\n\r\n"
+    "Elles y seront enregistr\xE9" "es jusqu'\xE0 la fermeture du quiz, qui les reprendra \xE0 son prochain "
+    "lancement.";
 
 // Where the answers are kept, told once at start. Each %s is a file's full path.
 constexpr const char* answersInUseFormat =
