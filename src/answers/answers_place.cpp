@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "answers/results_file.h"
 #include "answers/retry_question.h"
 #include "codec/cp1252.h"
 #include "judging/results_lines.h"
@@ -43,6 +44,8 @@ bool settled = false;
 int answerFields = 0;
 // One message at start is enough: the first one says where the answers go.
 bool told = false;
+// Windows' error when a file of this run's own could last not be made in a folder.
+DWORD folderRefusal = ERROR_SUCCESS;
 
 // A file another program holds only briefly (an antivirus, the search indexer,
 // a player that is just closing) is free again within about a second.
@@ -227,7 +230,9 @@ LockResult takeLock(const Text& resultsPath, HANDLE& lock) {
   lock = CreateFileW(wideChars(path), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
   if (lock != INVALID_HANDLE_VALUE) return LockResult::held;
   if (GetLastError() == ERROR_SHARING_VIOLATION) return LockResult::inUse;
-  return canWriteIn(folderOf(resultsPath)) ? LockResult::held : LockResult::cannotWrite;
+  if (canWriteIn(folderOf(resultsPath))) return LockResult::held;
+  folderRefusal = GetLastError();
+  return LockResult::cannotWrite;
 }
 
 void keepLock(HANDLE lock, const Text& resultsPath) {
@@ -397,6 +402,13 @@ Text messageWith(const char* format, const Text& first, const Text& second = u""
   return message;
 }
 
+// Why the quiz's folder cannot keep the answers, as Windows gave it (or a
+// quiz opened from a compressed file), and where they go instead.
+Text elsewhereMessage(bool fromArchive, DWORD refusal, const Text& path) {
+  const char* cause = fromArchive ? answersFromArchiveCause : saveFailedCauseFor(saveProblemFor(refusal, false));
+  return widened(answersElsewhereIntro) + widened(cause) + messageWith(answersElsewhereFormat, path);
+}
+
 void tell(const Text& message) {
   told = true;
   MessageBoxW(nullptr, wideChars(message), wideChars(widened(fobbaCaption)), MB_ICONINFORMATION | MB_SETFOREGROUND);
@@ -535,14 +547,16 @@ void settleAnswersPlace(int fieldCount) {
   const Text own = joined(folder, name);
   Text path = own;
   HANDLE lock = INVALID_HANDLE_VALUE;
-  LockResult result = isArchiveExtraction(folder) ? LockResult::cannotWrite : takeLock(own, lock);
+  const bool fromArchive = isArchiveExtraction(folder);
+  LockResult result = fromArchive ? LockResult::cannotWrite : takeLock(own, lock);
   if (result == LockResult::held) {
     keepLock(lock, own);
   } else if (result == LockResult::inUse) {
     path = inUseElsewhere(own, programName);
   } else {
+    const DWORD refusal = folderRefusal;
     path = fallbackPath(programName);
-    if (!path.empty()) tell(messageWith(answersElsewhereFormat, path));
+    if (!path.empty()) tell(elsewhereMessage(fromArchive, refusal, path));
   }
   if (path.empty()) path = own;  // nowhere at all: saving will say it cannot write
   path = writablePath(path, programName);

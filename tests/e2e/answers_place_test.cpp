@@ -270,6 +270,7 @@ TEST(AnswersPlace, AFolderThatCannotKeepAnswersSendsThemToDocuments) {
     ASSERT_NE(sitting.panel, nullptr);
     ASSERT_EQ(sitting.seen.size(), 1u);
     EXPECT_NE(sitting.seen[0].text.find(kept), std::string::npos) << sitting.seen[0].text;
+    EXPECT_NE(sitting.seen[0].text.find("fichier compress\xE9"), std::string::npos) << sitting.seen[0].text;
     if (start == 1) {
       typeAnswer(sitting.panel, 4001, "Paris");
       pressEnter(sitting.panel, 4001);
@@ -816,6 +817,7 @@ TEST(ClassShare, AReadOnlyShareKeepsTheAnswersInThePupilsDocuments) {
     ASSERT_NE(mainWindow, nullptr);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NE(seen[0].text.find(kept), std::string::npos) << seen[0].text;
+    EXPECT_NE(seen[0].text.find("pas le droit d'y \xE9" "crire"), std::string::npos) << "the cause: " << seen[0].text;
     HWND panel = questionPanelOf(mainWindow);
     if (start == 1) {
       typeAnswer(panel, 4001, "Paris");
