@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "answers/results_file.h"
 #include "answers/retry_question.h"
 #include "codec/cp1252.h"
 #include "judging/results_lines.h"
@@ -24,8 +25,13 @@ using Text = WideText;
 // What this run holds: the lock beside the file it writes, beside its own
 // file when it writes elsewhere, and beside a file it could not read or may
 // not replace (so that no other player writes over it either).
+// Each with the results file it stands beside.
+struct HeldLock {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  Text resultsPath;
+};
 constexpr int lockCount = 4;
-HANDLE locks[lockCount] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE};
+HeldLock locks[lockCount];
 // The path this run writes, as a person writes it and in the form file
 // functions take at any length.
 Text writtenPath;
@@ -38,6 +44,8 @@ bool settled = false;
 int answerFields = 0;
 // One message at start is enough: the first one says where the answers go.
 bool told = false;
+// Windows' error when a file of this run's own could last not be made in a folder.
+DWORD folderRefusal = ERROR_SUCCESS;
 
 // A file another program holds only briefly (an antivirus, the search indexer,
 // a player that is just closing) is free again within about a second.
@@ -222,18 +230,30 @@ LockResult takeLock(const Text& resultsPath, HANDLE& lock) {
   lock = CreateFileW(wideChars(path), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
   if (lock != INVALID_HANDLE_VALUE) return LockResult::held;
   if (GetLastError() == ERROR_SHARING_VIOLATION) return LockResult::inUse;
-  return canWriteIn(folderOf(resultsPath)) ? LockResult::held : LockResult::cannotWrite;
+  if (canWriteIn(folderOf(resultsPath))) return LockResult::held;
+  folderRefusal = GetLastError();
+  return LockResult::cannotWrite;
 }
 
-void keepLock(HANDLE lock) {
+void keepLock(HANDLE lock, const Text& resultsPath) {
   if (lock == INVALID_HANDLE_VALUE) return;
-  for (HANDLE& slot : locks) {
-    if (slot == INVALID_HANDLE_VALUE) {
-      slot = lock;
+  for (HeldLock& slot : locks) {
+    if (slot.handle == INVALID_HANDLE_VALUE) {
+      slot.handle = lock;
+      slot.resultsPath = resultsPath;
       return;
     }
   }
   CloseHandle(lock);
+}
+
+// Lets go of the lock beside the results file at resultsPath, if this run holds one.
+void releaseLock(const Text& resultsPath) {
+  for (HeldLock& slot : locks) {
+    if (slot.handle == INVALID_HANDLE_VALUE || !sameText(slot.resultsPath, resultsPath)) continue;
+    CloseHandle(slot.handle);
+    slot = HeldLock();
+  }
 }
 
 // A file a player left while saving (killed between writing it and putting it
@@ -295,7 +315,7 @@ Text ownNameBeside(const Text& inUsePath, const Text& programName) {
     HANDLE lock = INVALID_HANDLE_VALUE;
     if (takeLock(path, lock) != LockResult::held) continue;
     if (contentsOf(path) == Contents::answers || !fileExists(path)) {
-      keepLock(lock);
+      keepLock(lock, path);
       return path;
     }
     if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
@@ -314,7 +334,7 @@ Text copyBeside(const Text& kept) {
     if (contents != Contents::missing && contents != Contents::answers) continue;
     HANDLE lock = INVALID_HANDLE_VALUE;
     if (takeLock(path, lock) != LockResult::held) continue;
-    keepLock(lock);
+    keepLock(lock, path);
     return path;
   }
   return Text();
@@ -354,7 +374,7 @@ Text fallbackPath(const Text& programName) {
     HANDLE lock = INVALID_HANDLE_VALUE;
     LockResult result = takeLock(path, lock);
     if (result == LockResult::held) {
-      keepLock(lock);
+      keepLock(lock, path);
       return path;
     }
     if (result == LockResult::inUse) {
@@ -380,6 +400,13 @@ Text messageWith(const char* format, const Text& first, const Text& second = u""
     }
   }
   return message;
+}
+
+// Why the quiz's folder cannot keep the answers, as Windows gave it (or a
+// quiz opened from a compressed file), and where they go instead.
+Text elsewhereMessage(bool fromArchive, DWORD refusal, const Text& path) {
+  const char* cause = fromArchive ? answersFromArchiveCause : saveFailedCauseFor(saveProblemFor(refusal, false));
+  return widened(answersElsewhereIntro) + widened(cause) + messageWith(answersElsewhereFormat, path);
 }
 
 void tell(const Text& message) {
@@ -482,7 +509,7 @@ Text inUseElsewhere(const Text& own, const Text& programName) {
     if (askRetryQuestion(nullptr, {wideChars(message), continueText, nullptr, nullptr}) != retrySaveId) return instead;
     HANDLE lock = INVALID_HANDLE_VALUE;
     if (takeLock(own, lock) == LockResult::held) {
-      keepLock(lock);
+      keepLock(lock, own);
       return own;
     }
   }
@@ -520,14 +547,16 @@ void settleAnswersPlace(int fieldCount) {
   const Text own = joined(folder, name);
   Text path = own;
   HANDLE lock = INVALID_HANDLE_VALUE;
-  LockResult result = isArchiveExtraction(folder) ? LockResult::cannotWrite : takeLock(own, lock);
+  const bool fromArchive = isArchiveExtraction(folder);
+  LockResult result = fromArchive ? LockResult::cannotWrite : takeLock(own, lock);
   if (result == LockResult::held) {
-    keepLock(lock);
+    keepLock(lock, own);
   } else if (result == LockResult::inUse) {
     path = inUseElsewhere(own, programName);
   } else {
+    const DWORD refusal = folderRefusal;
     path = fallbackPath(programName);
-    if (!path.empty()) tell(messageWith(answersElsewhereFormat, path));
+    if (!path.empty()) tell(elsewhereMessage(fromArchive, refusal, path));
   }
   if (path.empty()) path = own;  // nowhere at all: saving will say it cannot write
   path = writablePath(path, programName);
@@ -540,6 +569,44 @@ void settleAnswersPlace(int fieldCount) {
   readElsewhere = !sameText(newest, writtenPath);
   if (readElsewhere && !told) tell(messageWith(answersTakenFromFormat, newest, writtenPath));
   earlierAnswers = openShared(newest);
+}
+
+bool answersKeptInFallback() {
+  for (int known : fallbackFolders) {
+    WCHAR path[MAX_PATH] = {};
+    if (SUCCEEDED(SHGetFolderPathW(nullptr, known, nullptr, SHGFP_TYPE_CURRENT, path)) &&
+        isWithin(folderOf(writtenPath), joined(wideText(path), u"Fobba")))
+      return true;
+  }
+  return false;
+}
+
+bool sendAnswersToFallback() {
+  const Text before = shownPath(wideText(answersFilePath()));
+  const Text path = fallbackPath(programResultsName());
+  if (path.empty()) return false;
+  releaseLock(before);
+  settled = true;
+  writtenPath = path;
+  writtenForFiles = sys(path);
+  return true;
+}
+
+void retakeAnswersLock() {
+  if (!settled) return;
+  releaseLock(writtenPath);
+  HANDLE lock = INVALID_HANDLE_VALUE;
+  const LockResult result = takeLock(writtenPath, lock);
+  if (result == LockResult::held) {
+    keepLock(lock, writtenPath);
+  } else if (result == LockResult::inUse) {
+    // Another player took the file while the folder was away: this run goes
+    // on under a name of its own beside it.
+    const Text own = ownNameBeside(writtenPath, programResultsName());
+    if (own.empty()) return;
+    writtenPath = own;
+    writtenForFiles = sys(own);
+  }
 }
 
 const WCHAR* answersFilePath() {
@@ -568,8 +635,8 @@ bool earlierAnswersCameFromElsewhere() { return readElsewhere; }
 void releaseAnswersPlace() {
   if (earlierAnswers != INVALID_HANDLE_VALUE) CloseHandle(earlierAnswers);
   earlierAnswers = INVALID_HANDLE_VALUE;
-  for (HANDLE& lock : locks) {
-    if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
-    lock = INVALID_HANDLE_VALUE;
+  for (HeldLock& lock : locks) {
+    if (lock.handle != INVALID_HANDLE_VALUE) CloseHandle(lock.handle);
+    lock = HeldLock();
   }
 }

@@ -46,5 +46,17 @@ HANDLE takeEarlierAnswers();
 // writes: they are then written there as soon as the panel holds them.
 bool earlierAnswersCameFromElsewhere();
 
+// Whether the answers already go to the pupil's Documents (or the local
+// application data) folder, where a quiz keeps them when its folder cannot.
+bool answersKeptInFallback();
+// From now on the answers go there: for a person whose folder went away (a
+// USB key pulled) or is full. Lets go of the lock of the file written so far.
+// False, and nothing changed, when no file of this run's own can be had there.
+bool sendAnswersToFallback();
+// Takes the lock beside the file written again, once its folder may be back:
+// the handle held before went with the folder. When another player took the
+// file meanwhile, the answers go on under a name of this run's own.
+void retakeAnswersLock();
+
 // Lets go of the lock files (and the earlier answers if never taken).
 void releaseAnswersPlace();

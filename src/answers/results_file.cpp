@@ -116,6 +116,10 @@ void resultsFilePath(WCHAR (&path)[MAX_PATH]) {
 namespace {
 
 bool saveWithTries(const TypedAnswers& answers, int tries) {
+  // A folder that went away (a USB key pulled, a share that dropped) took this
+  // run's lock with it: once it may be back, the lock is taken again before
+  // anything is written there.
+  if (saveProblem == SaveProblem::folderMissing || saveProblem == SaveProblem::networkGone) retakeAnswersLock();
   const WCHAR* name = answersFilePath();
   SaveProblem problem = SaveProblem::none;
   DWORD error = ERROR_SUCCESS;

@@ -1,5 +1,5 @@
 // The question asked when answers cannot be written or read (dialog template
-// 1006): a warning, the message, "R\xE9essayer" and one or two other choices.
+// 1006): a warning, the message, "R\xE9essayer" and up to three other choices.
 #pragma once
 
 #include <windows.h>
@@ -11,8 +11,10 @@ struct RetryQuestion {
   // The message of the plain message box that asks instead should the dialog
   // itself fail (it offers only "Retry" and "Cancel"); null for message.
   const WCHAR* fallbackMessage;
+  const char* elsewhereChoice = nullptr;  // the text of saveElsewhereId's button; null hides it
 };
 
 // Asks question in a dialog owned by owner (null for none). Returns
-// retrySaveId, keepWindowOpenId or, when it is shown, closeWithoutSavingId.
+// retrySaveId, keepWindowOpenId or, when they are shown, closeWithoutSavingId
+// and saveElsewhereId.
 int askRetryQuestion(HWND owner, const RetryQuestion& question);

@@ -58,6 +58,7 @@ constexpr int saveFailedIconId = 101;
 constexpr int retrySaveId = 4;         // IDRETRY
 constexpr int keepWindowOpenId = 2;    // IDCANCEL
 constexpr int closeWithoutSavingId = 3;  // IDABORT
+constexpr int saveElsewhereId = 5;     // IDIGNORE
 
 // HeaderPanel: the red line that says the answers are not being saved, and the
 // message that tells the panel so (wParam: the SaveProblem, 0 once saved

@@ -78,6 +78,13 @@ constexpr const char* retrySaveText = "&R\xE9" "essayer";
 constexpr const char* keepWindowOpenText = "&Garder la fen\xEAtre ouverte";
 constexpr const char* closeWithoutSavingText = "Fermer &sans enregistrer";
 constexpr const char* backToQuizText = "&Revenir au quiz";
+// Saving in the pupil's Documents instead (a USB key pulled, a full disk),
+// and what the person is told once the answers are there.
+constexpr const char* saveElsewhereText = "Enregistrer &ailleurs\x85";
+constexpr const char* savedElsewhereFormat =
+    "Vos r\xE9ponses ont \xE9t\xE9 enregistr\xE9" "es dans :\r\n%s\r\n\r\n"
+    "Elles y seront enregistr\xE9" "es jusqu'\xE0 la fermeture du quiz, qui les reprendra \xE0 son prochain "
+    "lancement.";
 
 // Where the answers are kept, told once at start. Each %s is a file's full path.
 constexpr const char* answersInUseFormat =
@@ -87,9 +94,13 @@ constexpr const char* answersInUseFormat =
 // within seconds or minutes.
 constexpr const char* answersInUseRetryNote =
     "\r\n\r\nSi ce quiz vient d'\xEAtre ferm\xE9 sur l'autre ordinateur, r\xE9" "essayez dans un moment.";
-constexpr const char* answersElsewhereFormat =
-    "Le dossier du quiz ne peut pas garder vos r\xE9ponses (dossier en lecture seule, cl\xE9 USB prot\xE9g\xE9" "e, "
-    "CD, ou quiz ouvert depuis un fichier compress\xE9).\r\n\r\nVos r\xE9ponses seront enregistr\xE9" "es dans :\r\n%s";
+// The cause comes between the two: the one Windows gave, as the save question
+// says it, or a quiz opened from a compressed file.
+constexpr const char* answersElsewhereIntro = "Le dossier du quiz ne peut pas garder vos r\xE9ponses.\r\n";
+constexpr const char* answersFromArchiveCause =
+    "Le quiz a \xE9t\xE9 ouvert depuis un fichier compress\xE9 : pour que vos r\xE9ponses restent \xE0 c\xF4t\xE9 "
+    "de lui, extrayez d'abord tous ses fichiers.";
+constexpr const char* answersElsewhereFormat = "\r\n\r\nVos r\xE9ponses seront enregistr\xE9" "es dans :\r\n%s";
 // A file of the answers' name that cannot be an answers file of this quiz.
 constexpr const char* answersNotAnswersFileFormat =
     "Le fichier :\r\n%s\r\nporte le nom des r\xE9ponses de ce quiz mais n'en contient pas : il ne sera pas "

@@ -1,8 +1,9 @@
 // Where the real player keeps a pupil's answers: its own file on a network
 // drive, a name of its own beside a file in use elsewhere, a new file beside
 // earlier answers it cannot read, the pupil's Documents for a folder that
-// cannot keep them; and what it tells Windows when the session ends while the
-// answers cannot be saved.
+// cannot keep them; the name a program whose path passes MAX_PATH gives them;
+// and what it tells Windows when the session ends while the answers cannot be
+// saved.
 //
 // Wine shows a lock taken in one prefix only to programs of that prefix (two
 // prefixes, two PCs, do not see each other's share modes); here the test
@@ -270,6 +271,7 @@ TEST(AnswersPlace, AFolderThatCannotKeepAnswersSendsThemToDocuments) {
     ASSERT_NE(sitting.panel, nullptr);
     ASSERT_EQ(sitting.seen.size(), 1u);
     EXPECT_NE(sitting.seen[0].text.find(kept), std::string::npos) << sitting.seen[0].text;
+    EXPECT_NE(sitting.seen[0].text.find("fichier compress\xE9"), std::string::npos) << sitting.seen[0].text;
     if (start == 1) {
       typeAnswer(sitting.panel, 4001, "Paris");
       pressEnter(sitting.panel, 4001);
@@ -525,6 +527,66 @@ TEST(AnswersPlace, AFolderAtThePathLimitKeepsItsAnswers) {
   DeleteFileA(answers.c_str());
 }
 
+// The names in a folder given by a path of any length, "." and ".." aside.
+std::vector<std::wstring> namesIn(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((L"\\\\?\\" + folder + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do
+    if (std::wstring(found.cFileName) != L"." && std::wstring(found.cFileName) != L"..") names.push_back(found.cFileName);
+  while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A quiz program whose own path passes MAX_PATH, started (through ntdll, as
+// CreateProcessW takes no such name) from a shorter current folder, where a
+// quiz program keeps its answers: their name comes from the end of the
+// program's path, read whole. The answers kept there before are shown, a save
+// writes them back, and for as long as the program runs its lock lies beside
+// them under their name with ".lock". Nothing is written beside the program.
+TEST(AnswersPlace, AProgramPastThePathLimitKeepsItsAnswersUnderItsName) {
+  const std::string work = fullPath(makeWorkFolder("past-the-limit"));
+  std::string deep = work;
+  while (deep.size() < MAX_PATH + 20) {
+    deep += "\\" + std::string(50, 'p');
+    CreateDirectoryW(widePath("\\\\?\\" + deep).c_str(), nullptr);
+  }
+  const std::wstring exe = widePath(deep + "\\" + quizName + ".exe");
+  ASSERT_GT(exe.size(), static_cast<size_t>(MAX_PATH));
+  ASSERT_TRUE(CopyFileW(widePath(fixture("text.exe")).c_str(), (L"\\\\?\\" + exe).c_str(), FALSE));
+  const std::string answers = work + "\\" + pupilAnswersName(quizName);
+  writeFileBytes(answers, "Paris\r\nRome\r\n");
+  const std::string documents = documentsAnswersOf(fixture("text.exe"), quizName);
+  DeleteFileA(documents.c_str());
+
+  PlayerProcess process(exe, work);
+  ASSERT_TRUE(process.started());
+  MessageBoxWatcher watcher(process.id());
+  HWND mainWindow = process.waitForMainWindow();
+  ASSERT_NE(mainWindow, nullptr);
+  HWND panel = questionPanelOf(mainWindow);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(fieldText(panel, 4001), "Paris");
+  EXPECT_EQ(fieldText(panel, 4002), "Rome");
+  EXPECT_TRUE(fileExists(answers + ".lock")) << "the lock beside the answers, under their name";
+  typeAnswer(panel, 4002, "Madrid");
+  pressEnter(panel, 4002);
+  const std::string saved = "Paris\r\nMadrid" + noAnswers;
+  EXPECT_EQ(waitForBytes(answers, saved), saved);
+  EXPECT_EQ(process.closeAndWait(mainWindow), 0u);
+  const auto boxes = watcher.seen();
+  EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+
+  EXPECT_EQ(readFileBytes(answers), saved);
+  EXPECT_FALSE(fileExists(answers + ".lock")) << "the lock goes with the player";
+  EXPECT_EQ(namesIn(widePath(deep)), std::vector<std::wstring>{widePath(quizName + ".exe")});
+  EXPECT_FALSE(fileExists(documents));
+  DeleteFileA(answers.c_str());
+}
+
 // Windows asks for an answer at once and no window: with the file held, the
 // player holds the ending back, shows nothing, and gives way when the ending
 // is critical; once the file is free the end of the session saves.
@@ -626,6 +688,124 @@ TEST(AnswersPlace, AStartWhileTheFirstClosesShowsAWindow) {
   EXPECT_EQ(second.closeAndWait(window), 0u);
 }
 
+// A folder taken away from under the running player, as a pulled USB key is.
+// Wine refuses to rename a folder that holds a file one of its programs has
+// open, so the Unix side does it: Wine starts a Unix program given by its
+// path. Its handle cannot be waited on; the caller waits for what it did.
+std::string unixPath(const std::string& path) {
+  using UnixFileName = char*(CDECL*)(LPCWSTR);
+  auto unixName = reinterpret_cast<UnixFileName>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+  if (unixName == nullptr) return std::string();
+  char* name = unixName(widePath(path).c_str());
+  if (name == nullptr) return std::string();
+  std::string result = name;
+  HeapFree(GetProcessHeap(), 0, name);
+  return result;
+}
+
+// Runs a Unix shell command and waits until present names a file or folder
+// that exists (or, with gone, one that no longer does).
+bool runOnUnixSide(const std::string& command, const std::string& present, bool gone = false) {
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  std::string line = "/bin/sh -c \"" + command + "\"";
+  if (!CreateProcessA("Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return false;
+  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
+  if (process.hThread != nullptr) CloseHandle(process.hThread);
+  for (int i = 0; i < 100; ++i) {
+    if ((GetFileAttributesA(present.c_str()) == INVALID_FILE_ATTRIBUTES) == gone) return true;
+    Sleep(50);
+  }
+  return false;
+}
+
+// The quiz's folder on a key that is pulled out while the pupil works, and
+// put back: away is where its contents went meanwhile.
+struct PulledKey {
+  explicit PulledKey(const QuizIn& quiz) : folder(quiz.folder), away(quiz.folder + "-away") {
+    runOnUnixSide("rm -rf '" + unixPath(away) + "'", away, true);
+  }
+  bool pull() {
+    return runOnUnixSide("mv '" + unixPath(folder) + "' '" + unixPath(away) + "'", folder, true);
+  }
+  // The key put back: the files as they were, none of them open any more.
+  bool putBack() {
+    const std::string from = unixPath(away), to = unixPath(folder);
+    return runOnUnixSide("cp -a '" + from + "' '" + to + ".part' && mv '" + to + ".part' '" + to + "'", folder);
+  }
+  std::string folder, away;
+};
+
+// The pupil closes the quiz after the key was pulled: the question offers to
+// save elsewhere, which saves in the pupil's Documents and says so; the next
+// start, the key back, takes the answers from there.
+TEST(AnswersPlace, AFolderThatWentAwayCanBeSavedElsewhere) {
+  QuizIn quiz(makeWorkFolder("key-pulled"));
+  PulledKey key(quiz);
+  const std::string kept = documentsAnswers();
+  DeleteFileA(kept.c_str());
+  DeleteFileA(quiz.own().c_str());
+  {
+    Sitting sitting(quiz);
+    ASSERT_NE(sitting.panel, nullptr);
+    typeAnswer(sitting.panel, 4001, "Paris");
+    pressEnter(sitting.panel, 4001);
+    ASSERT_EQ(waitForBytes(quiz.own(), "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+    ASSERT_TRUE(key.pull());
+    typeAnswer(sitting.panel, 4002, "Rome");
+    MessageBoxWatcher watcher(sitting.process.id(), {saveElsewhereId, IDOK});
+    PostMessageA(sitting.mainWindow, WM_CLOSE, 0, 0);
+    EXPECT_EQ(sitting.process.waitForExit(), 0u);
+    const std::vector<SeenMessageBox> seen = watcher.seen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].text.find("n'est plus l\xE0"), std::string::npos) << seen[0].text;
+    EXPECT_EQ(seen[0].buttons, (std::vector<std::string>{"&R\xE9" "essayer", "Enregistrer &ailleurs\x85",
+                                                         "&Garder la fen\xEAtre ouverte",
+                                                         "Fermer &sans enregistrer"}));
+    EXPECT_NE(seen[1].text.find(kept), std::string::npos) << seen[1].text;
+    EXPECT_EQ(readFileBytes(kept), "Paris\r\nRome" + noAnswers);
+  }
+  ASSERT_TRUE(key.putBack());
+  Sitting again(quiz);
+  ASSERT_NE(again.panel, nullptr);
+  ASSERT_EQ(again.seen.size(), 1u);
+  EXPECT_NE(again.seen[0].text.find(kept), std::string::npos) << again.seen[0].text;
+  EXPECT_EQ(fieldText(again.panel, 4002), "Rome");
+  EXPECT_EQ(again.process.closeAndWait(again.mainWindow), 0u);
+  EXPECT_EQ(readFileBytes(quiz.own()), "Paris\r\nRome" + noAnswers);
+  DeleteFileA(kept.c_str());
+}
+
+// The key comes back while the quiz is open: the next answer is saved there,
+// and the lock is held again, so that no other player takes the same file.
+TEST(AnswersPlace, AFolderThatComesBackIsLockedAgain) {
+  QuizIn quiz(makeWorkFolder("key-back"));
+  PulledKey key(quiz);
+  DeleteFileA(quiz.own().c_str());
+  Sitting sitting(quiz);
+  ASSERT_NE(sitting.panel, nullptr);
+  typeAnswer(sitting.panel, 4001, "Paris");
+  pressEnter(sitting.panel, 4001);
+  ASSERT_EQ(waitForBytes(quiz.own(), "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+  ASSERT_TRUE(key.pull());
+  typeAnswer(sitting.panel, 4002, "Rome");
+  pressEnter(sitting.panel, 4002);
+  for (int i = 0; i < 100 && fieldText(sitting.panel, 5002).empty(); ++i) Sleep(50);
+  ASSERT_FALSE(fieldText(sitting.panel, 5002).empty()) << "judged while the key was out";
+  ASSERT_TRUE(key.putBack());
+  typeAnswer(sitting.panel, 4003, "Madrid");
+  pressEnter(sitting.panel, 4003);
+  EXPECT_EQ(waitForBytes(quiz.own(), "Paris\r\nRome\r\nMadrid\r\n\r\n\r\n"), "Paris\r\nRome\r\nMadrid\r\n\r\n\r\n");
+  HeldFile otherPlayer(quiz.own() + ".lock");
+  EXPECT_EQ(otherPlayer.handle, INVALID_HANDLE_VALUE) << "the lock beside the file is held again";
+  otherPlayer.release();
+  EXPECT_EQ(sitting.process.closeAndWait(sitting.mainWindow), 0u);
+  runOnUnixSide("rm -rf '" + unixPath(key.away) + "'", key.away, true);
+}
+
 // Two PCs, two pupils, one class share: tests/e2e/class_share.sh runs these
 // parts in two Wine prefixes as two users, each on the share as its drive N:
 // (a network drive by its drive table). Without FOBBA_CLASS_ROLE they skip.
@@ -698,6 +878,7 @@ TEST(ClassShare, AReadOnlyShareKeepsTheAnswersInThePupilsDocuments) {
     ASSERT_NE(mainWindow, nullptr);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NE(seen[0].text.find(kept), std::string::npos) << seen[0].text;
+    EXPECT_NE(seen[0].text.find("pas le droit d'y \xE9" "crire"), std::string::npos) << "the cause: " << seen[0].text;
     HWND panel = questionPanelOf(mainWindow);
     if (start == 1) {
       typeAnswer(panel, 4001, "Paris");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <shlobj.h>
+#include <winternl.h>
 
 #include "quiz/quiz_identity.h"
 #include "vocabulary/ids.h"
@@ -30,6 +31,80 @@ void PlayerProcess::start(const std::string& path, const std::string& workFolder
                       &startup, &process_)) {
     process_ = {};
   }
+}
+
+PlayerProcess::PlayerProcess(const std::wstring& path, const std::string& workFolder) {
+  startPastThePathLimit(path, widePath(workFolder));
+}
+
+namespace {
+
+// What ntdll's RtlCreateUserProcess fills in. The image's section information
+// that ends it is 48 bytes in a 32-bit process and 64 in a 64-bit one; it is
+// not read here.
+struct UserProcessInformation {
+  ULONG length;
+  HANDLE process;
+  HANDLE thread;
+  CLIENT_ID clientId;
+  BYTE imageInformation[64];
+};
+
+using CreateProcessParameters = NTSTATUS(NTAPI*)(RTL_USER_PROCESS_PARAMETERS**, UNICODE_STRING* imagePath,
+                                                 UNICODE_STRING* dllPath, UNICODE_STRING* currentFolder,
+                                                 UNICODE_STRING* commandLine, void* environment,
+                                                 UNICODE_STRING* windowTitle, UNICODE_STRING* desktop,
+                                                 UNICODE_STRING* shellInfo, UNICODE_STRING* runtimeData, ULONG flags);
+using CreateUserProcess = NTSTATUS(NTAPI*)(UNICODE_STRING* ntPath, ULONG attributes, RTL_USER_PROCESS_PARAMETERS*,
+                                           SECURITY_DESCRIPTOR* processSecurity, SECURITY_DESCRIPTOR* threadSecurity,
+                                           HANDLE parent, BOOLEAN inheritHandles, HANDLE debugPort, HANDLE token,
+                                           UserProcessInformation*);
+using DestroyProcessParameters = NTSTATUS(NTAPI*)(RTL_USER_PROCESS_PARAMETERS*);
+constexpr ULONG parametersNormalized = 1;
+
+UNICODE_STRING unicodeString(std::wstring& text) {
+  UNICODE_STRING string;
+  string.Buffer = &text[0];
+  string.Length = static_cast<USHORT>(text.size() * sizeof(WCHAR));
+  string.MaximumLength = static_cast<USHORT>(string.Length + sizeof(WCHAR));
+  return string;
+}
+
+}  // namespace
+
+// CreateProcessW takes a program's name of at most MAX_PATH characters (under
+// Wine 8 a longer one fails: ERROR_FILE_NOT_FOUND with "\\?\", else
+// ERROR_PATH_NOT_FOUND);
+// ntdll takes the program by its NT path, of any length, and the process
+// starts suspended. Wine overruns its heap making the parameters of a process
+// whose current folder passes MAX_PATH, so that folder stays short.
+void PlayerProcess::startPastThePathLimit(const std::wstring& path, const std::wstring& workFolder) {
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  auto createParameters = reinterpret_cast<CreateProcessParameters>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlCreateProcessParametersEx")));
+  auto destroyParameters = reinterpret_cast<DestroyProcessParameters>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlDestroyProcessParameters")));
+  auto createProcess = reinterpret_cast<CreateUserProcess>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlCreateUserProcess")));
+  if (createParameters == nullptr || destroyParameters == nullptr || createProcess == nullptr) return;
+  std::wstring image = path, commandLine = L"\"" + path + L"\"", folder = workFolder, ntPath = L"\\??\\" + path;
+  UNICODE_STRING imageString = unicodeString(image), commandString = unicodeString(commandLine),
+                 folderString = unicodeString(folder), ntString = unicodeString(ntPath);
+  RTL_USER_PROCESS_PARAMETERS* parameters = nullptr;
+  if (createParameters(&parameters, &imageString, nullptr, &folderString, &commandString, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, parametersNormalized) != 0)
+    return;
+  UserProcessInformation created = {};
+  created.length = sizeof created;
+  const NTSTATUS status = createProcess(&ntString, OBJ_CASE_INSENSITIVE, parameters, nullptr, nullptr, nullptr, FALSE,
+                                        nullptr, nullptr, &created);
+  destroyParameters(parameters);
+  if (status != 0) return;
+  process_.hProcess = created.process;
+  process_.hThread = created.thread;
+  process_.dwProcessId = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(created.clientId.UniqueProcess));
+  process_.dwThreadId = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(created.clientId.UniqueThread));
+  ResumeThread(process_.hThread);
 }
 
 PlayerProcess::~PlayerProcess() {

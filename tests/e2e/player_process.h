@@ -13,6 +13,9 @@ class PlayerProcess {
   PlayerProcess(const std::string& path, const std::string& workFolder);
   // Starts the program at path with one argument (quoted), as the shell opens a file with it.
   PlayerProcess(const std::string& path, const std::string& workFolder, const std::string& argument, bool);
+  // Starts the program at path, a full path that may be longer than MAX_PATH,
+  // with workFolder (shorter than MAX_PATH) as its current folder.
+  PlayerProcess(const std::wstring& path, const std::string& workFolder);
   ~PlayerProcess();
   PlayerProcess(const PlayerProcess&) = delete;
   PlayerProcess& operator=(const PlayerProcess&) = delete;
@@ -29,6 +32,7 @@ class PlayerProcess {
 
  private:
   void start(const std::string& path, const std::string& workFolder, const std::string& argument = "");
+  void startPastThePathLimit(const std::wstring& path, const std::wstring& workFolder);
   PROCESS_INFORMATION process_ = {};
 };
 

@@ -81,8 +81,8 @@ TEST(SavingAsAnswered, AFailureAfterAJudgementSaysNothingAndClosingTellsIt) {
   // The cause, and only the cause: not a protected folder as well.
   EXPECT_NE(boxes[0].text.find("ouvert dans un autre programme."), std::string::npos) << boxes[0].text;
   EXPECT_EQ(boxes[0].text.find("prot\xE9g"), std::string::npos) << boxes[0].text;
-  EXPECT_EQ(boxes[0].buttons, (std::vector<std::string>{"&R\xE9" "essayer", "&Garder la fen\xEAtre ouverte",
-                                                         "Fermer &sans enregistrer"}));
+  EXPECT_EQ(boxes[0].buttons, (std::vector<std::string>{"&R\xE9" "essayer", "Enregistrer &ailleurs\x85",
+                                                         "&Garder la fen\xEAtre ouverte", "Fermer &sans enregistrer"}));
   MSG quit;
   EXPECT_FALSE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the window stays open";
   EXPECT_EQ(textOf(questionPanel, 4002), "Athenes");

@@ -15,8 +15,8 @@
 
 namespace {
 
-// F2 and "Sauver" tell a failure once each, and offer to try again or to go
-// back to the quiz; there is nothing to close.
+// F2 and "Sauver" tell a failure once each, and offer to try again, to save
+// elsewhere or to go back to the quiz; there is nothing to close.
 TEST(SaveOnDemand, F2AndSauverTellAFailureOnce) {
   QuizSession quiz("text.exe");
   LockedResults lock;
@@ -36,7 +36,8 @@ TEST(SaveOnDemand, F2AndSauverTellAFailureOnce) {
   for (const SeenMessageBox& box : boxes) {
     EXPECT_EQ(box.caption, "Fobba");
     EXPECT_NE(box.text.find(resultsPath()), std::string::npos) << box.text;
-    EXPECT_EQ(box.buttons, (std::vector<std::string>{"&R\xE9" "essayer", "&Revenir au quiz"}));
+    EXPECT_EQ(box.buttons,
+              (std::vector<std::string>{"&R\xE9" "essayer", "Enregistrer &ailleurs\x85", "&Revenir au quiz"}));
   }
 }
 

@@ -293,7 +293,8 @@ void setUpMediaPlayer(HWND panel) {
 }
 
 // Sound and video questions play as far as maxAuthoredQuestions; buttons of
-// later questions exist but play nothing.
+// later questions exist but play nothing. The IDOK that Enter in an answer field
+// sends (the panel's default id) is neither a play nor a stop button.
 void onMediaCommand(HWND panel, WPARAM wParam) {
   if (!playsMedia(currentQuiz->mediaKind)) return;
   if (wParam > playButtonBase && wParam <= playButtonBase + maxAuthoredQuestions) {

@@ -35,6 +35,10 @@ constexpr DWORD questionTextStyle = boxStyle | SS_NOPREFIX;
 constexpr DWORD textFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER | 0x200;
 constexpr DWORD gridFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER;
 constexpr DWORD columnLabelStyle = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
+// The media buttons are default push buttons, yet Enter in an answer field
+// presses none of them: the dialog takes its default button only from its
+// template, which has no controls, so its default id stays IDOK, which no
+// control has and onMediaCommand ignores. Enter on a focused button plays it.
 constexpr DWORD mediaButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
 constexpr DWORD pictureStyle = WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_BITMAP;
 constexpr DWORD hintStyle = WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX;
