@@ -275,6 +275,18 @@ TEST(WebPage, PolicyListsTheHashOfEveryScriptThatRunsAndEveryStyle) {
   EXPECT_EQ(withInlineHashes("<p>no policy</p>"), "<p>no policy</p>");
 }
 
+// An element that holds the policy itself (or comes before it) is not among
+// those it rules: its text would change with every hash written, so the
+// policy would never stay true.
+TEST(WebPage, OnlyWhatFollowsThePolicyIsHashed) {
+  const std::string page = withInlineHashes(
+      "<style>a<meta http-equiv=\"Content-Security-Policy\" content=\"style-src 'none'\"></style><style>b</style>");
+  const std::array<uint8_t, 32> d = sha256Of(std::string("b"));
+  EXPECT_NE(page.find("content=\"style-src 'sha256-" + base64Of(d.data(), d.size()) + "'\""), std::string::npos)
+      << page;
+  EXPECT_EQ(withInlineHashes(page), page);
+}
+
 TEST(WebPage, Base64ReadBackAndRefused) {
   struct Case {
     const char* text;

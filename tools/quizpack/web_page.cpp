@@ -85,11 +85,12 @@ bool scriptRuns(const std::string& attributes) {
 }
 
 // The 'sha256-...' sources of every element named tag (script or style) that
-// the policy must allow.
-std::vector<std::string> inlineHashes(const std::string& page, const std::string& tag) {
+// the policy must allow: those after it, since a policy of the page's own
+// rules only what follows it. Nothing the policy says can then change them.
+std::vector<std::string> inlineHashes(const std::string& page, const std::string& tag, size_t from) {
   std::vector<std::string> hashes;
   const std::string open = "<" + tag, close = "</" + tag + ">";
-  for (size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+  for (size_t at = page.find(open, from); at != std::string::npos; at = page.find(open, at + 1)) {
     const size_t after = at + open.size();
     if (after >= page.size() || (page[after] != '>' && page[after] != ' ')) continue;
     const size_t tagEnd = page.find('>', after);
@@ -155,8 +156,8 @@ std::string withInlineHashes(const std::string& page) {
   const size_t end = page.find('"', start);
   if (end == std::string::npos) return page;
   std::string policy = page.substr(start, end - start);
-  policy = withDirectiveHashes(policy, "script-src", inlineHashes(page, "script"));
-  policy = withDirectiveHashes(policy, "style-src", inlineHashes(page, "style"));
+  policy = withDirectiveHashes(policy, "script-src", inlineHashes(page, "script", end));
+  policy = withDirectiveHashes(policy, "style-src", inlineHashes(page, "style", end));
   return page.substr(0, start) + policy + page.substr(end);
 }
 
