@@ -739,6 +739,14 @@ struct PulledKey {
   std::string folder, away;
 };
 
+// A sitting of the quiz on the key that has saved a first answer, Paris.
+void answerParisOnTheKey(const QuizIn& quiz, const Sitting& sitting) {
+  ASSERT_NE(sitting.panel, nullptr);
+  typeAnswer(sitting.panel, 4001, "Paris");
+  pressEnter(sitting.panel, 4001);
+  ASSERT_EQ(waitForBytes(quiz.own(), "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+}
+
 // The pupil closes the quiz after the key was pulled: the question offers to
 // save elsewhere, which saves in the pupil's Documents and says so; the next
 // start, the key back, takes the answers from there.
@@ -750,10 +758,7 @@ TEST(AnswersPlace, AFolderThatWentAwayCanBeSavedElsewhere) {
   DeleteFileA(quiz.own().c_str());
   {
     Sitting sitting(quiz);
-    ASSERT_NE(sitting.panel, nullptr);
-    typeAnswer(sitting.panel, 4001, "Paris");
-    pressEnter(sitting.panel, 4001);
-    ASSERT_EQ(waitForBytes(quiz.own(), "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+    ASSERT_NO_FATAL_FAILURE(answerParisOnTheKey(quiz, sitting));
     ASSERT_TRUE(key.pull());
     typeAnswer(sitting.panel, 4002, "Rome");
     MessageBoxWatcher watcher(sitting.process.id(), {saveElsewhereId, IDOK});
@@ -786,10 +791,7 @@ TEST(AnswersPlace, AFolderThatComesBackIsLockedAgain) {
   PulledKey key(quiz);
   DeleteFileA(quiz.own().c_str());
   Sitting sitting(quiz);
-  ASSERT_NE(sitting.panel, nullptr);
-  typeAnswer(sitting.panel, 4001, "Paris");
-  pressEnter(sitting.panel, 4001);
-  ASSERT_EQ(waitForBytes(quiz.own(), "Paris" + noAnswers + "\r\n"), "Paris" + noAnswers + "\r\n");
+  ASSERT_NO_FATAL_FAILURE(answerParisOnTheKey(quiz, sitting));
   ASSERT_TRUE(key.pull());
   typeAnswer(sitting.panel, 4002, "Rome");
   pressEnter(sitting.panel, 4002);

@@ -44,17 +44,6 @@ bool hiddenWithin(HWND host, int milliseconds) {
   return !IsWindowVisible(host);
 }
 
-int mediaFilesIn(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "fobba*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return 0;
-  int count = 0;
-  do ++count;
-  while (FindNextFileA(search, &found));
-  FindClose(search);
-  return count;
-}
-
 // Question 2's video ends by itself and its host goes; question 1's then
 // shows above its own buttons, and stop hides it. The window answers all along.
 TEST(MediaReplay, AVideoEndsByItselfAndTheNextOneShowsUnderItsOwnButtons) {

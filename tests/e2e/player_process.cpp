@@ -149,6 +149,17 @@ std::string mediaFolderOf(DWORD processId) {
   return std::string(temporary) + "fobba-" + std::to_string(processId) + "-0\\";
 }
 
+int mediaFilesIn(const std::string& folder) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "fobba*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  int count = 0;
+  do ++count;
+  while (FindNextFileA(search, &found));
+  FindClose(search);
+  return count;
+}
+
 std::string windowText(HWND window) {
   char text[1024] = {};
   SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,

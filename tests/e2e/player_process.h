@@ -49,6 +49,8 @@ std::string fileBytes(const std::wstring& name);
 HWND questionPanelOf(HWND mainWindow);
 // The folder in which the player with that process id writes its temporary media files.
 std::string mediaFolderOf(DWORD processId);
+// The media files the player wrote in that folder: one for each sound or video it started.
+int mediaFilesIn(const std::string& folder);
 std::string environmentOr(const char* name, const char* fallback);
 std::string makeWorkFolder(const std::string& name);
 // The Windows user the tests run as.

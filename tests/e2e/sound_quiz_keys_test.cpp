@@ -70,18 +70,6 @@ std::string verdictAfter(HWND box, const std::string& before) {
   return text;
 }
 
-// The media files the player wrote: one for each sound it started.
-int mediaFilesIn(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "fobba*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return 0;
-  int count = 0;
-  do ++count;
-  while (FindNextFileA(search, &found));
-  FindClose(search);
-  return count;
-}
-
 // Waits until a sound's file is there, for at most a few seconds.
 bool appears(const std::string& name) {
   for (int i = 0; i < 100 && !fileExists(name); ++i) Sleep(50);
